@@ -1,0 +1,77 @@
+#include "common/numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace olvar {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+double readNumber(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const std::size_t numberStart = i;
+    std::size_t digits = 0;
+    while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+    }
+    if (digits == 0) return 0.0;
+    // An exponent counts only when digits follow it: "2e" reads 2.
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+        if (j < text.size() && isDigit(text[j])) {
+            while (j < text.size() && isDigit(text[j])) ++j;
+            i = j;
+        }
+    }
+    double value = 0.0;
+    const char* first = text.data() + numberStart;
+    const char* last = text.data() + i;
+    auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
+    if (error == std::errc::result_out_of_range) {
+        // from_chars leaves the value alone on overflow or underflow; tell them apart by the
+        // exponent's sign.
+        bool tiny = false;
+        for (const char* p = first; p < last; ++p) {
+            if ((*p == 'e' || *p == 'E') && p + 1 < last && p[1] == '-') tiny = true;
+        }
+        value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+    } else if (error != std::errc() || end != last) {
+        return 0.0;
+    }
+    return negative ? -value : value;
+}
+
+std::optional<std::int16_t> roundToInt16(double value) {
+    if (std::isnan(value)) return std::nullopt;
+    // nearbyint uses the current rounding mode, which is to nearest, halves to even.
+    const double rounded = std::nearbyint(value);
+    if (rounded < -32768.0 || rounded > 32767.0) return std::nullopt;
+    return static_cast<std::int16_t>(rounded);
+}
+
+std::string numberText(double value) {
+    if (value == 0.0) return "0";
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+    char buffer[64];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      std::chars_format::general, 15);
+    if (error != std::errc()) return "0";
+    return std::string(buffer, end);
+}
+
+}  // namespace olvar

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include <QTextEdit>
+
+class QPrinter;
+
+namespace olvar {
+
+// The result view rtbEncounters: a read-only rich-text view that takes and gives RTF.
+class ResultView : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit ResultView(QWidget* parent = nullptr);
+
+    // Shows the document at once. Reading it back gives exactly this text.
+    void setRtf(const std::string& rtf);
+    const std::string& rtf() const { return rtf_; }
+
+    // The visible characters without the final paragraph break.
+    std::string plainText() const;
+
+    // Characters the user has selected; 0 after a document is set.
+    int selectionLength() const;
+
+    // Where lines wrap, in twips from the left edge of the text.
+    void setRightMarginTwips(int twips);
+    int rightMarginTwips() const { return rightMarginTwips_; }
+
+    // Prints the whole document, wrapped to the printer's page.
+    void printTo(QPrinter& printer);
+
+private:
+    std::string rtf_;
+    int rightMarginTwips_ = 0;
+};
+
+}  // namespace olvar
