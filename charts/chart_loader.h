@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "charts/chart_record.h"
+#include "platform/platform.h"
+
+namespace olvar {
+
+// Where and why a load went wrong, beyond the message the user is shown: the line of the file
+// (counted from 1) of the row that failed, or of the first limit out of order. 0 when the
+// problem has no line (the file could not be opened) or there was none.
+struct LoadProblem {
+    int line = 0;
+    std::string why;
+};
+
+// Reads an encounter chart file into slot chartNumber (the main kind for 1, the secondary kind
+// for 2 to 7) and shows any error or warning itself, through the platform.
+bool LoadChart(ChartStore& store, Platform& platform, const std::string& path,
+               std::int16_t chartNumber, LoadProblem* problem = nullptr);
+
+// Makes sure the path names an existing file, asking the user when it does not (the chosen path
+// comes back through the argument), then reads it into the season's weather chart. A cancelled
+// prompt gives false with no message.
+bool LoadWeatherChart(ChartStore& store, Platform& platform, std::string& path,
+                      std::int16_t season, LoadProblem* problem = nullptr);
+
+// The open-file dialog: gives the chosen path, or the empty text when the user cancels.
+std::string ChooseFile(Platform& platform, const std::string& title,
+                       const std::string& initialName, const std::string& filter,
+                       int filterIndex);
+
+}  // namespace olvar
