@@ -34,6 +34,10 @@ std::string DiceBar::dieSizeText() const {
     return numberText(lastDieSize_);
 }
 
+void DiceBar::restoreDieCount(const std::string& text) {
+    lastDieCount_ = roundToInt16(readNumber(text)).value_or(kDefaultDieCount);
+}
+
 bool DiceBar::settle(double result) {
     if (!showable(result)) return false;
     const std::string resultText = numberText(result);

@@ -29,6 +29,9 @@ class DiceBar {
     void restoreDieSize(const std::string& text);
     // The text to store: the number text of the die size.
     std::string dieSizeText() const;
+    // The stored count reads as its leading number rounded to 16 bits (0 when there is none);
+    // one outside the 16-bit range keeps the default.
+    void restoreDieCount(const std::string& text);
 
     // A fixed die of 4, 6, 8, 10, 12, 20, 30 or 100: re-seeds, rolls, adds to the total.
     void rollFixedDie(RandomSource& random, int size);

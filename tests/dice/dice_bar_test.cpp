@@ -356,5 +356,26 @@ INSTANTIATE_TEST_SUITE_P(Texts, RestoredDieSize,
                                            RestoreCase{"abc", 0, "0"}, RestoreCase{"", 0, "0"},
                                            RestoreCase{"1e999", 5, "5"}));
 
+struct CountRestoreCase {
+    const char* stored;
+    int count;
+};
+
+class RestoredDieCount : public DiceBarTest,
+                         public ::testing::WithParamInterface<CountRestoreCase> {};
+
+TEST_P(RestoredDieCount, ReadsItsLeadingWholeNumber) {
+    bar.restoreDieCount(GetParam().stored);
+    EXPECT_EQ(bar.lastDieCount(), GetParam().count);
+    bar.rollCustomDice(random, platform);  // cancelled at once
+    EXPECT_EQ(platform.prompts.front().second, std::to_string(GetParam().count));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RestoredDieCount,
+                         ::testing::Values(CountRestoreCase{"3", 3}, CountRestoreCase{"2.5", 2},
+                                           CountRestoreCase{"-4", -4}, CountRestoreCase{"abc", 0},
+                                           CountRestoreCase{"99999", 10},
+                                           CountRestoreCase{"1e999", 10}));
+
 }  // namespace
 }  // namespace olvar
