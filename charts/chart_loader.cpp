@@ -55,7 +55,8 @@ bool loadChartFromBytes(ChartStore& store, Platform& platform, const std::string
         const std::string value = numberText(parse.outOfOrder->value);
         platform.showMessage("Warning: chart " + path + " had invalid data at" + " " + value);
         report(problem, parse.outOfOrder->line,
-               "limit " + value + " is lower than the limit in the row before it");
+               std::string(parse.outOfOrder->stillColumn ? "still limit " : "limit ") + value +
+                   " is lower than the one in the row before it");
     }
     return true;
 }

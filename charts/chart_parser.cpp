@@ -76,10 +76,12 @@ std::optional<ChartFailure> readRow(FieldReader& reader, std::array<Field, N>& f
 // equal neighbours are in order; after the first drop the tracker no longer changes.
 class OrderTracker {
   public:
+    explicit OrderTracker(bool stillColumn) : stillColumn_(stillColumn) {}
+
     void see(double value, int line) {
         if (drop_) return;
         if (started_ && value < previous_) {
-            drop_ = OrderProblem{value, line};
+            drop_ = OrderProblem{value, line, stillColumn_};
             return;
         }
         previous_ = value;
@@ -88,6 +90,7 @@ class OrderTracker {
     const std::optional<OrderProblem>& drop() const { return drop_; }
 
   private:
+    bool stillColumn_;
     bool started_ = false;
     double previous_ = 0;
     std::optional<OrderProblem> drop_;
@@ -112,8 +115,8 @@ std::optional<ChartFailure> limitFailure(const std::optional<double>& number, st
 std::optional<ChartFailure> readEncounterRows(FieldReader& reader, TextEncoding encoding,
                                               bool mainKind, ChartRecord& record,
                                               std::optional<OrderProblem>& outOfOrder) {
-    OrderTracker limits;
-    OrderTracker stills;
+    OrderTracker limits(false);
+    OrderTracker stills(true);
     int count = 0;
     while (!reader.atEnd()) {
         std::array<Field, 3> fields;

@@ -37,6 +37,7 @@ struct ChartFailure {
 struct OrderProblem {
     double value = 0;
     int line = 0;
+    bool stillColumn = false;  // found in the still limits of a main chart
 };
 
 struct EncounterParse {

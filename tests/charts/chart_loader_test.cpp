@@ -172,7 +172,15 @@ TEST_P(OrderWarningTest, WarnsOfTheFirstLimitOutOfOrder) {
         EXPECT_EQ(platform.messages[0],
                   "Warning: chart " + path + " had invalid data at " + GetParam().warning);
         EXPECT_EQ(problem.line, GetParam().line);
+        EXPECT_NE(problem.why.find(" " + GetParam().warning + " is lower than"), std::string::npos)
+            << problem.why;
     }
+}
+
+TEST_F(ChartLoaderTest, ReportNamesTheColumnThatBrokeTheOrder) {
+    const auto path = dir.writeLines("still.oen", {kMain, "10,10,a", "20,12,b", "30,8,c"});
+    ASSERT_TRUE(load(path, 1));
+    EXPECT_EQ(problem.why, "still limit 8 is lower than the one in the row before it");
 }
 
 INSTANTIATE_TEST_SUITE_P(
