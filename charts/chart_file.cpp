@@ -45,7 +45,11 @@ ChartFileRead readChartFile(const std::string& path, std::size_t maxBytes) {
     struct stat info {};
     if (::fstat(file.get(), &info) != 0) return systemFailure(" opening file", errno);
     if (S_ISDIR(info.st_mode)) return systemFailure(" opening file", EISDIR);
-    if (!S_ISREG(info.st_mode)) return systemFailure(" opening file", EINVAL);
+    if (!S_ISREG(info.st_mode)) {
+        ChartFileRead read = systemFailure(" opening file", EINVAL);
+        read.why = "the path names a device or pipe, not a file";
+        return read;
+    }
 
     const auto tooLarge = [&] {
         ChartFileRead read;

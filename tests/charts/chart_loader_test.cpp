@@ -1,6 +1,7 @@
 #include "charts/chart_loader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -346,6 +347,14 @@ TEST_F(ChartLoaderTest, UnreadableFileFailsOpening) {
     EXPECT_FALSE(load(path, 1));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0], "Error opening file " + path + ": 13 (Permission denied)");
+}
+
+TEST_F(ChartLoaderTest, PipeIsRefusedWithoutWaiting) {
+    const auto path = dir.file("pipe.oen");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    EXPECT_FALSE(load(path, 1));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0], "Error opening file " + path + ": 22 (Invalid argument)");
 }
 
 TEST_F(ChartLoaderTest, HugeFileIsRefusedUnread) {
