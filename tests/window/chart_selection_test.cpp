@@ -275,6 +275,15 @@ TEST_P(RefusedDrop, LeavesTheSlotAlone) {
     EXPECT_TRUE(platform.fake.messages.empty());
 }
 
+TEST_F(ChartSelection, DroppedFolderIsRefused) {
+    const Selector& s = kSelectors[0];
+    writeChart(s, "Inside.oen");
+    const QUrl folder = QUrl::fromLocalFile(QString::fromStdString(dir.file("")));
+    EXPECT_FALSE(dragAndDrop(control<QLabel>(s.label), {folder}));
+    EXPECT_EQ(label(s), QStringLiteral("(none)"));
+    EXPECT_TRUE(platform.fake.messages.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Drags, RefusedDrop,
     ::testing::Values(RefusedCase{"TwoFiles", 2, {}, {}},
