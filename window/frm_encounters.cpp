@@ -33,6 +33,7 @@ frmEncounters::frmEncounters(GuiPlatform& platform, std::unique_ptr<RandomSource
 
     connectStillMoving();
     connectEncounterActions();
+    connectOutputActions();
     installDefaultKeys();
 }
 
