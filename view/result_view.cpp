@@ -1,8 +1,11 @@
 #include "view/result_view.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QPrinter>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextFrameFormat>
 #include <memory>
 
 #include "common/twips.h"
@@ -62,9 +65,16 @@ void ResultView::applyWrapWidth() {
 }
 
 void ResultView::printTo(QPrinter& printer) {
-    // A copy without the view's page width is laid out afresh on the printer's page.
+    // A copy is laid out afresh on the printer's page with a 2 cm margin. Giving it a page size
+    // of its own makes Qt print it as it stands, without the page numbers it adds to a document
+    // it paginates itself.
     const std::unique_ptr<QTextDocument> copy(document()->clone());
-    copy->setPageSize(QSizeF());
+    copy->documentLayout()->setPaintDevice(&printer);
+    constexpr int kMarginPixels = 76;  // 2 cm at 96 dpi; the layout scales it to the printer
+    QTextFrameFormat frame = copy->rootFrame()->frameFormat();
+    frame.setMargin(kMarginPixels);
+    copy->rootFrame()->setFrameFormat(frame);
+    copy->setPageSize(QSizeF(printer.width(), printer.height()));
     copy->print(&printer);
 }
 

@@ -137,6 +137,8 @@ TEST(ResultView, PrintsTheWholeDocumentWrappedToThePage) {
     for (const QString& line : lines)
         if (line.contains(QStringLiteral("longline"))) ++longLines;
     EXPECT_GE(longLines, 2);
+    // No page number is added under the text.
+    for (const QString& line : lines) EXPECT_NE(line.trimmed(), QStringLiteral("1"));
     // The view keeps its document and its wrap width.
     EXPECT_EQ(view.rtf(), resultDocument(body));
     EXPECT_EQ(view.rightMarginTwips(), 99999);
