@@ -1,24 +1,38 @@
 #include "rtf/plain_text.h"
 
+#include "rtf/reader.h"
+
 namespace olvar {
 
-// Placeholder until the reader lands: drops groups' braces and control words.
+namespace rtf {
+
+void PlainTextSink::writePendingBreak() {
+    text_.append(pendingBreaks_, '\n');
+    pendingBreaks_ = 0;
+}
+
+void PlainTextSink::text(std::string_view utf8, const CharFormat&) {
+    writePendingBreak();
+    text_ += utf8;
+}
+
+void PlainTextSink::lineBreak(const CharFormat&) {
+    writePendingBreak();
+    text_ += '\n';
+}
+
+void PlainTextSink::paragraphEnd(const ParagraphFormat&, const CharFormat&) {
+    ++pendingBreaks_;
+}
+
+void PlainTextSink::documentEnd(const ParagraphFormat&) {}
+
+}  // namespace rtf
+
 std::string rtfToPlainText(std::string_view rtf) {
-    std::string out;
-    for (std::size_t i = 0; i < rtf.size(); ++i) {
-        const char c = rtf[i];
-        if (c == '{' || c == '}' || c == '\r' || c == '\n') continue;
-        if (c == '\\') {
-            ++i;
-            while (i < rtf.size() && ((rtf[i] >= 'a' && rtf[i] <= 'z') || rtf[i] == '-' ||
-                                      (rtf[i] >= '0' && rtf[i] <= '9')))
-                ++i;
-            if (i < rtf.size() && rtf[i] != ' ') --i;
-            continue;
-        }
-        out += c;
-    }
-    return out;
+    rtf::PlainTextSink sink;
+    rtf::read(rtf, sink);
+    return sink.take();
 }
 
 }  // namespace olvar

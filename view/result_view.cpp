@@ -1,32 +1,61 @@
 #include "view/result_view.h"
 
 #include <QPrinter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <memory>
 
 #include "common/twips.h"
 #include "rtf/plain_text.h"
+#include "view/document_builder.h"
+#include "view/font_fallback.h"
 
 namespace olvar {
 
-// Placeholder until the reader lands: shows the plain text.
-ResultView::ResultView(QWidget* parent) : QTextEdit(parent) { setReadOnly(true); }
+ResultView::ResultView(QWidget* parent) : QTextEdit(parent) {
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setUndoRedoEnabled(false);
+    QFont font(defaultFamilyFor(QFont::SansSerif));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(12);  // the format's default size, 24 half-points
+    document()->setDefaultFont(font);
+}
 
 void ResultView::setRtf(const std::string& rtf) {
     rtf_ = rtf;
-    setPlainText(QString::fromStdString(rtfToPlainText(rtf)));
+    setDocumentFromRtf(*document(), rtf_);
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::Start);
+    setTextCursor(cursor);  // nothing selected
 }
 
-std::string ResultView::plainText() const { return rtfToPlainText(rtf_); }
+std::string ResultView::plainText() const {
+    return rtfToPlainText(rtf_);
+}
 
 int ResultView::selectionLength() const {
-    return static_cast<int>(textCursor().selectedText().size());
+    const QTextCursor cursor = textCursor();
+    return cursor.selectionEnd() - cursor.selectionStart();
 }
 
 void ResultView::setRightMarginTwips(int twips) {
     rightMarginTwips_ = twips;
+    if (twips <= 0) {
+        setLineWrapMode(QTextEdit::WidgetWidth);
+        return;
+    }
+    // The wrap width counts from the left edge of the text; the document's margins come on top.
+    const int margin = static_cast<int>(document()->documentMargin());
     setLineWrapMode(QTextEdit::FixedPixelWidth);
-    setLineWrapColumnOrWidth(twipsToPixels(twips));
+    setLineWrapColumnOrWidth(twipsToPixels(twips) + 2 * margin);
 }
 
-void ResultView::printTo(QPrinter& printer) { print(&printer); }
+void ResultView::printTo(QPrinter& printer) {
+    // A copy without the view's page width is laid out afresh on the printer's page.
+    const std::unique_ptr<QTextDocument> copy(document()->clone());
+    copy->setPageSize(QSizeF());
+    copy->print(&printer);
+}
 
 }  // namespace olvar

@@ -8,10 +8,11 @@ class QPrinter;
 
 namespace olvar {
 
-// The result view rtbEncounters: a read-only rich-text view that takes and gives RTF.
+// The result view rtbEncounters: a read-only rich-text view that takes and gives RTF. The user may
+// select with mouse and keyboard and copy the selection; typing is not possible.
 class ResultView : public QTextEdit {
     Q_OBJECT
-public:
+  public:
     explicit ResultView(QWidget* parent = nullptr);
 
     // Shows the document at once. Reading it back gives exactly this text.
@@ -24,14 +25,15 @@ public:
     // Characters the user has selected; 0 after a document is set.
     int selectionLength() const;
 
-    // Where lines wrap, in twips from the left edge of the text.
+    // Where lines wrap, in twips from the left edge of the text. 0 or less wraps at the view's
+    // own width.
     void setRightMarginTwips(int twips);
     int rightMarginTwips() const { return rightMarginTwips_; }
 
-    // Prints the whole document, wrapped to the printer's page.
+    // Prints the whole document, wrapped to the printer's page, whatever is selected.
     void printTo(QPrinter& printer);
 
-private:
+  private:
     std::string rtf_;
     int rightMarginTwips_ = 0;
 };

@@ -1,0 +1,886 @@
+#include "rtf/reader.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "rtf/code_pages.h"
+#include "rtf/tokenizer.h"
+
+namespace olvar::rtf {
+namespace {
+
+enum class Destination { Text, FontTable, ColourTable, Skip };
+
+// Everything known words can do.
+enum class Word {
+    Ansi,
+    AnsiCpg,
+    Bold,
+    Bullet,
+    Cell,
+    ColourFore,
+    ColourTable,
+    Blue,
+    Cpg,
+    Deff,
+    DefTab,
+    Emdash,
+    Emspace,
+    Endash,
+    Enspace,
+    Font,
+    FontCharset,
+    FontSize,
+    FontTable,
+    FamilyBidi,
+    FamilyDecor,
+    FamilyModern,
+    FamilyNil,
+    FamilyRoman,
+    FamilyScript,
+    FamilySwiss,
+    FamilyTech,
+    FirstIndent,
+    Green,
+    Italic,
+    LeftIndent,
+    Ldblquote,
+    Line,
+    Lquote,
+    Mac,
+    Pc,
+    Pca,
+    Par,
+    Pard,
+    Plain,
+    AlignCentre,
+    AlignJustify,
+    AlignLeft,
+    AlignRight,
+    Red,
+    Rdblquote,
+    RightIndent,
+    Rquote,
+    Row,
+    Skip,
+    Strike,
+    Tab,
+    TabBar,
+    TabCentre,
+    TabDecimal,
+    TabRight,
+    TabStop,
+    Unicode,
+    UnicodeSkip,
+    Underline,
+    UnderlineNone,
+};
+
+struct WordEntry {
+    std::string_view name;
+    Word word;
+};
+
+// Sorted by name for the binary search. Destinations listed as Skip hold nothing to show
+// (headers, pictures, objects, document information, style sheets, field codes, ...).
+constexpr std::array kWords = std::to_array<WordEntry>({
+    {"aftncn", Word::Skip},
+    {"aftnsep", Word::Skip},
+    {"aftnsepc", Word::Skip},
+    {"annotation", Word::Skip},
+    {"ansi", Word::Ansi},
+    {"ansicpg", Word::AnsiCpg},
+    {"atnauthor", Word::Skip},
+    {"atndate", Word::Skip},
+    {"atnid", Word::Skip},
+    {"author", Word::Skip},
+    {"b", Word::Bold},
+    {"bkmkend", Word::Skip},
+    {"bkmkstart", Word::Skip},
+    {"blue", Word::Blue},
+    {"bullet", Word::Bullet},
+    {"buptim", Word::Skip},
+    {"cell", Word::Cell},
+    {"cf", Word::ColourFore},
+    {"colorschememapping", Word::Skip},
+    {"colortbl", Word::ColourTable},
+    {"comment", Word::Skip},
+    {"cpg", Word::Cpg},
+    {"creatim", Word::Skip},
+    {"datafield", Word::Skip},
+    {"datastore", Word::Skip},
+    {"deff", Word::Deff},
+    {"deftab", Word::DefTab},
+    {"do", Word::Skip},
+    {"doccomm", Word::Skip},
+    {"docvar", Word::Skip},
+    {"emdash", Word::Emdash},
+    {"emspace", Word::Emspace},
+    {"endash", Word::Endash},
+    {"enspace", Word::Enspace},
+    {"f", Word::Font},
+    {"falt", Word::Skip},
+    {"fbidi", Word::FamilyBidi},
+    {"fcharset", Word::FontCharset},
+    {"fdecor", Word::FamilyDecor},
+    {"fi", Word::FirstIndent},
+    {"filetbl", Word::Skip},
+    {"fldinst", Word::Skip},
+    {"fmodern", Word::FamilyModern},
+    {"fnil", Word::FamilyNil},
+    {"fontemb", Word::Skip},
+    {"fontfile", Word::Skip},
+    {"fonttbl", Word::FontTable},
+    {"footer", Word::Skip},
+    {"footerf", Word::Skip},
+    {"footerl", Word::Skip},
+    {"footerr", Word::Skip},
+    {"footnote", Word::Skip},
+    {"froman", Word::FamilyRoman},
+    {"fs", Word::FontSize},
+    {"fscript", Word::FamilyScript},
+    {"fswiss", Word::FamilySwiss},
+    {"ftech", Word::FamilyTech},
+    {"ftncn", Word::Skip},
+    {"ftnsep", Word::Skip},
+    {"ftnsepc", Word::Skip},
+    {"generator", Word::Skip},
+    {"green", Word::Green},
+    {"header", Word::Skip},
+    {"headerf", Word::Skip},
+    {"headerl", Word::Skip},
+    {"headerr", Word::Skip},
+    {"i", Word::Italic},
+    {"info", Word::Skip},
+    {"keywords", Word::Skip},
+    {"latentstyles", Word::Skip},
+    {"ldblquote", Word::Ldblquote},
+    {"li", Word::LeftIndent},
+    {"line", Word::Line},
+    {"listoverridetable", Word::Skip},
+    {"listtable", Word::Skip},
+    {"lquote", Word::Lquote},
+    {"mac", Word::Mac},
+    {"mmathPr", Word::Skip},
+    {"nestcell", Word::Cell},
+    {"nestrow", Word::Row},
+    {"nonesttables", Word::Skip},
+    {"nonshppict", Word::Skip},
+    {"objdata", Word::Skip},
+    {"object", Word::Skip},
+    {"operator", Word::Skip},
+    {"page", Word::Par},
+    {"par", Word::Par},
+    {"pard", Word::Pard},
+    {"pc", Word::Pc},
+    {"pca", Word::Pca},
+    {"pgdsctbl", Word::Skip},
+    {"pict", Word::Skip},
+    {"plain", Word::Plain},
+    {"printim", Word::Skip},
+    {"private", Word::Skip},
+    {"qc", Word::AlignCentre},
+    {"qj", Word::AlignJustify},
+    {"ql", Word::AlignLeft},
+    {"qr", Word::AlignRight},
+    {"rdblquote", Word::Rdblquote},
+    {"red", Word::Red},
+    {"revtbl", Word::Skip},
+    {"revtim", Word::Skip},
+    {"ri", Word::RightIndent},
+    {"row", Word::Row},
+    {"rquote", Word::Rquote},
+    {"rsidtbl", Word::Skip},
+    {"sect", Word::Par},
+    {"shp", Word::Skip},
+    {"shppict", Word::Skip},
+    {"strike", Word::Strike},
+    {"striked", Word::Strike},
+    {"stylesheet", Word::Skip},
+    {"subject", Word::Skip},
+    {"tab", Word::Tab},
+    {"tb", Word::TabBar},
+    {"template", Word::Skip},
+    {"themedata", Word::Skip},
+    {"title", Word::Skip},
+    {"tqc", Word::TabCentre},
+    {"tqdec", Word::TabDecimal},
+    {"tqr", Word::TabRight},
+    {"tx", Word::TabStop},
+    {"txe", Word::Skip},
+    {"u", Word::Unicode},
+    {"uc", Word::UnicodeSkip},
+    {"ul", Word::Underline},
+    {"uld", Word::Underline},
+    {"uldash", Word::Underline},
+    {"uldashd", Word::Underline},
+    {"uldashdd", Word::Underline},
+    {"uldb", Word::Underline},
+    {"ulhwave", Word::Underline},
+    {"ulnone", Word::UnderlineNone},
+    {"ulth", Word::Underline},
+    {"ulw", Word::Underline},
+    {"ulwave", Word::Underline},
+    {"userprops", Word::Skip},
+    {"xe", Word::Skip},
+    {"xmlnstbl", Word::Skip},
+});
+static_assert(std::is_sorted(kWords.begin(), kWords.end(),
+                             [](const WordEntry& a, const WordEntry& b) {
+                                 return a.name < b.name;
+                             }));
+
+const WordEntry* findWord(std::string_view name) {
+    if (name.size() > kMaxWordLetters) return nullptr;
+    const auto it =
+        std::lower_bound(kWords.begin(), kWords.end(), name,
+                         [](const WordEntry& e, std::string_view n) { return e.name < n; });
+    return it != kWords.end() && it->name == name ? &*it : nullptr;
+}
+
+// Lengths are kept within 22 inches either way; font sizes within 1 to 3276 half-points.
+constexpr int kMaxTwips = 31680;
+constexpr int kMaxHalfPoints = 3276;
+constexpr int kDefaultHalfPoints = 24;
+constexpr int kMaxUnicodeSkip = 100;
+constexpr std::size_t kMaxTabStops = 64;
+
+// The character format as the group state keeps it: numbers into the tables.
+struct CharState {
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strike = false;
+    int halfPoints = kDefaultHalfPoints;
+    int font = -1;
+    int colour = -1;
+    bool operator==(const CharState&) const = default;
+};
+
+struct GroupState {
+    Destination destination = Destination::Text;
+    int unicodeSkip = 1;  // \uc: fallback characters written after each \u
+    int pendingSkip = 0;  // fallback characters still to skip
+    CharState chr;
+    ParagraphFormat para;
+    TabStop::Kind nextTabKind = TabStop::Kind::Left;
+};
+
+int clampParam(const Token& t, int low, int high, int absent) {
+    return t.hasParameter ? std::clamp(t.parameter, low, high) : absent;
+}
+
+// A toggle word: on without a parameter or with a non-zero one.
+bool toggle(const Token& t) {
+    return !t.hasParameter || t.parameter != 0;
+}
+
+class Reader {
+  public:
+    explicit Reader(Sink& sink) : sink_(sink) {
+        stack_.reserve(64);
+        stack_.emplace_back();
+    }
+
+    void run(std::string_view input) {
+        Tokenizer tokenizer(input);
+        for (;;) {
+            const Token token = tokenizer.next();
+            if (token.kind != Token::Kind::HexByte) flushBytes();
+            switch (token.kind) {
+                case Token::Kind::End:
+                    finish();
+                    return;
+                case Token::Kind::GroupOpen:
+                    openGroup();
+                    break;
+                case Token::Kind::GroupClose:
+                    closeGroup();
+                    break;
+                case Token::Kind::ControlWord:
+                    controlWord(token);
+                    break;
+                case Token::Kind::ControlSymbol:
+                    controlSymbol(token);
+                    break;
+                case Token::Kind::HexByte:
+                    hexByte(token.byte);
+                    break;
+                case Token::Kind::Binary:
+                    binary();
+                    break;
+                case Token::Kind::Text:
+                    text(token.text);
+                    break;
+            }
+        }
+    }
+
+  private:
+    GroupState& state() { return stack_.back(); }
+
+    // Fallback characters after \u are dropped, one a token or a byte of text.
+    bool skippingFallback() {
+        GroupState& s = state();
+        if (s.pendingSkip <= 0) return false;
+        --s.pendingSkip;
+        return true;
+    }
+
+    void openGroup() {
+        if (static_cast<int>(stack_.size()) > kMaxGroupDepth) {
+            ++overflow_;
+            return;
+        }
+        GroupState copy = stack_.back();
+        stack_.push_back(std::move(copy));
+    }
+
+    void closeGroup() {
+        if (overflow_ > 0) {
+            --overflow_;
+            return;
+        }
+        if (stack_.size() <= 1) return;  // no group to close
+        if (state().destination == Destination::FontTable) commitFont();
+        // The outermost group's paragraph format is that of the last paragraph, whose end is the
+        // end of the document.
+        if (stack_.size() == 2) outerParagraph_ = state().para;
+        stack_.pop_back();
+    }
+
+    void finish() {
+        flushText();
+        dropHighSurrogate();
+        flushText();
+        sink_.documentEnd(stack_.size() > 1 || !outerParagraph_ ? state().para : *outerParagraph_);
+    }
+
+    // --- text ---
+
+    int fontCodePage(int fontNumber) const {
+        const auto it = fonts_.find(fontNumber);
+        if (it != fonts_.end()) {
+            if (it->second.isSymbol()) return kSymbolCodePage;
+            if (it->second.codePage != 0 && isKnownCodePage(it->second.codePage))
+                return it->second.codePage;
+            const int fromCharset = codePageForCharset(it->second.charset);
+            if (fromCharset != 0) return fromCharset;
+        }
+        return ansiCodePage_;
+    }
+
+    void appendText(std::string_view utf8) {
+        if (utf8.empty()) return;
+        if (highSurrogate_ != 0) {
+            highSurrogate_ = 0;
+            appendRaw("\xEF\xBF\xBD");
+        }
+        appendRaw(utf8);
+    }
+
+    void appendRaw(std::string_view utf8) {
+        const CharState& chr = state().chr;
+        if (!pendingText_.empty() && !(chr == pendingFormat_)) flushText();
+        pendingFormat_ = chr;
+        pendingText_ += utf8;
+    }
+
+    void appendCharacter(char32_t c) {
+        std::string utf8;
+        appendCodePoint(utf8, c);
+        appendText(utf8);
+    }
+
+    CharFormat makeFormat(const CharState& chr) const {
+        CharFormat format;
+        format.bold = chr.bold;
+        format.italic = chr.italic;
+        format.underline = chr.underline;
+        format.strike = chr.strike;
+        format.halfPoints = chr.halfPoints;
+        const auto font = fonts_.find(chr.font);
+        format.font = font != fonts_.end() ? &font->second : nullptr;
+        if (chr.colour >= 0 && chr.colour < static_cast<int>(colours_.size()))
+            format.colour = colours_[static_cast<std::size_t>(chr.colour)];
+        return format;
+    }
+
+    void flushText() {
+        if (pendingText_.empty()) return;
+        sink_.text(pendingText_, makeFormat(pendingFormat_));
+        pendingText_.clear();
+    }
+
+    // The format at the current position, after the text before it has gone to the sink.
+    CharFormat currentFormat() {
+        flushText();
+        return makeFormat(state().chr);
+    }
+
+    void text(std::string_view bytes) {
+        GroupState& s = state();
+        switch (s.destination) {
+            case Destination::Skip:
+                return;
+            case Destination::FontTable:
+                fontTableText(bytes);
+                return;
+            case Destination::ColourTable:
+                colourTableText(bytes);
+                return;
+            case Destination::Text:
+                break;
+        }
+        if (s.pendingSkip > 0) {
+            const std::size_t skipped =
+                std::min(bytes.size(), static_cast<std::size_t>(s.pendingSkip));
+            s.pendingSkip -= static_cast<int>(skipped);
+            bytes.remove_prefix(skipped);
+            if (bytes.empty()) return;
+        }
+        const int codePage = fontCodePage(s.chr.font);
+        const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (ascii && codePage != kSymbolCodePage) {
+            appendText(bytes);
+            return;
+        }
+        std::string utf8;
+        for (const char c : bytes) appendByte(utf8, static_cast<unsigned char>(c), codePage);
+        appendText(utf8);
+    }
+
+    // \'hh bytes wait until the run of them ends, then are decoded together in the code page
+    // of the font they were written in.
+    void hexByte(unsigned char byte) {
+        GroupState& s = state();
+        if (s.destination == Destination::Skip) return;
+        if (s.destination == Destination::ColourTable) return;
+        if (s.destination == Destination::Text && skippingFallback()) return;
+        const int codePage =
+            s.destination == Destination::FontTable ? fontCodePage(-1) : fontCodePage(s.chr.font);
+        if (!pendingBytes_.empty() && codePage != pendingBytesCodePage_) flushBytes();
+        pendingBytesCodePage_ = codePage;
+        pendingBytes_ += static_cast<char>(byte);
+    }
+
+    void flushBytes() {
+        if (pendingBytes_.empty()) return;
+        std::string utf8;
+        for (const char c : pendingBytes_)
+            appendByte(utf8, static_cast<unsigned char>(c), pendingBytesCodePage_);
+        pendingBytes_.clear();
+        if (state().destination == Destination::FontTable)
+            fontName_ += utf8;
+        else
+            appendText(utf8);
+    }
+
+    void binary() {
+        // Binary data is never shown; it counts as one fallback character.
+        if (state().destination == Destination::Text) skippingFallback();
+    }
+
+    void unicode(const Token& t) {
+        GroupState& s = state();
+        if (s.destination != Destination::Text) return;
+        // Values below 0 are UTF-16 units written as signed numbers.
+        int value = clampParam(t, -32768, 65535, 0);
+        if (value < 0) value += 65536;
+        auto unit = static_cast<char32_t>(value);
+        s.pendingSkip = s.unicodeSkip;
+        if (unit >= 0xDC00 && unit <= 0xDFFF && highSurrogate_ != 0) {
+            const char32_t c = 0x10000 + ((highSurrogate_ - 0xD800) << 10) + (unit - 0xDC00);
+            highSurrogate_ = 0;
+            std::string utf8;
+            appendCodePoint(utf8, c);
+            appendRaw(utf8);
+            return;
+        }
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+            dropHighSurrogate();
+            highSurrogate_ = unit;
+            return;
+        }
+        // Symbol fonts are written as U+F020 to U+F0FF by some producers.
+        if (unit >= 0xF020 && unit <= 0xF0FF && fontCodePage(s.chr.font) == kSymbolCodePage) {
+            std::string utf8;
+            appendByte(utf8, static_cast<unsigned char>(unit - 0xF000), kSymbolCodePage);
+            appendText(utf8);
+            return;
+        }
+        appendCharacter(unit);
+    }
+
+    void dropHighSurrogate() {
+        if (highSurrogate_ == 0) return;
+        highSurrogate_ = 0;
+        appendRaw("\xEF\xBF\xBD");
+    }
+
+    // --- tables ---
+
+    void fontTableText(std::string_view bytes) {
+        for (const char c : bytes) {
+            if (c == ';')
+                commitFont();
+            else if (inFontEntry_)
+                fontName_ += c;
+        }
+    }
+
+    void commitFont() {
+        flushBytes();
+        if (!inFontEntry_) {
+            fontName_.clear();
+            return;
+        }
+        Font font = fontEntry_;
+        const auto first = fontName_.find_first_not_of(' ');
+        const auto last = fontName_.find_last_not_of(' ');
+        font.name =
+            first == std::string::npos ? std::string() : fontName_.substr(first, last - first + 1);
+        fonts_[fontNumber_] = std::move(font);
+        fontName_.clear();
+        fontEntry_ = Font{};
+        inFontEntry_ = false;
+    }
+
+    void colourTableText(std::string_view bytes) {
+        for (const char c : bytes) {
+            if (c != ';') continue;
+            colours_.push_back(colourSet_ ? std::optional<Colour>(colourEntry_) : std::nullopt);
+            colourEntry_ = Colour{};
+            colourSet_ = false;
+        }
+    }
+
+    void setFamily(FontFamily family) {
+        if (state().destination == Destination::FontTable) {
+            fontEntry_.family = family;
+            inFontEntry_ = true;
+        }
+    }
+
+    void setColourPart(std::uint8_t Colour::*part, const Token& t) {
+        if (state().destination != Destination::ColourTable) return;
+        colourEntry_.*part = static_cast<std::uint8_t>(clampParam(t, 0, 255, 0));
+        colourSet_ = true;
+    }
+
+    // --- control words ---
+
+    void paragraphEnd() {
+        if (state().destination != Destination::Text) return;
+        dropHighSurrogate();
+        const CharFormat format = currentFormat();
+        sink_.paragraphEnd(state().para, format);
+    }
+
+    void controlSymbol(const Token& t) {
+        GroupState& s = state();
+        if (t.symbol == '*') {
+            // An ignorable destination: whatever it is, nothing in it is shown.
+            s.destination = Destination::Skip;
+            return;
+        }
+        if (s.destination == Destination::Skip) return;
+        if (s.destination == Destination::Text && skippingFallback()) return;
+        switch (t.symbol) {
+            case '\\':
+            case '{':
+            case '}':
+                if (s.destination == Destination::FontTable)
+                    fontName_ += t.symbol;
+                else if (s.destination == Destination::Text)
+                    appendText(std::string_view(&t.symbol, 1));
+                return;
+            case '\r':
+            case '\n':
+                paragraphEnd();
+                return;
+            case '\t':
+                if (s.destination == Destination::Text) appendText("\t");
+                return;
+            case '~':
+                if (s.destination == Destination::Text) appendCharacter(0x00A0);
+                return;
+            case '-':
+                if (s.destination == Destination::Text) appendCharacter(0x00AD);
+                return;
+            case '_':
+                if (s.destination == Destination::Text) appendCharacter(0x2011);
+                return;
+            default:
+                return;  // \: \| and the like show nothing
+        }
+    }
+
+    void controlWord(const Token& t) {
+        GroupState& s = state();
+        const WordEntry* entry = findWord(t.text);
+        if (s.destination == Destination::Skip) return;
+        if (s.destination == Destination::Text && entry != nullptr &&
+            entry->word != Word::Unicode && skippingFallback())
+            return;
+        if (entry == nullptr) {
+            if (s.destination == Destination::Text) skippingFallback();
+            return;  // unknown words are ignored
+        }
+        CharState& chr = s.chr;
+        ParagraphFormat& para = s.para;
+        const bool inText = s.destination == Destination::Text;
+        switch (entry->word) {
+            case Word::Skip:
+                s.destination = Destination::Skip;
+                return;
+            case Word::FontTable:
+                s.destination = Destination::FontTable;
+                return;
+            case Word::ColourTable:
+                s.destination = Destination::ColourTable;
+                colourEntry_ = Colour{};
+                colourSet_ = false;
+                return;
+            case Word::Red:
+                setColourPart(&Colour::red, t);
+                return;
+            case Word::Green:
+                setColourPart(&Colour::green, t);
+                return;
+            case Word::Blue:
+                setColourPart(&Colour::blue, t);
+                return;
+            case Word::Ansi:
+                ansiCodePage_ = kDefaultCodePage;
+                return;
+            case Word::Mac:
+                ansiCodePage_ = kDefaultCodePage;
+                return;  // Mac Roman is not decoded
+            case Word::Pc:
+                ansiCodePage_ = 437;
+                return;
+            case Word::Pca:
+                ansiCodePage_ = 850;
+                return;
+            case Word::AnsiCpg: {
+                const int cp = clampParam(t, 0, 65535, kDefaultCodePage);
+                ansiCodePage_ =
+                    isKnownCodePage(cp) && cp != kSymbolCodePage ? cp : kDefaultCodePage;
+                return;
+            }
+            case Word::Deff:
+                defaultFont_ = clampParam(t, 0, 65535, 0);
+                chr.font = defaultFont_;
+                return;
+            case Word::DefTab:
+                sink_.defaultTabWidth(clampParam(t, 1, kMaxTwips, 720));
+                return;
+            case Word::Font:
+                if (s.destination == Destination::FontTable) {
+                    if (inFontEntry_) commitFont();
+                    fontNumber_ = clampParam(t, 0, 65535, 0);
+                    inFontEntry_ = true;
+                } else if (inText) {
+                    chr.font = clampParam(t, 0, 65535, defaultFont_);
+                }
+                return;
+            case Word::FontCharset:
+                if (s.destination == Destination::FontTable)
+                    fontEntry_.charset = clampParam(t, 0, 255, 0);
+                return;
+            case Word::Cpg:
+                if (s.destination == Destination::FontTable)
+                    fontEntry_.codePage = clampParam(t, 0, 65535, 0);
+                return;
+            case Word::FamilyNil:
+                setFamily(FontFamily::Nil);
+                return;
+            case Word::FamilyRoman:
+                setFamily(FontFamily::Roman);
+                return;
+            case Word::FamilySwiss:
+                setFamily(FontFamily::Swiss);
+                return;
+            case Word::FamilyModern:
+                setFamily(FontFamily::Modern);
+                return;
+            case Word::FamilyScript:
+                setFamily(FontFamily::Script);
+                return;
+            case Word::FamilyDecor:
+                setFamily(FontFamily::Decor);
+                return;
+            case Word::FamilyTech:
+                setFamily(FontFamily::Tech);
+                return;
+            case Word::FamilyBidi:
+                setFamily(FontFamily::Bidi);
+                return;
+            default:
+                break;
+        }
+        if (!inText) return;
+        switch (entry->word) {
+            case Word::Bold:
+                chr.bold = toggle(t);
+                return;
+            case Word::Italic:
+                chr.italic = toggle(t);
+                return;
+            case Word::Strike:
+                chr.strike = toggle(t);
+                return;
+            case Word::Underline:
+                chr.underline = toggle(t);
+                return;
+            case Word::UnderlineNone:
+                chr.underline = false;
+                return;
+            case Word::FontSize: {
+                const int size = clampParam(t, 0, kMaxHalfPoints, kDefaultHalfPoints);
+                chr.halfPoints = size > 0 ? size : kDefaultHalfPoints;
+                return;
+            }
+            case Word::ColourFore:
+                chr.colour = clampParam(t, 0, 65535, 0);
+                return;
+            case Word::Plain:
+                chr = CharState{};
+                chr.font = defaultFont_;
+                return;
+            case Word::Par:
+                paragraphEnd();
+                return;
+            case Word::Row:
+                paragraphEnd();
+                return;
+            case Word::Line: {
+                dropHighSurrogate();
+                const CharFormat format = currentFormat();
+                sink_.lineBreak(format);
+                return;
+            }
+            case Word::Pard:
+                para = ParagraphFormat{};
+                s.nextTabKind = TabStop::Kind::Left;
+                return;
+            case Word::AlignLeft:
+                para.alignment = Alignment::Left;
+                return;
+            case Word::AlignCentre:
+                para.alignment = Alignment::Centre;
+                return;
+            case Word::AlignRight:
+                para.alignment = Alignment::Right;
+                return;
+            case Word::AlignJustify:
+                para.alignment = Alignment::Justify;
+                return;
+            case Word::LeftIndent:
+                para.leftIndent = clampParam(t, -kMaxTwips, kMaxTwips, 0);
+                return;
+            case Word::RightIndent:
+                para.rightIndent = clampParam(t, -kMaxTwips, kMaxTwips, 0);
+                return;
+            case Word::FirstIndent:
+                para.firstLineIndent = clampParam(t, -kMaxTwips, kMaxTwips, 0);
+                return;
+            case Word::TabRight:
+                s.nextTabKind = TabStop::Kind::Right;
+                return;
+            case Word::TabCentre:
+                s.nextTabKind = TabStop::Kind::Centre;
+                return;
+            case Word::TabDecimal:
+                s.nextTabKind = TabStop::Kind::Decimal;
+                return;
+            case Word::TabStop:
+            case Word::TabBar:
+                // A bar tab draws no bar here but still stops the text.
+                if (para.tabStops.size() < kMaxTabStops)
+                    para.tabStops.push_back(
+                        {clampParam(t, 0, kMaxTwips, 0),
+                         entry->word == Word::TabBar ? TabStop::Kind::Left : s.nextTabKind});
+                s.nextTabKind = TabStop::Kind::Left;
+                return;
+            case Word::Tab:
+            case Word::Cell:
+                appendText("\t");
+                return;
+            case Word::Emdash:
+                appendCharacter(0x2014);
+                return;
+            case Word::Endash:
+                appendCharacter(0x2013);
+                return;
+            case Word::Emspace:
+                appendCharacter(0x2003);
+                return;
+            case Word::Enspace:
+                appendCharacter(0x2002);
+                return;
+            case Word::Bullet:
+                appendCharacter(0x2022);
+                return;
+            case Word::Lquote:
+                appendCharacter(0x2018);
+                return;
+            case Word::Rquote:
+                appendCharacter(0x2019);
+                return;
+            case Word::Ldblquote:
+                appendCharacter(0x201C);
+                return;
+            case Word::Rdblquote:
+                appendCharacter(0x201D);
+                return;
+            case Word::Unicode:
+                unicode(t);
+                return;
+            case Word::UnicodeSkip:
+                s.unicodeSkip = clampParam(t, 0, kMaxUnicodeSkip, 1);
+                return;
+            default:
+                return;
+        }
+    }
+
+    Sink& sink_;
+    std::vector<GroupState> stack_;
+    std::optional<ParagraphFormat> outerParagraph_;
+    int overflow_ = 0;  // groups opened past the depth cap and not yet closed
+
+    int ansiCodePage_ = kDefaultCodePage;
+    int defaultFont_ = 0;
+    std::map<int, Font> fonts_;  // nodes stay put, so CharFormat may point into them
+    std::vector<std::optional<Colour>> colours_;
+
+    // The font table entry being read.
+    Font fontEntry_;
+    std::string fontName_;
+    int fontNumber_ = 0;
+    bool inFontEntry_ = false;
+
+    // The colour table entry being read.
+    Colour colourEntry_;
+    bool colourSet_ = false;
+
+    std::string pendingText_;
+    CharState pendingFormat_;
+    std::string pendingBytes_;
+    int pendingBytesCodePage_ = kDefaultCodePage;
+    char32_t highSurrogate_ = 0;
+};
+
+}  // namespace
+
+void read(std::string_view rtf, Sink& sink) {
+    Reader(sink).run(rtf);
+}
+
+}  // namespace olvar::rtf

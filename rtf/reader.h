@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include "rtf/sink.h"
+
+namespace olvar::rtf {
+
+// Groups nested deeper than this are read as if their braces were not there.
+inline constexpr int kMaxGroupDepth = 1000;
+
+// Reads an RTF document and hands its visible content to the sink, in one pass with memory
+// bounded by the depth cap. Never fails: malformed input shows what could be read.
+//  - a missing closing brace at the end: the document ends where the input ends;
+//  - a closing brace with no open group: ignored, reading goes on with the outermost format;
+//  - unknown control words: ignored; an unknown destination marked \* is skipped whole;
+//  - parameters out of range: clamped to the range of their control word;
+//  - \binN longer than the input: takes the bytes there are, never shown;
+//  - a \' without two hex digits: no character;
+//  - control words longer than 32 letters: unknown; parameters beyond 10 digits saturate, then
+//    are clamped like any other;
+//  - groups deeper than kMaxGroupDepth: read as if flat, up to their closing braces.
+// Nothing is ever loaded from outside the document: pictures, objects and links are skipped.
+void read(std::string_view rtf, Sink& sink);
+
+}  // namespace olvar::rtf

@@ -1,0 +1,153 @@
+#include "rtf/tokenizer.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace olvar::rtf {
+namespace {
+
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+void Tokenizer::advance(std::size_t count) {
+    const std::size_t end = std::min(input_.size(), pos_ + count);
+    for (; pos_ < end; ++pos_) {
+        if (input_[pos_] == '\n') {
+            ++line_;
+            column_ = 1;
+        } else {
+            ++column_;
+        }
+    }
+}
+
+Token Tokenizer::next() {
+    for (;;) {
+        Token token;
+        token.line = line_;
+        token.column = column_;
+        if (pos_ >= input_.size()) {
+            return token;  // End, again and again if asked
+        }
+        const char c = input_[pos_];
+        switch (c) {
+            case '{':
+                token.kind = Token::Kind::GroupOpen;
+                advance(1);
+                return token;
+            case '}':
+                token.kind = Token::Kind::GroupClose;
+                advance(1);
+                return token;
+            case '\r':
+            case '\n':
+                advance(1);  // line ends in RTF carry no meaning
+                continue;
+            case '\\':
+                return readBackslash(token);
+            default: {
+                const std::size_t start = pos_;
+                std::size_t end = start;
+                while (end < input_.size() && input_[end] != '{' && input_[end] != '}' &&
+                       input_[end] != '\\' && input_[end] != '\r' && input_[end] != '\n')
+                    ++end;
+                token.kind = Token::Kind::Text;
+                token.text = input_.substr(start, end - start);
+                advance(end - start);
+                return token;
+            }
+        }
+    }
+}
+
+Token Tokenizer::readBackslash(Token token) {
+    advance(1);  // the backslash
+    if (pos_ >= input_.size()) {
+        // A backslash at the very end stands for nothing.
+        token.kind = Token::Kind::End;
+        return token;
+    }
+    const char c = input_[pos_];
+    if (!isLetter(c)) {
+        if (c == '\'') {
+            advance(1);
+            const int high = pos_ < input_.size() ? hexValue(input_[pos_]) : -1;
+            const int low = pos_ + 1 < input_.size() ? hexValue(input_[pos_ + 1]) : -1;
+            if (high < 0 || low < 0) {
+                // A \' without two hex digits gives no character; what follows reads as usual.
+                token.kind = Token::Kind::ControlSymbol;
+                token.symbol = '\'';
+                return token;
+            }
+            advance(2);
+            token.kind = Token::Kind::HexByte;
+            token.byte = static_cast<unsigned char>(high * 16 + low);
+            return token;
+        }
+        token.kind = Token::Kind::ControlSymbol;
+        token.symbol = c;
+        advance(1);
+        return token;
+    }
+
+    const std::size_t start = pos_;
+    std::size_t end = start;
+    while (end < input_.size() && isLetter(input_[end])) ++end;
+    token.kind = Token::Kind::ControlWord;
+    token.text = input_.substr(start, end - start);
+    advance(end - start);
+
+    bool negative = false;
+    if (pos_ + 1 < input_.size() && input_[pos_] == '-' && isDigit(input_[pos_ + 1])) {
+        negative = true;
+        advance(1);
+    }
+    if (pos_ < input_.size() && isDigit(input_[pos_])) {
+        std::int64_t value = 0;
+        int digits = 0;
+        while (pos_ < input_.size() && isDigit(input_[pos_])) {
+            // Past the digit cap the value only saturates; the digits are still read.
+            if (digits < kMaxParameterDigits)
+                value = value * 10 + (input_[pos_] - '0');
+            else
+                value = std::numeric_limits<std::int64_t>::max() / 2;
+            ++digits;
+            advance(1);
+        }
+        if (negative) value = -value;
+        value = std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                         std::numeric_limits<int>::max());
+        token.parameter = static_cast<int>(value);
+        token.hasParameter = true;
+    }
+    if (pos_ < input_.size() && input_[pos_] == ' ') advance(1);  // the delimiter space
+
+    if (token.text == "bin") {
+        // The data of \binN is taken whole, never read as RTF; a length past the end takes what
+        // is there.
+        const std::size_t length = token.hasParameter && token.parameter > 0
+                                       ? static_cast<std::size_t>(token.parameter)
+                                       : 0;
+        const std::size_t available = std::min(length, input_.size() - pos_);
+        token.kind = Token::Kind::Binary;
+        token.text = input_.substr(pos_, available);
+        advance(available);
+    }
+    return token;
+}
+
+}  // namespace olvar::rtf

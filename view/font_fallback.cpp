@@ -1,0 +1,69 @@
+#include "view/font_fallback.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+
+namespace olvar {
+namespace {
+
+bool isSymbolEntry(const rtf::Font& font) {
+    return font.isSymbol() || font.family == rtf::FontFamily::Tech;
+}
+
+}  // namespace
+
+QFont::StyleHint styleHintFor(const rtf::Font& font) {
+    if (isSymbolEntry(font)) return QFont::AnyStyle;
+    switch (font.family) {
+        case rtf::FontFamily::Roman:
+            return QFont::Serif;
+        case rtf::FontFamily::Modern:
+            return QFont::TypeWriter;
+        case rtf::FontFamily::Script:
+            return QFont::Cursive;
+        case rtf::FontFamily::Decor:
+            return QFont::Decorative;
+        default:
+            return QFont::SansSerif;
+    }
+}
+
+QString defaultFamilyFor(QFont::StyleHint hint) {
+    switch (hint) {
+        case QFont::Serif: {
+            QFont font(QStringLiteral("serif"));
+            font.setStyleHint(QFont::Serif);
+            return QFontInfo(font).family();
+        }
+        case QFont::TypeWriter:
+            return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+        default: {
+            // Script and decorative faces are rarely installed; the plain sans face reads best.
+            QFont font(QStringLiteral("sans-serif"));
+            font.setStyleHint(QFont::SansSerif);
+            return QFontInfo(font).family();
+        }
+    }
+}
+
+QStringList fontFamiliesFor(const rtf::Font& font) {
+    QStringList families;
+    const QString name = QString::fromStdString(font.name);
+    if (isSymbolEntry(font)) {
+        // Symbol text is read into the characters it draws, so any face holding them will do.
+        for (const QString& candidate : {name, QStringLiteral("Standard Symbols PS"),
+                                         QStringLiteral("OpenSymbol"), QStringLiteral("Symbol")}) {
+            if (!candidate.isEmpty() && !families.contains(candidate) &&
+                QFontDatabase::hasFamily(candidate))
+                families << candidate;
+        }
+        families << defaultFamilyFor(QFont::SansSerif);
+        return families;
+    }
+    if (!name.isEmpty() && QFontDatabase::hasFamily(name)) families << name;
+    const QString fallback = defaultFamilyFor(styleHintFor(font));
+    if (!families.contains(fallback)) families << fallback;
+    return families;
+}
+
+}  // namespace olvar

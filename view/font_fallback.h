@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QFont>
+#include <QStringList>
+
+#include "rtf/sink.h"
+
+namespace olvar {
+
+// The families to draw a font table entry with, best first: the named face when it is installed,
+// then the system's default face for the entry's family class. Faces that are missing never fall
+// to a serif unless the entry is \froman; symbol entries (\fcharset2, \ftech) go to a symbol face.
+QStringList fontFamiliesFor(const rtf::Font& font);
+
+// The style hint that goes with the entry's family class.
+QFont::StyleHint styleHintFor(const rtf::Font& font);
+
+// The system's default face for a style hint, as the font matcher resolves it.
+QString defaultFamilyFor(QFont::StyleHint hint);
+
+}  // namespace olvar
