@@ -22,7 +22,7 @@ long long nowNs() {
 }
 
 class ProbeWindow : public QMainWindow {
-public:
+  public:
     explicit ProbeWindow(long long sinceNs, bool stay) : sinceNs_(sinceNs), stay_(stay) {
         setWindowTitle("Olvar Startup Probe");
         auto* view = new QTextEdit(this);
@@ -32,7 +32,7 @@ public:
         resize(321, 340);
     }
 
-protected:
+  protected:
     bool event(QEvent* e) override {
         if (!reported_ && (e->type() == QEvent::Expose || e->type() == QEvent::Paint)) {
             reported_ = true;
@@ -43,7 +43,7 @@ protected:
         return QMainWindow::event(e);
     }
 
-private:
+  private:
     long long sinceNs_;
     bool stay_;
     bool reported_ = false;

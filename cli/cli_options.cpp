@@ -159,8 +159,10 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
                             "'");
             options.season = static_cast<std::int16_t>(found - kSeasonWords.begin());
         } else if (name == "--seed") {
-            const auto seed = wholeNumber<std::uint64_t>(*value);
-            if (!seed) return fail("--seed takes a whole number, not '" + *value + "'");
+            const auto seed = wholeNumber<std::uint32_t>(*value);
+            if (!seed)
+                return fail("--seed takes a whole number from 0 to 4294967295, not '" + *value +
+                            "'");
             options.seed = *seed;
         } else if (name == "--times") {
             const auto times = wholeNumber<int>(*value);

@@ -27,7 +27,10 @@ std::string ConsolePlatform::chooseSaveFile(const FileDialogRequest&) {
 }
 
 std::string ConsolePlatform::prompt(const std::string&, const std::string&) {
-    return {};
+    if (promptAnswers_.empty()) return {};
+    std::string answer = std::move(promptAnswers_.front());
+    promptAnswers_.pop_front();
+    return answer;
 }
 
 bool ConsolePlatform::askLookAgain(const std::string&) {

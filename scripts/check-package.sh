@@ -20,7 +20,7 @@ deb=$(find "$work/out" -maxdepth 1 -name '*.deb' | head -n 1)
 [ -n "$deb" ] || { cat "$work/cpack.log"; echo "FAIL: no .deb produced"; exit 1; }
 echo "Package: $(basename "$deb")"
 
-dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|' > "$work/contents"
+dpkg-deb -c "$deb" | sed -E 's/^([^ ]+ +){5}//; s/ -> .*$//; s|^\./|/|' > "$work/contents"
 expected=(
     /usr/bin/olvar-encounters
     /usr/bin/olvar-encounters-cli
