@@ -12,7 +12,7 @@ for bench in "$build"/bench/bench_*; do
     [ -x "$bench" ] && [ -f "$bench" ] || continue
     echo "== $(basename "$bench")"
     # Run from the source folder: some benchmarks read the sample charts by relative path.
-    (cd "$here" && "$bench" --benchmark_min_time=0.2)
+    (cd "$here" && QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$bench" --benchmark_min_time=0.2)
     ran=$((ran + 1))
 done
 [ "$ran" -gt 0 ] || echo "No benchmark executables in $build/bench."

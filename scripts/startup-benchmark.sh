@@ -77,7 +77,7 @@ for _ in $(seq "$runs"); do
     [ "$t" = timeout ] || echo "$t" >> "$work/app"
 done
 app_ms=$(median < "$work/app")
-echo "olvar-encounters: $app_ms ms"
+if [ "$app_ms" = n/a ]; then echo "olvar-encounters: its window never showed"; else echo "olvar-encounters: $app_ms ms"; fi
 if [ "$app_ms" != n/a ] && [ "$probe_ms" != n/a ] && [ "$probe_ms" -gt 0 ]; then
     awk -v a="$app_ms" -v p="$probe_ms" 'BEGIN {printf "ratio window/probe: %.2f\n", a / p}'
 fi
