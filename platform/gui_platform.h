@@ -10,7 +10,7 @@ namespace olvar {
 
 // The platform as the window sees it: everything the core asks for, and the print dialog.
 class GuiPlatform : public Platform {
-public:
+  public:
     // The print dialog, with the selection option offered when text is selected and no page
     // numbers. Gives the chosen printer, or nothing when the user cancels.
     virtual std::unique_ptr<QPrinter> choosePrinter(bool offerSelection) = 0;

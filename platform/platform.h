@@ -21,7 +21,7 @@ struct FileDialogRequest {
 // What the program asks of the desktop it runs on. The window's Qt implementation lives in
 // platform/qt_platform.*; tests hand in a fake that answers from a script. Every text is UTF-8.
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // A message box titled "Olvar Encounters" with one OK button.

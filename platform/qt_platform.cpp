@@ -1,1 +1,160 @@
-// The Qt implementation of the platform interface.
+#include "platform/qt_platform.h"
+
+#include <chrono>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSettings>
+#include <QStringList>
+
+#include "platform/file_filter.h"
+
+namespace olvar {
+
+namespace {
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+const QString& appTitle() {
+    static const QString title = QString::fromUtf8(kAppTitle);
+    return title;
+}
+
+// A dialog on the request's title, filters and initial name. The initial name may carry a
+// folder; the dialog then opens there.
+void prepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
+    dialog.setWindowTitle(qs(request.title));
+    const DialogFilters filters = convertFilter(request.filter, request.filterIndex);
+    if (!filters.entries.empty()) {
+        QStringList entries;
+        for (const std::string& entry : filters.entries) entries << qs(entry);
+        dialog.setNameFilters(entries);
+        dialog.selectNameFilter(qs(filters.selected));
+    }
+    if (!request.initialName.empty()) {
+        const QFileInfo initial(qs(request.initialName));
+        if (initial.dir().exists() && request.initialName.find_first_of("/\\") != std::string::npos)
+            dialog.setDirectory(initial.absolutePath());
+        dialog.selectFile(initial.fileName());
+    }
+}
+
+QSettings openSettings() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, appTitle(), appTitle());
+}
+
+QString settingsKey(const std::string& section, const std::string& key) {
+    return qs(section) + QLatin1Char('/') + qs(key);
+}
+
+}  // namespace
+
+void QtPlatform::showMessage(const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, appTitle(), qs(text), QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+std::string QtPlatform::chooseOpenFile(const FileDialogRequest& request) {
+    QFileDialog dialog(parent_);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    prepareFileDialog(dialog, request);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty() || !QFileInfo(files.front()).isFile()) return {};
+    return files.front().toStdString();
+}
+
+std::string QtPlatform::chooseSaveFile(const FileDialogRequest& request) {
+    QFileDialog dialog(parent_);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The dialog asks before it replaces an existing file (its default), and only accepts a
+    // name in an existing folder.
+    prepareFileDialog(dialog, request);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? std::string() : files.front().toStdString();
+}
+
+std::string QtPlatform::prompt(const std::string& text, const std::string& defaultText) {
+    bool accepted = false;
+    const QString answer = QInputDialog::getText(parent_, appTitle(), qs(text), QLineEdit::Normal,
+                                                 qs(defaultText), &accepted);
+    return accepted ? answer.toStdString() : std::string();
+}
+
+bool QtPlatform::askLookAgain(const std::string& text) {
+    QMessageBox box(QMessageBox::Question, appTitle(), qs(text), QMessageBox::NoButton, parent_);
+    QPushButton* lookAgain = box.addButton(QObject::tr("Look again"), QMessageBox::AcceptRole);
+    box.addButton(QObject::tr("Quit"), QMessageBox::RejectRole);
+    box.setDefaultButton(lookAgain);
+    box.exec();
+    return box.clickedButton() == lookAgain;
+}
+
+bool QtPlatform::fileExists(const std::string& path) {
+    return !path.empty() && QFileInfo(qs(path)).isFile();
+}
+
+std::uint64_t QtPlatform::clockTicks() {
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+void QtPlatform::setClipboardText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(qs(text));
+}
+
+void QtPlatform::setClipboardDocument(const std::string& plainText, const std::string& rtf) {
+    QGuiApplication::clipboard()->setMimeData(documentMimeData(plainText, rtf));
+}
+
+QMimeData* documentMimeData(const std::string& plainText, const std::string& rtf) {
+    auto* data = new QMimeData;
+    data->setText(qs(plainText));
+    const QByteArray bytes = QByteArray::fromStdString(rtf);
+    data->setData(QStringLiteral("text/rtf"), bytes);
+    data->setData(QStringLiteral("text/richtext"), bytes);
+    data->setData(QStringLiteral("application/rtf"), bytes);
+#ifdef Q_OS_WIN
+    data->setData(QStringLiteral("application/x-qt-windows-mime;value=\"Rich Text Format\""),
+                  bytes);
+#endif
+    return data;
+}
+
+std::string QtPlatform::readSetting(const std::string& section, const std::string& key,
+                                    const std::string& defaultValue) {
+    const QSettings settings = openSettings();
+    return settings.value(settingsKey(section, key), qs(defaultValue)).toString().toStdString();
+}
+
+void QtPlatform::writeSetting(const std::string& section, const std::string& key,
+                              const std::string& value) {
+    QSettings settings = openSettings();
+    settings.setValue(settingsKey(section, key), qs(value));
+}
+
+std::unique_ptr<QPrinter> QtPlatform::choosePrinter(bool offerSelection) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(printer.get(), parent_);
+    dialog.setWindowTitle(appTitle());
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, offerSelection);
+    if (dialog.exec() != QDialog::Accepted) return nullptr;
+    return printer;
+}
+
+}  // namespace olvar

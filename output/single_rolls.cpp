@@ -1,0 +1,30 @@
+#include "output/single_rolls.h"
+
+#include "charts/chart_record.h"
+
+namespace olvar {
+
+std::string singleRollLabel(std::int16_t chartNumber) {
+    switch (chartNumber) {
+        case kSocialSlot:
+            return "\\b Social/Culture: \\plain\\f2\\fs17 ";
+        case kVegetationSlot:
+            return "\\b Vegetation: \\plain\\f2\\fs17 ";
+        case kWaterSlot:
+            return "\\b Water Source: \\plain\\f2\\fs17 ";
+        case kTerrainSlot:
+            return "\\b Terrain: \\plain\\f2\\fs17 ";
+        default:
+            return {};
+    }
+}
+
+std::string singleRollBody(ChartRoller& roller, std::int16_t chartNumber) {
+    return singleRollLabel(chartNumber) + roller.RandomEncounter(chartNumber);
+}
+
+std::string weatherRollBody(ChartRoller& roller, std::int16_t season) {
+    return kWeatherRollLabel + roller.RandomWeather(season);
+}
+
+}  // namespace olvar

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/gui_platform.h"
+
+class QMimeData;
+
+namespace olvar {
+
+// The desktop through Qt: message and prompt boxes, file and print dialogs, the clipboard and
+// the per-user settings store. Dialogs are parented on the widget given (the main window).
+class QtPlatform : public GuiPlatform {
+  public:
+    explicit QtPlatform(QWidget* parentWidget = nullptr) : parent_(parentWidget) {}
+
+    void setParentWidget(QWidget* parentWidget) { parent_ = parentWidget; }
+    QWidget* parentWidget() const { return parent_; }
+
+    void showMessage(const std::string& text) override;
+    std::string chooseOpenFile(const FileDialogRequest& request) override;
+    std::string chooseSaveFile(const FileDialogRequest& request) override;
+    std::string prompt(const std::string& text, const std::string& defaultText) override;
+    bool askLookAgain(const std::string& text) override;
+    bool fileExists(const std::string& path) override;
+    std::uint64_t clockTicks() override;
+    void setClipboardText(const std::string& text) override;
+    void setClipboardDocument(const std::string& plainText, const std::string& rtf) override;
+    std::string readSetting(const std::string& section, const std::string& key,
+                            const std::string& defaultValue) override;
+    void writeSetting(const std::string& section, const std::string& key,
+                      const std::string& value) override;
+    std::unique_ptr<QPrinter> choosePrinter(bool offerSelection) override;
+
+  private:
+    QPointer<QWidget> parent_;
+};
+
+// The clipboard contents of a result document: the plain text, and the RTF under every name
+// that rich-text receivers look for. The caller owns the result (the clipboard takes it).
+QMimeData* documentMimeData(const std::string& plainText, const std::string& rtf);
+
+}  // namespace olvar

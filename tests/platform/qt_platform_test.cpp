@@ -1,0 +1,69 @@
+#include "platform/qt_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <QDir>
+#include <QFile>
+#include <QMimeData>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace olvar {
+namespace {
+
+class QtPlatformTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    }
+    QTemporaryDir dir;
+    QtPlatform platform;
+};
+
+TEST_F(QtPlatformTest, SettingsComeBackUnderTheirSectionAndKey) {
+    EXPECT_EQ(platform.readSetting("Startup", "Season", "Spring"), "Spring");
+    platform.writeSetting("Startup", "Season", "Winter");
+    platform.writeSetting("Files", "MainChart", "C:\\charts\\Dark Forest.oen");
+    EXPECT_EQ(platform.readSetting("Startup", "Season", "Spring"), "Winter");
+    EXPECT_EQ(platform.readSetting("Files", "MainChart", ""), "C:\\charts\\Dark Forest.oen");
+    EXPECT_EQ(platform.readSetting("Files", "SocialChart", "none"), "none");
+}
+
+TEST_F(QtPlatformTest, SettingsAreStoredForTheApplication) {
+    platform.writeSetting("Window", "Left", "1200");
+    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
+                             QStringLiteral("Olvar Encounters"),
+                             QStringLiteral("Olvar Encounters"));
+    EXPECT_EQ(settings.value(QStringLiteral("Window/Left")).toString(), QStringLiteral("1200"));
+}
+
+TEST_F(QtPlatformTest, FileExistsOnlyForFiles) {
+    const QString file = dir.filePath(QStringLiteral("chart.oen"));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.close();
+    EXPECT_TRUE(platform.fileExists(file.toStdString()));
+    EXPECT_FALSE(platform.fileExists(dir.path().toStdString()));
+    EXPECT_FALSE(platform.fileExists(dir.filePath(QStringLiteral("missing.oen")).toStdString()));
+    EXPECT_FALSE(platform.fileExists(""));
+}
+
+TEST_F(QtPlatformTest, ClockMovesForward) {
+    const std::uint64_t first = platform.clockTicks();
+    std::uint64_t later = platform.clockTicks();
+    for (int i = 0; i < 1000000 && later == first; ++i) later = platform.clockTicks();
+    EXPECT_GT(later, first);
+}
+
+TEST(DocumentMimeData, CarriesPlainTextAndRtfUnderEveryName) {
+    const std::unique_ptr<QMimeData> data(documentMimeData("Wolves", "{\\rtf1 Wolves}"));
+    EXPECT_EQ(data->text(), QStringLiteral("Wolves"));
+    for (const char* format : {"text/rtf", "text/richtext", "application/rtf"})
+        EXPECT_EQ(data->data(QString::fromLatin1(format)), QByteArray("{\\rtf1 Wolves}")) << format;
+}
+
+}  // namespace
+}  // namespace olvar

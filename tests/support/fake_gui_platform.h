@@ -1,0 +1,66 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QPrinter>
+
+#include "platform/gui_platform.h"
+#include "support/fake_platform.h"
+
+namespace olvar::testing {
+
+// The GUI platform of the tests: every call of the core platform goes to the scripted
+// FakePlatform `fake`; the print dialog answers from its own script.
+class FakeGuiPlatform : public GuiPlatform {
+  public:
+    FakePlatform fake;
+
+    // The print dialog: each answer is the path of a PDF file to print into, or the empty text
+    // for a cancelled dialog. An unscripted dialog is cancelled. The offerSelection flag of each
+    // call is recorded.
+    std::deque<std::string> printerAnswers;
+    std::vector<bool> printerRequests;
+
+    void showMessage(const std::string& text) override { fake.showMessage(text); }
+    std::string chooseOpenFile(const FileDialogRequest& request) override {
+        return fake.chooseOpenFile(request);
+    }
+    std::string chooseSaveFile(const FileDialogRequest& request) override {
+        return fake.chooseSaveFile(request);
+    }
+    std::string prompt(const std::string& text, const std::string& defaultText) override {
+        return fake.prompt(text, defaultText);
+    }
+    bool askLookAgain(const std::string& text) override { return fake.askLookAgain(text); }
+    bool fileExists(const std::string& path) override { return fake.fileExists(path); }
+    std::uint64_t clockTicks() override { return fake.clockTicks(); }
+    void setClipboardText(const std::string& text) override { fake.setClipboardText(text); }
+    void setClipboardDocument(const std::string& plainText, const std::string& rtf) override {
+        fake.setClipboardDocument(plainText, rtf);
+    }
+    std::string readSetting(const std::string& section, const std::string& key,
+                            const std::string& defaultValue) override {
+        return fake.readSetting(section, key, defaultValue);
+    }
+    void writeSetting(const std::string& section, const std::string& key,
+                      const std::string& value) override {
+        fake.writeSetting(section, key, value);
+    }
+
+    std::unique_ptr<QPrinter> choosePrinter(bool offerSelection) override {
+        printerRequests.push_back(offerSelection);
+        if (printerAnswers.empty()) return nullptr;
+        const std::string path = printerAnswers.front();
+        printerAnswers.pop_front();
+        if (path.empty()) return nullptr;
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(QString::fromStdString(path));
+        return printer;
+    }
+};
+
+}  // namespace olvar::testing

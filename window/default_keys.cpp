@@ -1,0 +1,43 @@
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "window/frm_encounters.h"
+
+namespace olvar {
+
+// Enter clicks Generate, the default button, wherever the focus is, unless the focus is on
+// another button: Enter presses that one, as on any desktop. Esc clicks the dice bar's C, the
+// cancel button. A disabled button ignores the click. The keys are taken before the focused
+// control sees them, so that the editable hours box does not swallow Enter.
+void frmEncounters::installDefaultKeys() {
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+}
+
+bool frmEncounters::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (modifiers == Qt::NoModifier && handleDefaultKey(watched, key->key())) return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool frmEncounters::handleDefaultKey(QObject* watched, int key) {
+    switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            auto* button = qobject_cast<QPushButton*>(watched);
+            (button != nullptr ? button : cmdEGenerate)->click();
+            return true;
+        }
+        case Qt::Key_Escape:
+            cmdDBClear->click();
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace olvar

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <QWidget>
+
+#include "charts/chart_record.h"
+#include "generators/chart_roller.h"
+#include "generators/party_state.h"
+#include "generators/random_source.h"
+#include "platform/gui_platform.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace olvar {
+
+class PressableLabel;
+class ResultView;
+struct WindowLayout;
+
+// The program's one window. It owns the charts, the random source and the roller for the life
+// of the process, and forwards each control's event to the operation that owns it. Its members
+// are spread over files by concern:
+//   frm_encounters.cpp           construction, window state, button states, showing a body
+//   frm_encounters_controls.cpp  the controls with their captions, places and initial states
+//   frm_encounters_layout.cpp    the resize rule
+//   default_keys.cpp             Enter (Generate) and Esc (the dice bar's C)
+//   encounter_actions.cpp        Generate, the single-chart roll buttons, Clear
+class frmEncounters : public QWidget, public PartyState {
+    Q_OBJECT
+  public:
+    frmEncounters(GuiPlatform& platform, std::unique_ptr<RandomSource> random,
+                  QWidget* parent = nullptr);
+    ~frmEncounters() override;
+
+    // Window state the generators read.
+    bool isStill() const override;
+    std::int16_t currentSeason() const override;
+    std::string hoursText() const override;
+
+    // Sets the enabled state of Generate, the four secondary roll buttons and the four output
+    // buttons from the loaded charts and the view's content.
+    void EnableDisableButtons();
+
+    // Replaces the view's document by the result document of this body, then refreshes the
+    // buttons.
+    void showBody(std::string_view body);
+
+    // Whether the view holds a result (anything but the empty-result text).
+    bool hasResult() const;
+
+    ChartStore& charts() { return store_; }
+    const ChartStore& charts() const { return store_; }
+    RandomSource& random() { return *random_; }
+    ChartRoller& roller() { return roller_; }
+    GuiPlatform& platform() { return platform_; }
+
+    // The controls, named as designed. Frames.
+    QGroupBox* fraDiceBar = nullptr;
+    QGroupBox* fraMainChart = nullptr;
+    QGroupBox* fraSecondary = nullptr;
+    QGroupBox* fraEncounters = nullptr;
+
+    // Dice bar.
+    PressableLabel* lblDBResult = nullptr;
+    PressableLabel* lblDBTotal = nullptr;
+    QPushButton* cmdDBOpen = nullptr;
+    QPushButton* cmdDBClear = nullptr;  // the cancel button: Esc clicks it
+    QPushButton* cmdDBHiOpen = nullptr;
+    QPushButton* cmdDBPlus = nullptr;
+    QPushButton* cmdDBLoOpen = nullptr;
+    QPushButton* cmdDBMinus = nullptr;
+    QPushButton* cmdDBd4 = nullptr;
+    QPushButton* cmdDBd12 = nullptr;
+    QPushButton* cmdDBd6 = nullptr;
+    QPushButton* cmdDBd20 = nullptr;
+    QPushButton* cmdDBd8 = nullptr;
+    QPushButton* cmdDBd30 = nullptr;
+    QPushButton* cmdDBd10 = nullptr;
+    QPushButton* cmdDBPercent = nullptr;
+    QPushButton* cmdDBdX = nullptr;
+    QPushButton* cmdDBXdY = nullptr;
+
+    // Main chart.
+    QLabel* lblMainChart = nullptr;
+    QPushButton* cmdMainBrowse = nullptr;
+    QRadioButton* optMainStillMoving1 = nullptr;  // "Still"
+    QRadioButton* optMainStillMoving2 = nullptr;  // "Moving"
+    QComboBox* cmbMainHours = nullptr;
+    QLabel* lblMainHours = nullptr;
+
+    // Secondary charts.
+    QPushButton* cmdSecSocial = nullptr;
+    QLabel* lblSecSocial = nullptr;
+    QPushButton* cmdSecSocialBrowse = nullptr;
+    QPushButton* cmdSecVeg = nullptr;
+    QLabel* lblSecVeg = nullptr;
+    QPushButton* cmdSecVegBrowse = nullptr;
+    QPushButton* cmdSecWater = nullptr;
+    QLabel* lblSecWater = nullptr;
+    QPushButton* cmdSecWaterBrowse = nullptr;
+    QPushButton* cmdSecTerrain = nullptr;
+    QLabel* lblSecTerrain = nullptr;
+    QPushButton* cmdSecTerrainBrowse = nullptr;
+    QPushButton* cmdSecWeather = nullptr;
+    QComboBox* cmbSecWeather = nullptr;
+
+    // Encounters.
+    QPushButton* cmdEGenerate = nullptr;  // the default button: Enter clicks it
+    QPushButton* cmdECopy = nullptr;
+    QPushButton* cmdEPrint = nullptr;
+    QPushButton* cmdESave = nullptr;
+    QPushButton* cmdEClear = nullptr;
+    ResultView* rtbEncounters = nullptr;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // frm_encounters_controls.cpp
+    void createControls();
+    void createDiceBar();
+    void createMainChart();
+    void createSecondary();
+    void createEncounters();
+
+    // frm_encounters_layout.cpp
+    void applyLayout(const WindowLayout& layout);
+
+    // default_keys.cpp
+    void installDefaultKeys();
+    bool handleDefaultKey(QObject* watched, int key);
+
+    // encounter_actions.cpp
+    void connectEncounterActions();
+    void generateEncounters();
+    void rollSecondary(std::int16_t chartNumber);
+    void rollWeather();
+    void clearResult();
+
+    // frm_encounters.cpp
+    void connectStillMoving();
+
+    GuiPlatform& platform_;
+    std::unique_ptr<RandomSource> random_;
+    ChartStore store_;
+    ChartRoller roller_;
+};
+
+}  // namespace olvar
