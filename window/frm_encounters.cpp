@@ -33,6 +33,9 @@ frmEncounters::frmEncounters(GuiPlatform& platform, std::unique_ptr<RandomSource
 
     connectStillMoving();
     connectEncounterActions();
+    connectChartSelection();
+    connectDiceBar();
+    connectOutputActions();
     installDefaultKeys();
 }
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "charts/chart_record.h"
+#include "dice/dice_bar.h"
 #include "generators/chart_roller.h"
 #include "generators/party_state.h"
 #include "generators/random_source.h"
@@ -23,6 +24,7 @@ namespace olvar {
 
 class PressableLabel;
 class ResultView;
+struct ReportParameters;
 struct WindowLayout;
 
 // The program's one window. It owns the charts, the random source and the roller for the life
@@ -33,6 +35,7 @@ struct WindowLayout;
 //   frm_encounters_layout.cpp    the resize rule
 //   default_keys.cpp             Enter (Generate) and Esc (the dice bar's C)
 //   encounter_actions.cpp        Generate, the single-chart roll buttons, Clear
+//   output_actions.cpp           Copy, Save and Print
 class frmEncounters : public QWidget, public PartyState {
     Q_OBJECT
   public:
@@ -61,6 +64,9 @@ class frmEncounters : public QWidget, public PartyState {
     RandomSource& random() { return *random_; }
     ChartRoller& roller() { return roller_; }
     GuiPlatform& platform() { return platform_; }
+    // The dice bar's captions and remembered custom-die parameters.
+    DiceBar& diceBar() { return diceBar_; }
+    const DiceBar& diceBar() const { return diceBar_; }
 
     // The controls, named as designed. Frames.
     QGroupBox* fraDiceBar = nullptr;
@@ -146,8 +152,26 @@ class frmEncounters : public QWidget, public PartyState {
     void rollWeather();
     void clearResult();
 
+    // output_actions.cpp: Copy, Save and Print of the view's result.
+    void connectOutputActions();
+    void copyResult();
+    void saveResult();
+    void printResult();
+    ReportParameters reportParameters() const;
+
     // frm_encounters.cpp
     void connectStillMoving();
+
+    // chart_selection.cpp: the folder buttons and chart files dropped on a slot's label or
+    // folder button.
+    void connectChartSelection();
+    void chooseChart(std::int16_t chartNumber);
+    void loadChartInto(std::int16_t chartNumber, const std::string& path);
+
+    // dice_bar_actions.cpp: every dice-bar button, and copying the result or the total.
+    void connectDiceBar();
+    void showDiceCaptions();
+    DiceBar diceBar_;
 
     GuiPlatform& platform_;
     std::unique_ptr<RandomSource> random_;
