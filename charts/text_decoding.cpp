@@ -44,10 +44,29 @@ std::size_t utf8Sequence(std::string_view bytes, char32_t& codePoint) {
     return length;
 }
 
-void appendUnit(std::string& out, std::uint16_t unit) {
+// The Windows-1252 byte of a character, or -1 when the code page has none (its five undefined
+// bytes included).
+int windows1252Byte(char32_t codePoint) {
+    if (codePoint >= 0xA0 && codePoint <= 0xFF) return static_cast<int>(codePoint);
+    for (std::size_t i = 0; i < kWindows1252High.size(); ++i) {
+        if (kWindows1252High[i] == codePoint && codePoint > 0xFF) return static_cast<int>(0x80 + i);
+    }
+    return -1;
+}
+
+// \uN followed by its fallback: the Windows-1252 byte as \'hh where there is one (what Word
+// writes, and what readers without Unicode, unrtf's text output among them, show), else '?'.
+void appendUnit(std::string& out, std::uint16_t unit, int fallbackByte) {
     out += "\\u";
     out += std::to_string(static_cast<int>(static_cast<std::int16_t>(unit)));
-    out += '?';
+    if (fallbackByte < 0) {
+        out += '?';
+        return;
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += "\\'";
+    out += kHex[(fallbackByte >> 4) & 0xF];
+    out += kHex[fallbackByte & 0xF];
 }
 
 void appendCodePoint(std::string& out, char32_t codePoint) {
@@ -55,11 +74,11 @@ void appendCodePoint(std::string& out, char32_t codePoint) {
         if ((codePoint < 0x20 && codePoint != '\t') || codePoint == 0x7F) return;
         out += static_cast<char>(codePoint);
     } else if (codePoint < 0x10000) {
-        appendUnit(out, static_cast<std::uint16_t>(codePoint));
+        appendUnit(out, static_cast<std::uint16_t>(codePoint), windows1252Byte(codePoint));
     } else {
         const char32_t offset = codePoint - 0x10000;
-        appendUnit(out, static_cast<std::uint16_t>(0xD800 + (offset >> 10)));
-        appendUnit(out, static_cast<std::uint16_t>(0xDC00 + (offset & 0x3FF)));
+        appendUnit(out, static_cast<std::uint16_t>(0xD800 + (offset >> 10)), -1);
+        appendUnit(out, static_cast<std::uint16_t>(0xDC00 + (offset & 0x3FF)), -1);
     }
 }
 

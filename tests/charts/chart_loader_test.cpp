@@ -87,10 +87,10 @@ TEST_F(ChartLoaderTest, AccentedLettersBecomeRtfEscapesFromEitherEncoding) {
     const auto bom = dir.writeLines("bom.oes", {"\xEF\xBB\xBF" + kSecondary, "10,Caf\xC3\xA9"});
     for (const auto& path : {utf8, cp1252}) {
         ASSERT_TRUE(load(path, 2)) << path;
-        EXPECT_EQ(slot(2).entries[1].text, "Caf\\u233? of Th\\u233?o");
+        EXPECT_EQ(slot(2).entries[1].text, "Caf\\u233\\'e9 of Th\\u233\\'e9o");
     }
     ASSERT_TRUE(load(bom, 2));
-    EXPECT_EQ(slot(2).entries[1].text, "Caf\\u233?");
+    EXPECT_EQ(slot(2).entries[1].text, "Caf\\u233\\'e9");
     EXPECT_TRUE(platform.messages.empty());
 }
 

@@ -142,11 +142,11 @@ TEST_F(SampleChartsTest, AccentsComeThroughFromBothEncodings) {
     for (int row = 1; row <= store.charts[kSocialSlot].count; ++row) {
         cedilla =
             cedilla || store.charts[kSocialSlot].entries[static_cast<std::size_t>(row)].text.find(
-                           "Fran\\u231?oise") != std::string::npos;
+                           "Fran\\u231\\'e7oise") != std::string::npos;
     }
     for (int row = 1; row <= store.charts[kMainSlot].count; ++row) {
         eAcute = eAcute || store.charts[kMainSlot].entries[static_cast<std::size_t>(row)].text.find(
-                               "Aubr\\u233?e") != std::string::npos;
+                               "Aubr\\u233\\'e9e") != std::string::npos;
     }
     EXPECT_TRUE(cedilla);
     EXPECT_TRUE(eAcute);

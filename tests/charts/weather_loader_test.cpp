@@ -67,7 +67,7 @@ TEST_F(WeatherLoaderTest, RowsAreStoredInFieldOrder) {
 TEST_F(WeatherLoaderTest, AccentedLettersBecomeRtfEscapes) {
     std::string path = dir.writeLines("W.oem", {kWeather, "Fr\xC3\xA9 \xE2\x80\x93 cold,a,b,c,d"});
     ASSERT_TRUE(load(path, 4));
-    EXPECT_EQ(season(4).entries[1].temperature, "Fr\\u233? \\u8211? cold");
+    EXPECT_EQ(season(4).entries[1].temperature, "Fr\\u233\\'e9 \\u8211\\'96 cold");
 }
 
 TEST_F(WeatherLoaderTest, HundredRowsLoad) {

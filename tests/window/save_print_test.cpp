@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTextCursor>
 
+#include "charts/text_decoding.h"
 #include "output/print_report.h"
 #include "output/result_document.h"
 #include "support/fake_gui_platform.h"
@@ -196,12 +197,13 @@ TEST(WriteWholeFile, GivesTheStageThatFailed) {
 }
 
 // Another program reads the saved document: unrtf finds the timed lines and the accented
-// letters. Its text output gives \'e9 as the code-page byte and \u233? only as the fallback
-// "?"; its HTML output decodes the Unicode escape.
+// letters of a chart text, in the form the chart reader keeps them (\uN with its code-page
+// fallback), in its text output (code page 1252) and in its HTML output.
 TEST_F(SaveResult, SavedRtfReadsBackInUnrtf) {
     const fs::path target = path("accents.rtf");
-    const std::string body =
-        kTimedBody + "\\b 05:00 \\plain\\f2\\fs17 - Caf\\u233? and \\'e9lan\\par ";
+    const std::string chartText =
+        decodeToRtfAscii("Caf\xC3\xA9 and Th\xC3\xA9o", TextEncoding::Utf8);
+    const std::string body = kTimedBody + "\\b 05:00 \\plain\\f2\\fs17 - " + chartText + "\\par ";
     saveAs(target, resultDocument(body));
     ASSERT_TRUE(platform_.messages.empty());
 
@@ -211,12 +213,13 @@ TEST_F(SaveResult, SavedRtfReadsBackInUnrtf) {
     const QString decoded = QString::fromLatin1(*text);  // the document's code page 1252
     EXPECT_TRUE(decoded.contains(QStringLiteral("00:05 - Wolves (size 12)"))) << text->data();
     EXPECT_TRUE(decoded.contains(QStringLiteral("03:40 - Bandits (size 5)"))) << text->data();
-    EXPECT_TRUE(decoded.contains(QString::fromUtf8("\xC3\xA9lan"))) << text->data();
+    EXPECT_TRUE(decoded.contains(QString::fromUtf8("05:00 - Caf\xC3\xA9 and Th\xC3\xA9o")))
+        << text->data();
 
     const auto html = runTool(QStringLiteral("unrtf"),
                               {QStringLiteral("--html"), QString::fromStdString(target.string())});
     ASSERT_TRUE(html);
-    EXPECT_TRUE(html->contains("Caf&eacute; and")) << html->data();
+    EXPECT_TRUE(html->contains("Caf&eacute; and Th&eacute;o")) << html->data();
 }
 
 class PrintResult : public ::testing::Test {
