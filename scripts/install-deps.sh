@@ -9,6 +9,7 @@ packages=(
     clang libclang-rt-14-dev
     xvfb xauth fonts-dejavu-core
     unrtf poppler-utils xclip
+    dpkg-dev appstream desktop-file-utils librsvg2-bin
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,81 @@
+// The core's hot paths on the sample charts: loading every chart, one Generate, and the
+// open-ended dice.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "charts/chart_loader.h"
+#include "charts/chart_names.h"
+#include "charts/chart_record.h"
+#include "cli/chart_files.h"
+#include "cli/cli_options.h"
+#include "cli/console_platform.h"
+#include "cli/random_setup.h"
+#include "generators/chart_roller.h"
+#include "generators/encounter_list.h"
+#include "generators/open_ended_dice.h"
+#include "generators/party_state.h"
+
+namespace {
+
+using namespace olvar;
+
+class MovingParty : public PartyState {
+  public:
+    bool isStill() const override { return false; }
+    std::int16_t currentSeason() const override { return kSpring; }
+    std::string hoursText() const override { return "4"; }
+};
+
+cli::ChartFiles sampleFiles() {
+    cli::CliOptions options;
+    options.chartsDir = OLVAR_SAMPLES_DIR;
+    return cli::findChartFiles(options).files;
+}
+
+void LoadEverySampleChart(benchmark::State& state) {
+    const cli::ChartFiles files = sampleFiles();
+    std::ostringstream messages;
+    cli::ConsolePlatform platform(messages, 1);
+    auto store = std::make_unique<ChartStore>();
+    for (auto _ : state) {
+        const bool loaded = cli::loadChartFiles(files, *store, platform, messages);
+        benchmark::DoNotOptimize(loaded);
+    }
+}
+BENCHMARK(LoadEverySampleChart);
+
+void GenerateOnSamples(benchmark::State& state) {
+    std::ostringstream messages;
+    cli::ConsolePlatform platform(messages, 1);
+    auto store = std::make_unique<ChartStore>();
+    if (!cli::loadChartFiles(sampleFiles(), *store, platform, messages)) {
+        state.SkipWithError("the sample charts did not load");
+        return;
+    }
+    const auto random = cli::makeRandomSource(platform, 1);
+    const MovingParty party;
+    ChartRoller roller(*store, *random, party);
+    for (auto _ : state) {
+        std::string body = GenerateEncounterBody(roller, *random, party, platform);
+        benchmark::DoNotOptimize(body);
+    }
+}
+BENCHMARK(GenerateOnSamples);
+
+void OpenEndedRoll(benchmark::State& state) {
+    std::ostringstream messages;
+    cli::ConsolePlatform platform(messages, 1);
+    const auto random = cli::makeRandomSource(platform, 1);
+    const auto variety = static_cast<std::int16_t>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(OpenEndedDice(*random, variety));
+}
+BENCHMARK(OpenEndedRoll)->Arg(1)->Arg(2)->Arg(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

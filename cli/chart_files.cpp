@@ -1,0 +1,129 @@
+#include "cli/chart_files.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <ostream>
+#include <vector>
+
+#include "charts/chart_loader.h"
+#include "charts/chart_names.h"
+
+namespace olvar::cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// The slot a file's extension names, 0 for none.
+std::int16_t slotOfExtension(const std::string& extension) {
+    static constexpr std::array<const char*, 6> kExtensions{"",     ".oen", ".oes",
+                                                            ".oev", ".oew", ".oet"};
+    const std::string wanted = lowered(extension);
+    for (std::size_t slot = 1; slot < kExtensions.size(); ++slot)
+        if (wanted == kExtensions[slot]) return static_cast<std::int16_t>(slot);
+    return 0;
+}
+
+constexpr std::array<const char*, kSlotCount + 1> kSlotOptionNames{
+    "", "--main", "--social", "--veg", "--water", "--terrain", "--monsters", "--animals"};
+
+std::string trimmed(std::string text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+ChartFilesOutcome findChartFiles(const CliOptions& options) {
+    ChartFilesOutcome outcome;
+    ChartFiles& files = outcome.files;
+
+    if (!options.chartsDir.empty()) {
+        const fs::path dir(options.chartsDir);
+        std::error_code error;
+        if (!fs::is_directory(dir, error)) {
+            outcome.error = "cannot read the chart folder " + options.chartsDir;
+            return outcome;
+        }
+        std::vector<fs::path> entries;
+        for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error))
+            if (it->is_regular_file(error)) entries.push_back(it->path());
+        if (error) {
+            outcome.error = "cannot read the chart folder " + options.chartsDir;
+            return outcome;
+        }
+        std::sort(entries.begin(), entries.end());
+
+        std::array<std::vector<fs::path>, 6> byKind{};
+        for (const fs::path& entry : entries) {
+            const std::string name = entry.filename().string();
+            if (const std::int16_t slot = slotOfExtension(entry.extension().string()))
+                byKind[slot].push_back(entry);
+            else if (name == "Universal Monsters.oem")
+                files.slots[kMonstersSlot] = entry.string();
+            else if (name == "Universal Animals.oem")
+                files.slots[kAnimalsSlot] = entry.string();
+            for (std::int16_t season = 1; season <= kSeasonCount; ++season)
+                if (name == defaultWeatherFile(season)) files.seasons[season] = entry.string();
+        }
+        for (std::int16_t slot = 1; slot < static_cast<std::int16_t>(byKind.size()); ++slot) {
+            const auto& found = byKind[slot];
+            if (found.size() == 1) files.slots[slot] = found.front().string();
+            if (found.size() > 1 && options.slotFiles[slot].empty()) {
+                std::string names;
+                for (const fs::path& path : found)
+                    names += (names.empty() ? "" : ", ") + path.filename().string();
+                outcome.error = "several " + trimmed(ChartName(slot)) + " charts in " +
+                                options.chartsDir + ": " + names + " (choose one with " +
+                                kSlotOptionNames[slot] + ")";
+                return outcome;
+            }
+        }
+    }
+
+    for (std::int16_t slot = 1; slot <= kSlotCount; ++slot)
+        if (!options.slotFiles[slot].empty()) files.slots[slot] = options.slotFiles[slot];
+    for (std::int16_t season = 1; season <= kSeasonCount; ++season)
+        if (!options.seasonFiles[season].empty())
+            files.seasons[season] = options.seasonFiles[season];
+    return outcome;
+}
+
+bool loadChartFiles(const ChartFiles& files, ChartStore& store, Platform& platform,
+                    std::ostream& errors) {
+    bool allLoaded = true;
+    for (std::int16_t slot = 1; slot <= kSlotCount; ++slot) {
+        if (files.slots[slot].empty()) continue;
+        if (!LoadChart(store, platform, files.slots[slot], slot)) allLoaded = false;
+    }
+    for (std::int16_t season = 1; season <= kSeasonCount; ++season) {
+        std::string path = files.seasons[season];
+        if (path.empty()) continue;
+        if (!platform.fileExists(path)) {
+            // The window would ask where the file is; there is no one to ask here.
+            errors << "olvar-encounters-cli: " << seasonName(season)
+                   << " weather chart not found: " << path << '\n';
+            allLoaded = false;
+            continue;
+        }
+        if (!LoadWeatherChart(store, platform, path, season)) allLoaded = false;
+    }
+    return allLoaded;
+}
+
+std::string emptySlots(const ChartStore& store, std::initializer_list<std::int16_t> slots) {
+    std::string names;
+    for (const std::int16_t slot : slots)
+        if (store.charts[slot].count == 0)
+            names += (names.empty() ? "" : ", ") + trimmed(ChartName(slot));
+    return names;
+}
+
+}  // namespace olvar::cli

@@ -1,0 +1,26 @@
+#include "cli/chart_kind.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+
+namespace olvar::cli {
+
+CheckKind checkKindOf(const std::string& path, CheckKind asked) {
+    if (asked != CheckKind::Auto) return asked;
+    std::string extension = std::filesystem::path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension == ".oen") return CheckKind::Main;
+    if (extension == ".oes" || extension == ".oev" || extension == ".oew" || extension == ".oet")
+        return CheckKind::Secondary;
+    if (extension != ".oem") return CheckKind::Auto;
+    std::ifstream in(path, std::ios::binary);
+    std::string firstLine;
+    std::getline(in, firstLine);
+    return firstLine.rfind("OlvarWorks - Weather", 0) == 0 ? CheckKind::Weather
+                                                           : CheckKind::Secondary;
+}
+
+}  // namespace olvar::cli

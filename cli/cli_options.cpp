@@ -1,0 +1,256 @@
+#include "cli/cli_options.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <limits>
+#include <string_view>
+
+namespace olvar::cli {
+
+namespace {
+
+std::string lowered(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+// A whole decimal number made of digits alone, within the type's range.
+template <typename T>
+std::optional<T> wholeNumber(std::string_view text) {
+    if (text.empty() || !std::all_of(text.begin(), text.end(),
+                                     [](unsigned char c) { return std::isdigit(c) != 0; }))
+        return std::nullopt;
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+struct SlotOption {
+    std::string_view name;
+    std::int16_t slot;
+};
+
+constexpr std::array<SlotOption, 7> kSlotOptions{{
+    {"--main", kMainSlot},
+    {"--social", kSocialSlot},
+    {"--veg", kVegetationSlot},
+    {"--water", kWaterSlot},
+    {"--terrain", kTerrainSlot},
+    {"--monsters", kMonstersSlot},
+    {"--animals", kAnimalsSlot},
+}};
+
+constexpr std::array<std::string_view, kSeasonCount + 1> kSeasonWords{"", "spring", "summer",
+                                                                      "autumn", "winter"};
+
+std::optional<Command> commandNamed(std::string_view word) {
+    if (word == "generate") return Command::Generate;
+    if (word == "roll") return Command::Roll;
+    if (word == "dice") return Command::Dice;
+    if (word == "check") return Command::Check;
+    if (word == "render") return Command::Render;
+    return std::nullopt;
+}
+
+bool takesValue(std::string_view name) {
+    static constexpr std::array<std::string_view, 11> kValued{
+        "--charts", "--hours",  "--season", "--seed",   "--times", "--as",
+        "--pdf",    "--spring", "--summer", "--autumn", "--winter"};
+    return std::find(kValued.begin(), kValued.end(), name) != kValued.end() ||
+           std::any_of(kSlotOptions.begin(), kSlotOptions.end(),
+                       [&](const SlotOption& option) { return option.name == name; });
+}
+
+}  // namespace
+
+const char* commandName(Command command) {
+    switch (command) {
+        case Command::Generate:
+            return "generate";
+        case Command::Roll:
+            return "roll";
+        case Command::Dice:
+            return "dice";
+        case Command::Check:
+            return "check";
+        case Command::Render:
+            return "render";
+        case Command::None:
+            break;
+    }
+    return "";
+}
+
+std::optional<DiceTarget> parseDiceTarget(const std::string& text) {
+    if (text == "open") return DiceTarget{DiceTarget::Kind::OpenBoth, 1, 0};
+    if (text == "high") return DiceTarget{DiceTarget::Kind::OpenHigh, 1, 0};
+    if (text == "low") return DiceTarget{DiceTarget::Kind::OpenLow, 1, 0};
+    const auto d = text.find_first_of("dD");
+    if (d == std::string::npos) return std::nullopt;
+    const std::string_view view(text);
+    const auto size = wholeNumber<int>(view.substr(d + 1));
+    if (!size || *size < 2) return std::nullopt;
+    if (d == 0) return DiceTarget{DiceTarget::Kind::Die, 1, *size};
+    const auto count = wholeNumber<int>(view.substr(0, d));
+    if (!count || *count < 1) return std::nullopt;
+    return DiceTarget{DiceTarget::Kind::SeveralDice, *count, *size};
+}
+
+ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
+    ParseOutcome outcome;
+    CliOptions& options = outcome.options;
+    std::vector<std::string> positional;
+    bool timesGiven = false;
+    bool asGiven = false;
+    bool pdfGiven = false;
+    bool optionsEnded = false;
+
+    auto fail = [&](std::string why) {
+        outcome.error = std::move(why);
+        return outcome;
+    };
+
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (optionsEnded || argument.size() < 2 || argument.compare(0, 2, "--") != 0) {
+            positional.push_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        std::string name = argument;
+        std::optional<std::string> value;
+        if (const auto equals = argument.find('='); equals != std::string::npos) {
+            name = argument.substr(0, equals);
+            value = argument.substr(equals + 1);
+        }
+        if (takesValue(name)) {
+            if (!value) {
+                if (i + 1 >= arguments.size()) return fail("option " + name + " needs a value");
+                value = arguments[++i];
+            }
+        } else if (value) {
+            return fail("option " + name + " takes no value");
+        }
+
+        if (name == "--help") {
+            options.help = true;
+        } else if (name == "--still") {
+            options.still = true;
+        } else if (name == "--moving") {
+            options.still = false;
+        } else if (name == "--rtf") {
+            options.rtf = true;
+        } else if (name == "--charts") {
+            options.chartsDir = *value;
+        } else if (name == "--hours") {
+            options.hours = *value;
+        } else if (name == "--season") {
+            const auto found =
+                std::find(kSeasonWords.begin() + 1, kSeasonWords.end(), lowered(*value));
+            if (found == kSeasonWords.end())
+                return fail("--season takes spring, summer, autumn or winter, not '" + *value +
+                            "'");
+            options.season = static_cast<std::int16_t>(found - kSeasonWords.begin());
+        } else if (name == "--seed") {
+            const auto seed = wholeNumber<std::uint32_t>(*value);
+            if (!seed)
+                return fail("--seed takes a whole number from 0 to 4294967295, not '" + *value +
+                            "'");
+            options.seed = *seed;
+        } else if (name == "--times") {
+            const auto times = wholeNumber<int>(*value);
+            if (!times || *times < 1)
+                return fail("--times takes a whole number of 1 or more, not '" + *value + "'");
+            options.times = *times;
+            timesGiven = true;
+        } else if (name == "--as") {
+            if (*value == "main")
+                options.checkAs = CheckKind::Main;
+            else if (*value == "secondary")
+                options.checkAs = CheckKind::Secondary;
+            else if (*value == "weather")
+                options.checkAs = CheckKind::Weather;
+            else
+                return fail("--as takes main, secondary or weather, not '" + *value + "'");
+            asGiven = true;
+        } else if (name == "--pdf") {
+            if (value->empty()) return fail("--pdf needs a file name");
+            options.pdfOut = *value;
+            pdfGiven = true;
+        } else if (const auto slot =
+                       std::find_if(kSlotOptions.begin(), kSlotOptions.end(),
+                                    [&](const SlotOption& option) { return option.name == name; });
+                   slot != kSlotOptions.end()) {
+            options.slotFiles[slot->slot] = *value;
+        } else if (const auto season = std::find(kSeasonWords.begin() + 1, kSeasonWords.end(),
+                                                 std::string_view(name).substr(2));
+                   season != kSeasonWords.end()) {
+            options.seasonFiles[season - kSeasonWords.begin()] = *value;
+        } else {
+            return fail("unknown option " + name);
+        }
+    }
+
+    if (positional.empty()) {
+        if (options.help) return outcome;
+        return fail("no command given");
+    }
+    const auto command = commandNamed(positional.front());
+    if (!command) return fail("unknown command '" + positional.front() + "'");
+    options.command = *command;
+    positional.erase(positional.begin());
+    if (options.help) return outcome;
+
+    const std::string commandWord = commandName(options.command);
+    if (timesGiven && options.command != Command::Generate && options.command != Command::Roll &&
+        options.command != Command::Dice)
+        return fail("--times does not apply to " + commandWord);
+    if (asGiven && options.command != Command::Check) return fail("--as applies to check only");
+    if (pdfGiven && options.command != Command::Render) return fail("--pdf applies to render only");
+
+    switch (options.command) {
+        case Command::Generate:
+            if (!positional.empty()) return fail("generate takes no argument");
+            break;
+        case Command::Roll: {
+            static constexpr std::array<std::string_view, 6> kTargets{
+                "main", "social", "veg", "water", "terrain", "weather"};
+            if (positional.size() != 1)
+                return fail("roll takes one of main, social, veg, water, terrain, weather");
+            if (std::find(kTargets.begin(), kTargets.end(), positional.front()) == kTargets.end())
+                return fail("roll takes main, social, veg, water, terrain or weather, not '" +
+                            positional.front() + "'");
+            options.target = positional.front();
+            break;
+        }
+        case Command::Dice:
+            if (positional.size() != 1) return fail("dice takes one of open, high, low, dN, XdN");
+            if (!parseDiceTarget(positional.front()))
+                return fail(
+                    "dice takes open, high, low, dN or XdN with whole N of 2 or more, "
+                    "not '" +
+                    positional.front() + "'");
+            options.target = positional.front();
+            break;
+        case Command::Check:
+            if (positional.empty()) return fail("check needs at least one chart file");
+            options.files = positional;
+            break;
+        case Command::Render:
+            if (positional.size() != 1) return fail("render takes one RTF file");
+            options.files = positional;
+            break;
+        case Command::None:
+            break;
+    }
+    return outcome;
+}
+
+}  // namespace olvar::cli

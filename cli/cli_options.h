@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "charts/chart_record.h"
+
+namespace olvar::cli {
+
+enum class Command { None, Generate, Roll, Dice, Check, Render };
+
+// What `check --as` asks for; Auto tells the kind from the file's extension and header.
+enum class CheckKind { Auto, Main, Secondary, Weather };
+
+// Everything the command line says, checked for form but not yet for files.
+struct CliOptions {
+    Command command = Command::None;
+    bool help = false;  // --help: the general help, or the command's when a command is named
+
+    // Chart choice, shared by every command.
+    std::string chartsDir;                                    // --charts DIR
+    std::array<std::string, kSlotCount + 1> slotFiles{};      // --main ... --animals
+    std::array<std::string, kSeasonCount + 1> seasonFiles{};  // --spring ... --winter
+    bool still = false;                                       // --still / --moving
+    std::optional<std::string> hours;                         // --hours H, as typed
+    std::int16_t season = kSpring;                            // --season
+    std::optional<std::uint64_t> seed;                        // --seed N
+    bool rtf = false;                                         // --rtf
+
+    int times = 1;       // --times N
+    std::string target;  // roll: main|social|veg|water|terrain|weather; dice: open|...|XdN
+    std::vector<std::string> files;       // check: FILE...; render: FILE.rtf
+    CheckKind checkAs = CheckKind::Auto;  // --as
+    std::string pdfOut;                   // render --pdf OUT.pdf
+
+    // The hours text the generators read: as given, else 2 when still and 4 when moving.
+    std::string hoursText() const { return hours ? *hours : (still ? "2" : "4"); }
+};
+
+// A parsed command line, or the reason it could not be parsed (a usage error).
+struct ParseOutcome {
+    CliOptions options;
+    std::string error;  // empty when the command line is well formed
+};
+
+// Reads the arguments after the program name. Options may stand before or after the command;
+// "--name=value" and "--name value" are the same; "--" ends the options.
+ParseOutcome parseArguments(const std::vector<std::string>& arguments);
+
+// The die a `dice` target names.
+struct DiceTarget {
+    enum class Kind { OpenBoth, OpenHigh, OpenLow, Die, SeveralDice } kind = Kind::Die;
+    int count = 1;  // SeveralDice: how many
+    int size = 0;   // Die, SeveralDice: the number of faces
+};
+
+// "open", "high", "low", "dN" or "XdN" with whole N >= 2 and whole X >= 1; nothing otherwise.
+std::optional<DiceTarget> parseDiceTarget(const std::string& text);
+
+// The command name as typed ("generate"), for help and messages.
+const char* commandName(Command command);
+
+}  // namespace olvar::cli

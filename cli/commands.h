@@ -1,0 +1,27 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "cli/cli_options.h"
+
+namespace olvar::cli {
+
+// Exit codes of the command line.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailed =
+    1;                                // a needed chart failed to load or is missing, a check failed
+inline constexpr int kExitUsage = 2;  // the command line is wrong
+
+// Runs one parsed command: results to out, messages to errors. Gives the exit code.
+int runGenerate(const CliOptions& options, std::ostream& out, std::ostream& errors);
+int runRoll(const CliOptions& options, std::ostream& out, std::ostream& errors);
+int runDice(const CliOptions& options, std::ostream& out, std::ostream& errors);
+int runCheck(const CliOptions& options, std::ostream& out, std::ostream& errors);
+
+// render without --pdf: the plain text of the document, as the view reads it.
+int runRenderText(const CliOptions& options, std::ostream& out, std::ostream& errors);
+
+// Reads a whole file; false when it cannot be read.
+bool readWholeFile(const std::string& path, std::string& contents);
+
+}  // namespace olvar::cli

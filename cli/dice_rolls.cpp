@@ -1,0 +1,42 @@
+#include "cli/dice_rolls.h"
+
+#include <algorithm>
+#include <array>
+
+#include "dice/dice_bar.h"
+#include "generators/open_ended_dice.h"
+
+namespace olvar::cli {
+
+std::string rollDiceBar(const DiceTarget& target, RandomSource& random, ConsolePlatform& platform) {
+    static constexpr std::array<int, 8> kFixedSizes{4, 6, 8, 10, 12, 20, 30, 100};
+    DiceBar bar;
+    switch (target.kind) {
+        case DiceTarget::Kind::OpenBoth:
+            bar.rollOpenEnded(random, kOpenBothEnds);
+            break;
+        case DiceTarget::Kind::OpenHigh:
+            bar.rollOpenEnded(random, kOpenHighEnd);
+            break;
+        case DiceTarget::Kind::OpenLow:
+            bar.rollOpenEnded(random, kOpenLowEnd);
+            break;
+        case DiceTarget::Kind::Die:
+            if (std::find(kFixedSizes.begin(), kFixedSizes.end(), target.size) !=
+                kFixedSizes.end()) {
+                bar.rollFixedDie(random, target.size);
+            } else {
+                platform.queuePromptAnswer(std::to_string(target.size));
+                bar.rollCustomDie(random, platform);
+            }
+            break;
+        case DiceTarget::Kind::SeveralDice:
+            platform.queuePromptAnswer(std::to_string(target.count));
+            platform.queuePromptAnswer(std::to_string(target.size));
+            bar.rollCustomDice(random, platform);
+            break;
+    }
+    return bar.resultCaption();
+}
+
+}  // namespace olvar::cli

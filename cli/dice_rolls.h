@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "cli/cli_options.h"
+#include "cli/console_platform.h"
+#include "generators/random_source.h"
+
+namespace olvar::cli {
+
+// One roll of the dice bar for a `dice` target, as the number text its result label shows: the
+// open-ended buttons; a die of 4, 6, 8, 10, 12, 20, 30 or 100 faces as its fixed button
+// (re-seeded first); any other single die as the custom die, and XdN as several custom dice
+// (neither re-seeded). The custom dice take their size and count as the prompts' answers.
+std::string rollDiceBar(const DiceTarget& target, RandomSource& random, ConsolePlatform& platform);
+
+}  // namespace olvar::cli

@@ -1,0 +1,85 @@
+#include "cli/help_text.h"
+
+namespace olvar::cli {
+
+namespace {
+
+constexpr const char* kChartOptions =
+    "Chart options (every command):\n"
+    "  --charts DIR       the charts in DIR by kind: the one *.oen (main), *.oes (social),\n"
+    "                     *.oev (vegetation), *.oew (water), *.oet (terrain),\n"
+    "                     \"Universal Monsters.oem\", \"Universal Animals.oem\",\n"
+    "                     Spring.oem, Summer.oem, Autumn.oem, Winter.oem\n"
+    "  --main F  --social F  --veg F  --water F  --terrain F  --monsters F  --animals F\n"
+    "  --spring F  --summer F  --autumn F  --winter F\n"
+    "                     one chart file each, over what --charts found\n"
+    "  --still | --moving the party rests or travels (default --moving)\n"
+    "  --hours H          the hours text (default 4, or 2 with --still)\n"
+    "  --season S         spring, summer, autumn or winter (default spring)\n"
+    "  --seed N           repeatable results: the same charts, options and seed give the same\n"
+    "                     output on every machine\n"
+    "  --rtf              write the RTF document instead of its plain text\n"
+    "  --help             this help, or a command's with the command\n";
+
+}  // namespace
+
+const char* usageHint() {
+    return "Usage: olvar-encounters-cli [OPTIONS] generate|roll|dice|check|render ... "
+           "(olvar-encounters-cli --help for more)";
+}
+
+std::string helpText(Command command) {
+    switch (command) {
+        case Command::Generate:
+            return std::string(
+                       "Usage: olvar-encounters-cli [OPTIONS] generate [--times N]\n"
+                       "Generates the timed encounter list of one stretch of travel or rest, N "
+                       "times (default 1),\nthe lists separated by one empty line. Needs the "
+                       "main and the four secondary charts.\n\n") +
+                   kChartOptions;
+        case Command::Roll:
+            return std::string(
+                       "Usage: olvar-encounters-cli [OPTIONS] roll "
+                       "main|social|veg|water|terrain|weather [--times N]\n"
+                       "Rolls on one chart as its roll button does, label included, one result "
+                       "a line;\nweather reports are separated by an empty line. main is one "
+                       "roll on the main chart\nwithout a label, an empty line where it gives "
+                       "no encounter.\n\n") +
+                   kChartOptions;
+        case Command::Dice:
+            return "Usage: olvar-encounters-cli [--seed N] dice open|high|low|dN|XdN [--times N]\n"
+                   "Rolls the dice bar's dice, one number a line: open-ended percentile dice "
+                   "(open both ends,\nhigh end or low end), one die of N faces, or the sum of "
+                   "X dice of N faces (whole N of 2\nor more).\n";
+        case Command::Check:
+            return "Usage: olvar-encounters-cli check [--as main|secondary|weather] FILE...\n"
+                   "Loads each chart file as the window would and prints \"FILE: N rows\" or "
+                   "\"FILE: failed\".\nThe kind comes from the extension: .oen main; .oes .oev "
+                   ".oew .oet secondary; .oem weather\nwhen its first line begins with "
+                   "\"OlvarWorks - Weather\", else secondary. Every message the\nwindow would "
+                   "show goes to the error stream, then the line and the reason of a problem.\n"
+                   "Exit status 1 when a file failed to load.\n";
+        case Command::Render:
+            return "Usage: olvar-encounters-cli render FILE.rtf [--pdf OUT.pdf]\n"
+                   "Writes the plain text of an RTF document as the result view reads it, or "
+                   "prints it to\na PDF file as the window's Print does.\n";
+        case Command::None:
+            break;
+    }
+    return std::string(
+               "Usage: olvar-encounters-cli [OPTIONS] COMMAND [ARGUMENTS]\n"
+               "Random encounters, weather and dice from Olvar Encounters chart files.\n\n"
+               "Commands:\n"
+               "  generate [--times N]                 timed encounter lists\n"
+               "  roll main|social|veg|water|terrain|weather [--times N]\n"
+               "                                       single-chart rolls\n"
+               "  dice open|high|low|dN|XdN [--times N] dice-bar rolls\n"
+               "  check [--as KIND] FILE...            load chart files and report problems\n"
+               "  render FILE.rtf [--pdf OUT.pdf]      a result document as text or PDF\n\n") +
+           kChartOptions +
+           "\nResults go to standard output, messages to standard error. Exit status: 0 all "
+           "well,\n1 a needed chart failed to load or is missing or a check failed, 2 a usage "
+           "error.\n";
+}
+
+}  // namespace olvar::cli

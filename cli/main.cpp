@@ -1,0 +1,49 @@
+// olvar-encounters-cli: the window's generators, dice and chart checks on the command line.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_options.h"
+#include "cli/commands.h"
+#include "cli/help_text.h"
+#include "cli/pdf_export.h"
+
+int main(int argc, char** argv) {
+    using namespace olvar::cli;
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const ParseOutcome parsed = parseArguments(arguments);
+    if (!parsed.error.empty()) {
+        std::cerr << "olvar-encounters-cli: " << parsed.error << '\n' << usageHint() << '\n';
+        return kExitUsage;
+    }
+    const CliOptions& options = parsed.options;
+    if (options.help) {
+        std::cout << helpText(options.command);
+        return kExitOk;
+    }
+    switch (options.command) {
+        case Command::Generate:
+            return runGenerate(options, std::cout, std::cerr);
+        case Command::Roll:
+            return runRoll(options, std::cout, std::cerr);
+        case Command::Dice:
+            return runDice(options, std::cout, std::cerr);
+        case Command::Check:
+            return runCheck(options, std::cout, std::cerr);
+        case Command::Render:
+            if (options.pdfOut.empty())
+                return runRenderText(options, std::cout, std::cerr);
+            else {
+                std::string rtf;
+                if (!readWholeFile(options.files.front(), rtf)) {
+                    std::cerr << "olvar-encounters-cli: cannot read " << options.files.front()
+                              << '\n';
+                    return kExitFailed;
+                }
+                return printToPdf(rtf, options.pdfOut, std::cerr) ? kExitOk : kExitFailed;
+            }
+        case Command::None:
+            break;
+    }
+    return kExitUsage;
+}

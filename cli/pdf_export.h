@@ -1,0 +1,13 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+namespace olvar::cli {
+
+// Prints an RTF document to a PDF file through the result view, as the window prints it. Starts
+// Qt on its offscreen platform for the time of the call. The file appears whole or not at all.
+// Gives false, with a line on the error stream, when it cannot be written.
+bool printToPdf(const std::string& rtf, const std::string& pdfPath, std::ostream& errors);
+
+}  // namespace olvar::cli

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "generators/random_source.h"
+#include "platform/platform.h"
+
+namespace olvar::cli {
+
+// The program's random source, its clock the platform's. With a seed it starts from that seed,
+// so that a counting clock makes every run the same; without one it starts from the system's
+// entropy.
+std::unique_ptr<RandomSource> makeRandomSource(Platform& platform,
+                                               std::optional<std::uint64_t> seed);
+
+}  // namespace olvar::cli

@@ -1,0 +1,435 @@
+// The command line through its built executable, on small charts written here and on the
+// sample charts.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "output/result_document.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string quoted(const std::string& argument) {
+    std::string out = "'";
+    for (const char c : argument) {
+        if (c == '\'')
+            out += "'\\''";
+        else
+            out += c;
+    }
+    return out + "'";
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+class CliRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("olvar-cli-run-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    Outcome run(const std::vector<std::string>& arguments) const {
+        std::string command = quoted(OLVAR_CLI);
+        for (const auto& argument : arguments) command += " " + quoted(argument);
+        const fs::path out = dir_ / "stdout";
+        const fs::path err = dir_ / "stderr";
+        command += " > " + quoted(out.string()) + " 2> " + quoted(err.string()) + " < /dev/null";
+        Outcome result;
+        const int status = std::system(command.c_str());
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.out = readFile(out);
+        result.err = readFile(err);
+        return result;
+    }
+
+    // A chart file: the header and the rows, each line ended by CR LF.
+    std::string chart(const std::string& name, const std::string& header,
+                      const std::vector<std::string>& rows) const {
+        const fs::path path = dir_ / name;
+        std::ofstream file(path, std::ios::binary);
+        file << header << "\r\n";
+        for (const auto& row : rows) file << row << "\r\n";
+        return path.string();
+    }
+
+    // The main and four secondary charts, each with one row that always wins.
+    std::vector<std::string> fullSet(const std::string& mainLimit = "50") const {
+        return {
+            "--main",    chart("Trail.oen", "OlvarWorks - Encounter", {mainLimit + ",50,Wolves"}),
+            "--social",  chart("Folk.oes", "OlvarWorks - Secondary Encounter", {"1000,Elves"}),
+            "--veg",     chart("Wood.oev", "OlvarWorks - Secondary Encounter", {"1000,Oaks"}),
+            "--water",   chart("Wet.oew", "OlvarWorks - Secondary Encounter", {"1000,Brook"}),
+            "--terrain", chart("Land.oet", "OlvarWorks - Secondary Encounter", {"1000,Hills"})};
+    }
+
+    static std::vector<std::string> with(std::vector<std::string> head,
+                                         const std::vector<std::string>& tail) {
+        head.insert(head.end(), tail.begin(), tail.end());
+        return head;
+    }
+
+    static bool samplesPresent() { return fs::is_directory(OLVAR_SAMPLES_DIR); }
+
+    fs::path dir_;
+};
+
+// --- usage ----------------------------------------------------------------------------------
+
+class UsageErrors : public CliRun,
+                    public ::testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(UsageErrors, ExitTwoWithAHint) {
+    const Outcome result = run(GetParam());
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find("Usage: olvar-encounters-cli"), std::string::npos) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UsageErrors,
+                         ::testing::Values(std::vector<std::string>{},
+                                           std::vector<std::string>{"fly"},
+                                           std::vector<std::string>{"generate", "--times", "0"},
+                                           std::vector<std::string>{"roll", "sky"},
+                                           std::vector<std::string>{"dice", "d1"},
+                                           std::vector<std::string>{"check"},
+                                           std::vector<std::string>{"render"},
+                                           std::vector<std::string>{"generate", "--bogus"}));
+
+class CommandHelp : public CliRun, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CommandHelp, GoesToStandardOutput) {
+    const Outcome result = run({GetParam(), "--help"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_NE(result.out.find(std::string("olvar-encounters-cli")), std::string::npos);
+    EXPECT_NE(result.out.find(std::string(GetParam())), std::string::npos) << result.out;
+    EXPECT_EQ(result.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CommandHelp,
+                         ::testing::Values("generate", "roll", "dice", "check", "render"));
+
+// --- generate -------------------------------------------------------------------------------
+
+TEST_F(CliRun, GenerateListsTimedEncounters) {
+    const Outcome result = run(with(fullSet(), {"--seed", "3", "generate", "--times", "5"}));
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::regex entry(R"((\d\d:\d\d - Wolves \(size -?\d+\))|(No encounters\.)|)");
+    int blanks = 0;
+    for (const auto& line : lines(result.out)) {
+        EXPECT_TRUE(std::regex_match(line, entry)) << line;
+        if (line.empty()) ++blanks;
+    }
+    EXPECT_EQ(blanks, 4);  // five lists, one empty line between each two
+}
+
+TEST_F(CliRun, GenerateOnAChartThatCannotBeExceededWarnsOnStandardError) {
+    const Outcome result = run(with(fullSet("100"), {"--seed", "1", "generate"}));
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "Warning: too many encounters generated\n");
+    EXPECT_EQ(lines(result.out).size(), 25u) << result.out;
+}
+
+TEST_F(CliRun, GenerateHoursBoundTheMinutes) {
+    const Outcome result =
+        run(with(fullSet("100"), {"--seed", "5", "--hours", "1", "generate", "--times", "4"}));
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    for (const auto& line : lines(result.out)) {
+        if (line.empty()) continue;
+        ASSERT_GE(line.size(), 5u);
+        const std::string stamp = line.substr(0, 5);
+        EXPECT_TRUE(stamp >= "00:01" && stamp <= "01:00") << line;
+    }
+}
+
+TEST_F(CliRun, GenerateWithoutTheSecondaryChartsNamesThem) {
+    const Outcome result =
+        run({"--main", chart("Trail.oen", "OlvarWorks - Encounter", {"50,50,Wolves"}), "generate"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "");
+    for (const char* name : {"Social/Culture", "Vegetation", "Water Source", "Terrain"})
+        EXPECT_NE(result.err.find(name), std::string::npos) << result.err;
+}
+
+TEST_F(CliRun, GenerateStopsWhenANeededChartFailsToLoad) {
+    auto arguments = fullSet();
+    arguments[1] = chart("Bad.oen", "Not a chart", {"50,50,Wolves"});
+    const Outcome result = run(with(arguments, {"generate"}));
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("Error: file not of proper format - " + arguments[1] + ": 0 ()"),
+              std::string::npos)
+        << result.err;
+}
+
+TEST_F(CliRun, RtfWritesTheDocument) {
+    const Outcome result = run(with(fullSet(), {"--seed", "2", "--rtf", "generate"}));
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out.rfind(olvar::rtfHeader(), 0), 0u);
+    EXPECT_NE(result.out.find(olvar::rtfFooter() + "\n"), std::string::npos);
+}
+
+// --- roll -----------------------------------------------------------------------------------
+
+TEST_F(CliRun, RollSocialShowsTheLabelAndTheTag) {
+    const Outcome result = run(with(fullSet(), {"--seed", "4", "roll", "social", "--times", "3"}));
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const auto rolled = lines(result.out);
+    ASSERT_EQ(rolled.size(), 3u) << result.out;
+    for (const auto& line : rolled)
+        EXPECT_TRUE(
+            std::regex_match(line, std::regex(R"(Social/Culture: Elves \[Social/Culture:\d+\])")))
+            << line;
+}
+
+TEST_F(CliRun, RollMainGivesAnEmptyLineWhereNoEncounter) {
+    const Outcome result =
+        run({"--main", chart("Quiet.oen", "OlvarWorks - Encounter", {"0,0,Wolves"}), "--seed", "1",
+             "roll", "main", "--times", "3"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "\n\n\n");
+}
+
+TEST_F(CliRun, RollNeedsItsChart) {
+    const Outcome result = run({"roll", "terrain"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("Terrain"), std::string::npos) << result.err;
+}
+
+TEST_F(CliRun, RollWeatherWithoutAChartGivesTheSeasonsFallback) {
+    const Outcome result = run({"--season", "winter", "roll", "weather", "--times", "2"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "Weather:Winter weather change\n\nWeather:Winter weather change\n");
+}
+
+TEST_F(CliRun, RollWeatherReportsStandApartByAnEmptyLine) {
+    const auto summer = chart("Summer.oem", "OlvarWorks - Weather", {"Hot,Dry,Clear,None,Calm"});
+    const Outcome result =
+        run({"--summer", summer, "--season", "summer", "roll", "weather", "--times", "2"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::string report =
+        "Weather:\n   Temperature: Hot\n   Humidity: Dry\n   Cloud: Clear\n"
+        "   Precipitation: None\n   Wind: Calm\n";
+    EXPECT_EQ(result.out, report + "\n" + report);
+}
+
+// --- dice -----------------------------------------------------------------------------------
+
+struct DiceRange {
+    const char* die;
+    int low;
+    int high;
+};
+
+void PrintTo(const DiceRange& c, std::ostream* os) {
+    *os << c.die;
+}
+
+class DiceRolls : public CliRun, public ::testing::WithParamInterface<DiceRange> {};
+
+TEST_P(DiceRolls, StayInRange) {
+    const Outcome result = run({"--seed", "9", "dice", GetParam().die, "--times", "200"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const auto rolled = lines(result.out);
+    ASSERT_EQ(rolled.size(), 200u);
+    for (const auto& line : rolled) {
+        ASSERT_TRUE(std::regex_match(line, std::regex("-?[0-9]+"))) << line;
+        const int value = std::stoi(line);
+        EXPECT_GE(value, GetParam().low);
+        EXPECT_LE(value, GetParam().high);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DiceRolls,
+                         ::testing::Values(DiceRange{"d6", 1, 6}, DiceRange{"d100", 1, 100},
+                                           DiceRange{"d7", 1, 7}, DiceRange{"3d6", 3, 18},
+                                           DiceRange{"high", 1, 32767},
+                                           DiceRange{"low", -32768, 100},
+                                           DiceRange{"open", -32768, 32767}));
+
+// --- seeds ----------------------------------------------------------------------------------
+
+TEST_F(CliRun, TheSameSeedGivesTheSameBytesAndAnotherSeedOthers) {
+    const auto arguments = with(fullSet(), {"generate", "--times", "30"});
+    const Outcome first = run(with({"--seed", "11"}, arguments));
+    const Outcome again = run(with({"--seed", "11"}, arguments));
+    const Outcome other = run(with({"--seed", "12"}, arguments));
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(first.out, again.out);
+    EXPECT_NE(first.out, other.out);
+
+    const Outcome dice1 = run({"--seed", "11", "dice", "d20", "--times", "40"});
+    const Outcome dice2 = run({"--seed", "11", "dice", "d20", "--times", "40"});
+    const Outcome dice3 = run({"--seed", "12", "dice", "d20", "--times", "40"});
+    EXPECT_EQ(dice1.out, dice2.out);
+    EXPECT_NE(dice1.out, dice3.out);
+}
+
+// --- check ----------------------------------------------------------------------------------
+
+TEST_F(CliRun, CheckCountsTheRowsOfGoodCharts) {
+    const auto main =
+        chart("Trail.oen", "OlvarWorks - Encounter v2", {"10,5,Wolves", "20,9,Bears"});
+    const auto weather =
+        chart("Spring.oem", "OlvarWorks - Weather", {"Mild,Damp,Grey,Rain,Breeze"});
+    const auto universal =
+        chart("Universal Animals.oem", "OlvarWorks - Secondary Encounter", {"50,Deer", "100,Boar"});
+    const Outcome result = run({"check", main, weather, universal});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, main + ": 2 rows\n" + weather + ": 1 rows\n" + universal + ": 2 rows\n");
+    EXPECT_EQ(result.err, "");
+}
+
+TEST_F(CliRun, CheckWarnsOfLimitsOutOfOrderWithTheirLine) {
+    const auto main =
+        chart("Odd.oes", "OlvarWorks - Secondary Encounter", {"10,A", "20,B", "15,C", "30,D"});
+    const Outcome result = run({"check", main});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, main + ": 4 rows\n");
+    const auto said = lines(result.err);
+    ASSERT_GE(said.size(), 1u) << result.err;
+    EXPECT_EQ(said[0], "Warning: chart " + main + " had invalid data at 15");
+    ASSERT_EQ(said.size(), 2u) << result.err;
+    EXPECT_EQ(said[1].rfind(main + ":4: ", 0), 0u) << said[1];
+}
+
+TEST_F(CliRun, CheckGivesTheWindowsMessageForAWrongHeader) {
+    const auto wrong = chart("Wrong.oen", "OlvarWorks - Secondary Encounter", {"10,5,A"});
+    const Outcome result = run({"check", wrong});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, wrong + ": failed\n");
+    EXPECT_EQ(lines(result.err).at(0), "Error: file not of proper format - " + wrong + ": 0 ()");
+}
+
+TEST_F(CliRun, CheckGivesTheLineOfABadLimit) {
+    const auto bad =
+        chart("Bad.oev", "OlvarWorks - Secondary Encounter", {"10,A", "20,B", "many,C"});
+    const Outcome result = run({"check", bad});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, bad + ": failed\n");
+    const auto said = lines(result.err);
+    ASSERT_EQ(said.size(), 2u) << result.err;
+    EXPECT_EQ(said[0].rfind("Error building chart " + bad + ": ", 0), 0u) << said[0];
+    EXPECT_EQ(said[1].rfind(bad + ":4: ", 0), 0u) << said[1];
+}
+
+TEST_F(CliRun, CheckReportsAnOverlongWeatherChart) {
+    const std::vector<std::string> rows(101, "Mild,Damp,Grey,Rain,Breeze");
+    const auto big = chart("Big.oem", "OlvarWorks - Weather", rows);
+    const Outcome result = run({"check", big});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, big + ": failed\n");
+    EXPECT_EQ(lines(result.err).at(0), "Error: chart file too large - " + big);
+}
+
+TEST_F(CliRun, CheckReportsAMissingFile) {
+    const std::string missing = (dir_ / "Gone.oes").string();
+    const Outcome result = run({"check", missing});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, missing + ": failed\n");
+    EXPECT_EQ(lines(result.err).at(0).rfind("Error opening file " + missing + ": ", 0), 0u)
+        << result.err;
+}
+
+TEST_F(CliRun, CheckAsMainOverridesTheExtension) {
+    const auto main = chart("trail.txt", "OlvarWorks - Encounter", {"10,5,Wolves"});
+    const Outcome result = run({"check", "--as", "main", main});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, main + ": 1 rows\n");
+}
+
+// --- render ---------------------------------------------------------------------------------
+
+TEST_F(CliRun, RenderGivesThePlainText) {
+    const fs::path document = dir_ / "result.rtf";
+    std::ofstream(document, std::ios::binary) << olvar::resultDocument(
+        "\\b 00:15 \\plain\\f2\\fs17 - Wolves (size 12)\\par "
+        "\\b 02:40 \\plain\\f2\\fs17 - Elves [Social/Culture:7]\\par ");
+    const Outcome result = run({"render", document.string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "00:15 - Wolves (size 12)\n02:40 - Elves [Social/Culture:7]\n");
+}
+
+TEST_F(CliRun, RenderPrintsAPdfHoldingTheText) {
+    const fs::path document = dir_ / "result.rtf";
+    std::ofstream(document, std::ios::binary)
+        << olvar::resultDocument("\\b 00:15 \\plain\\f2\\fs17 - Wolves (size 12)\\par ");
+    const fs::path pdf = dir_ / "result.pdf";
+    const Outcome result = run({"render", document.string(), "--pdf", pdf.string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    ASSERT_TRUE(fs::is_regular_file(pdf));
+    EXPECT_EQ(readFile(pdf).rfind("%PDF", 0), 0u);
+    const fs::path text = dir_ / "result.txt";
+    ASSERT_EQ(
+        std::system(("pdftotext " + quoted(pdf.string()) + " " + quoted(text.string())).c_str()),
+        0);
+    EXPECT_NE(readFile(text).find("Wolves (size 12)"), std::string::npos) << readFile(text);
+}
+
+TEST_F(CliRun, RenderOfAMissingFileFails) {
+    const Outcome result = run({"render", (dir_ / "none.rtf").string()});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("none.rtf"), std::string::npos);
+}
+
+// --- the sample charts ----------------------------------------------------------------------
+
+TEST_F(CliRun, EveryCommandWorksOnTheSamples) {
+    if (!samplesPresent()) GTEST_SKIP() << "no sample charts";
+    const std::vector<std::string> charts{"--charts", OLVAR_SAMPLES_DIR, "--seed", "1"};
+    for (const auto& command :
+         std::vector<std::vector<std::string>>{{"generate", "--times", "3"},
+                                               {"roll", "main"},
+                                               {"roll", "social"},
+                                               {"roll", "veg"},
+                                               {"roll", "water"},
+                                               {"roll", "terrain"},
+                                               {"--season", "autumn", "roll", "weather"},
+                                               {"dice", "open"}}) {
+        const Outcome result = run(with(charts, command));
+        EXPECT_EQ(result.exitCode, 0) << command.front() << ": " << result.err;
+        EXPECT_EQ(result.err, "") << command.front();
+        if (command.back() != "main") {
+            EXPECT_NE(result.out, "") << command.front();
+        }
+    }
+    std::vector<std::string> check{"check"};
+    for (const auto& entry : fs::directory_iterator(OLVAR_SAMPLES_DIR))
+        check.push_back(entry.path().string());
+    const Outcome checked = run(check);
+    EXPECT_EQ(checked.exitCode, 0) << checked.err;
+    EXPECT_EQ(checked.out.find("failed"), std::string::npos) << checked.out;
+}
+
+}  // namespace
