@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "charts/chart_record.h"
 #include "platform/platform.h"
@@ -24,12 +25,21 @@ bool LoadChart(ChartStore& store, Platform& platform, const std::string& path,
 // Makes sure the path names an existing file, asking the user when it does not (the chosen path
 // comes back through the argument), then reads it into the season's weather chart. A cancelled
 // prompt gives false with no message.
-bool LoadWeatherChart(ChartStore& store, Platform& platform, std::string& path,
-                      std::int16_t season, LoadProblem* problem = nullptr);
+bool LoadWeatherChart(ChartStore& store, Platform& platform, std::string& path, std::int16_t season,
+                      LoadProblem* problem = nullptr);
+
+// The parts of the two readers after the file has been read: check and store the bytes of a
+// chart file as if read from path, and show the messages. LoadChart and LoadWeatherChart read
+// the file whole and hand its bytes here; the fuzzer comes straight here.
+bool loadChartFromBytes(ChartStore& store, Platform& platform, const std::string& path,
+                        std::int16_t chartNumber, std::string_view bytes,
+                        LoadProblem* problem = nullptr);
+bool loadWeatherChartFromBytes(ChartStore& store, Platform& platform, const std::string& path,
+                               std::int16_t season, std::string_view bytes,
+                               LoadProblem* problem = nullptr);
 
 // The open-file dialog: gives the chosen path, or the empty text when the user cancels.
-std::string ChooseFile(Platform& platform, const std::string& title,
-                       const std::string& initialName, const std::string& filter,
-                       int filterIndex);
+std::string ChooseFile(Platform& platform, const std::string& title, const std::string& initialName,
+                       const std::string& filter, int filterIndex);
 
 }  // namespace olvar

@@ -6,7 +6,7 @@ namespace olvar {
 
 std::string ChartName(std::int16_t chartNumber) {
     static constexpr std::array<const char*, 8> names = {
-        "",        "Main",    "Social/Culture", "Vegetation ", "Water Source",
+        "",        "Main",        "Social/Culture", "Vegetation ", "Water Source",
         "Terrain", "U. Monsters", "U. Animals"};
     if (chartNumber < 1 || chartNumber > 7) return {};
     return names[static_cast<std::size_t>(chartNumber)];

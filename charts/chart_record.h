@@ -26,8 +26,11 @@ inline constexpr std::int16_t kSeasonCount = 4;
 inline constexpr std::int16_t kMaxChartRows = 200;
 inline constexpr std::int16_t kMaxWeatherRows = 100;
 
-// One row of an encounter chart. The text is an RTF fragment, ASCII only: the reader writes
-// every other character as an RTF escape.
+// One row of an encounter chart. The text is an RTF fragment inserted verbatim into RTF
+// documents, so it is kept ASCII only: the reader writes every other character as the RTF escape
+// \uN? (N the signed 16-bit UTF-16 unit, a surrogate pair for characters beyond the basic
+// plane), whether the file was UTF-8 or Windows-1252; "é" is kept as "\u233?". The same holds
+// for every weather item.
 struct ChartEntry {
     std::int16_t limit = 0;       // highest roll that selects the row
     std::int16_t stillLimit = 0;  // the same on the main chart while the party is still

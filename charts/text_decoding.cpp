@@ -1,0 +1,112 @@
+#include "charts/text_decoding.h"
+
+#include <array>
+#include <cstdint>
+
+namespace olvar {
+
+namespace {
+
+// Windows-1252 bytes 0x80 to 0x9F; the five bytes the code page leaves undefined keep their
+// own value, as Windows itself maps them.
+constexpr std::array<char32_t, 32> kWindows1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// The length of the valid UTF-8 sequence at the start of bytes and its code point, or 0 when
+// the bytes there are not one (overlong forms, surrogates and values past U+10FFFF included).
+std::size_t utf8Sequence(std::string_view bytes, char32_t& codePoint) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    char32_t value = 0;
+    char32_t lowest = 0;
+    if (lead < 0x80) {
+        codePoint = lead;
+        return 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, value = lead & 0x1F, lowest = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, value = lead & 0x0F, lowest = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, value = lead & 0x07, lowest = 0x10000;
+    } else {
+        return 0;
+    }
+    if (bytes.size() < length) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+        value = (value << 6) | (byte(i) & 0x3F);
+    }
+    if (value < lowest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
+    codePoint = value;
+    return length;
+}
+
+void appendUnit(std::string& out, std::uint16_t unit) {
+    out += "\\u";
+    out += std::to_string(static_cast<int>(static_cast<std::int16_t>(unit)));
+    out += '?';
+}
+
+void appendCodePoint(std::string& out, char32_t codePoint) {
+    if (codePoint < 0x80) {
+        if ((codePoint < 0x20 && codePoint != '\t') || codePoint == 0x7F) return;
+        out += static_cast<char>(codePoint);
+    } else if (codePoint < 0x10000) {
+        appendUnit(out, static_cast<std::uint16_t>(codePoint));
+    } else {
+        const char32_t offset = codePoint - 0x10000;
+        appendUnit(out, static_cast<std::uint16_t>(0xD800 + (offset >> 10)));
+        appendUnit(out, static_cast<std::uint16_t>(0xDC00 + (offset & 0x3FF)));
+    }
+}
+
+}  // namespace
+
+TextEncoding detectEncoding(std::string_view bytes) {
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        // Runs of ASCII are the common case.
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        char32_t codePoint = 0;
+        const std::size_t length = utf8Sequence(bytes.substr(i), codePoint);
+        if (length == 0) return TextEncoding::Windows1252;
+        i += length;
+    }
+    return TextEncoding::Utf8;
+}
+
+std::string_view utf8ByteOrderMark(std::string_view bytes) {
+    constexpr std::string_view mark = "\xEF\xBB\xBF";
+    return bytes.substr(0, 3) == mark ? mark : std::string_view();
+}
+
+std::string decodeToRtfAscii(std::string_view bytes, TextEncoding encoding) {
+    std::string out;
+    out.reserve(bytes.size());
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        char32_t codePoint = byte;
+        std::size_t length = 1;
+        if (byte >= 0x80) {
+            if (encoding == TextEncoding::Utf8) {
+                length = utf8Sequence(bytes.substr(i), codePoint);
+                // Only a file found valid is read as UTF-8; should a stray byte come anyway, it
+                // is taken as Windows-1252 rather than lost.
+                if (length == 0) length = 1, codePoint = byte;
+            }
+            if (length == 1 && byte <= 0x9F) codePoint = kWindows1252High[byte - 0x80];
+        }
+        appendCodePoint(out, codePoint);
+        i += length;
+    }
+    return out;
+}
+
+}  // namespace olvar

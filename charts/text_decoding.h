@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace olvar {
+
+// How the bytes of a chart file are to be read. A file that is valid UTF-8 throughout is UTF-8;
+// any other file is Windows-1252, the code page chart files were written in for years.
+enum class TextEncoding { Utf8, Windows1252 };
+
+// Decides the encoding of a whole file once, so every field of it is read the same way.
+TextEncoding detectEncoding(std::string_view bytes);
+
+// The UTF-8 byte order mark some editors put in front of a file, or the empty view.
+std::string_view utf8ByteOrderMark(std::string_view bytes);
+
+// Turns the bytes of one field into the ASCII form chart texts are kept in. Chart texts are RTF
+// fragments inserted verbatim into RTF documents, so every character outside ASCII becomes the
+// RTF escape \uN? (N the signed 16-bit UTF-16 unit, two escapes for a character beyond the
+// basic plane, '?' the fallback a reader without Unicode shows): "é" becomes "\u233?".
+// NUL and the other control characters (everything below a blank except tab, and DEL) are
+// dropped; they have no meaning in a chart text and would cut a C string short. Line ends never
+// reach here: they end fields.
+std::string decodeToRtfAscii(std::string_view bytes, TextEncoding encoding);
+
+}  // namespace olvar

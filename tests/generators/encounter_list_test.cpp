@@ -1,0 +1,285 @@
+#include "generators/encounter_list.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <deque>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/fake_platform.h"
+#include "support/scripted_random.h"
+
+namespace olvar {
+namespace {
+
+using olvar::testing::FakePlatform;
+using olvar::testing::ScriptedRandom;
+
+constexpr const char* kNoEncounters = "\\b No encounters.\\plain\\f2\\fs17 ";
+constexpr float kLastDraw = 0.99999994f;  // the largest float below 1
+
+std::string line(const std::string& stamp, const std::string& text) {
+    return "\\b " + stamp + " \\plain\\f2\\fs17 - " + text + "\\par ";
+}
+
+std::vector<std::string> texts(const std::vector<TimedEncounter>& encounters) {
+    std::vector<std::string> result;
+    for (const auto& entry : encounters) result.push_back(entry.text);
+    return result;
+}
+
+// --- Minutes --------------------------------------------------------------------------------
+
+struct MinuteCase {
+    const char* name;
+    float r;
+    double hours;
+    int expected;
+};
+
+class EncounterMinute : public ::testing::TestWithParam<MinuteCase> {};
+
+TEST_P(EncounterMinute, LiesWithinTheHours) {
+    EXPECT_EQ(encounterMinute(GetParam().r, GetParam().hours), GetParam().expected);
+}
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(Cases, EncounterMinute,
+                         ::testing::Values(MinuteCase{"FourHoursFirst", 0.0f, 4, 1},
+                                           MinuteCase{"FourHoursLast", kLastDraw, 4, 240},
+                                           MinuteCase{"FourHoursMiddle", 0.5f, 4, 121},
+                                           MinuteCase{"HourAndAHalfLast", kLastDraw, 1.5, 90},
+                                           MinuteCase{"ZeroHours", 0.7f, 0, 1},
+                                           MinuteCase{"FractionOfAMinute", 0.9f, 0.01, 1},
+                                           MinuteCase{"NegativeHoursStartAtOne", 0.7f, -4, 1},
+                                           MinuteCase{"LargestThatFits", kLastDraw, 546, 32760},
+                                           MinuteCase{"BeyondSixteenBitsStopsAtTheEnd", kLastDraw,
+                                                      1000, 32767},
+                                           MinuteCase{"HugeHours", 0.5f, 1e9, 32767},
+                                           MinuteCase{"HugeHoursFirstDraw", 0.0f, 1e9, 1},
+                                           MinuteCase{"InfiniteHours", 0.5f, kInfinity, 32767},
+                                           MinuteCase{"InfiniteHoursTimesZero", 0.0f, kInfinity, 1},
+                                           MinuteCase{"MinusInfinity", 0.5f, -kInfinity, 1},
+                                           MinuteCase{"NotANumber", 0.5f, std::nan(""), 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- Sorting --------------------------------------------------------------------------------
+
+TEST(SortByMinute, EqualMinutesCanSwapPlaces) {
+    std::vector<TimedEncounter> list = {{10, "A"}, {10, "C"}, {5, "B"}};
+    sortByMinute(list);
+    EXPECT_EQ(texts(list), (std::vector<std::string>{"B", "C", "A"}));
+}
+
+TEST(SortByMinute, FirstOfEqualMinimaIsTaken) {
+    std::vector<TimedEncounter> list = {{9, "X"}, {3, "P"}, {3, "Q"}, {1, "Z"}};
+    sortByMinute(list);
+    // i=1 takes Z (swap with X), i=2 takes P (in place), i=3 takes Q over X.
+    EXPECT_EQ(texts(list), (std::vector<std::string>{"Z", "P", "Q", "X"}));
+}
+
+TEST(SortByMinute, SortsAFullList) {
+    std::vector<TimedEncounter> list;
+    for (int i = 0; i < 25; ++i) {
+        list.push_back({static_cast<std::int16_t>((i * 37) % 101), std::to_string(i)});
+    }
+    sortByMinute(list);
+    for (std::size_t i = 1; i < list.size(); ++i) EXPECT_LE(list[i - 1].minute, list[i].minute);
+}
+
+TEST(SortByMinute, EmptyAndSingleListsStay) {
+    std::vector<TimedEncounter> empty;
+    sortByMinute(empty);
+    EXPECT_TRUE(empty.empty());
+    std::vector<TimedEncounter> one = {{7, "A"}};
+    sortByMinute(one);
+    EXPECT_EQ(texts(one), std::vector<std::string>{"A"});
+}
+
+// --- Body -----------------------------------------------------------------------------------
+
+struct StampCase {
+    int minute;
+    const char* stamp;
+};
+
+class TimeStamps : public ::testing::TestWithParam<StampCase> {};
+
+TEST_P(TimeStamps, ShowTwoDigitHoursAndMinutes) {
+    const std::vector<TimedEncounter> list = {
+        {static_cast<std::int16_t>(GetParam().minute), "Wolves"}};
+    EXPECT_EQ(formatEncounterBody(list), line(GetParam().stamp, "Wolves"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Minutes, TimeStamps,
+                         ::testing::Values(StampCase{1, "00:01"}, StampCase{59, "00:59"},
+                                           StampCase{60, "01:00"}, StampCase{75, "01:15"},
+                                           StampCase{240, "04:00"}, StampCase{599, "09:59"},
+                                           StampCase{600, "10:00"}, StampCase{6000, "00:00"},
+                                           StampCase{32767, "46:07"}));
+
+TEST(FormatEncounterBody, OneLinePerEntryInListOrder) {
+    EXPECT_EQ(formatEncounterBody({{5, "B"}, {10, "C"}}), line("00:05", "B") + line("00:10", "C"));
+}
+
+TEST(FormatEncounterBody, NoEntriesSayNoEncounters) {
+    EXPECT_EQ(formatEncounterBody({}), kNoEncounters);
+}
+
+// --- Generate -------------------------------------------------------------------------------
+
+class QueuedParty : public PartyState {
+  public:
+    // Each hoursText() takes the next text; the last one stays.
+    mutable std::deque<std::string> hours = {"4"};
+    mutable int hoursReads = 0;
+    bool isStill() const override { return false; }
+    std::int16_t currentSeason() const override { return kSpring; }
+    std::string hoursText() const override {
+        ++hoursReads;
+        std::string text = hours.front();
+        if (hours.size() > 1) hours.pop_front();
+        return text;
+    }
+};
+
+class GenerateTest : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        EXPECT_EQ(random.remaining(), 0u) << "scripted draws left unused";
+        EXPECT_EQ(roller.linkDepth(), 0);
+    }
+
+    void setMain(std::vector<ChartEntry> rows) {
+        ChartRecord& chart = store->charts[kMainSlot];
+        for (std::size_t i = 0; i < rows.size(); ++i) chart.entries[i + 1] = rows[i];
+        chart.count = static_cast<std::int16_t>(rows.size());
+    }
+    // One main-chart roll that stops on a plain row: percentile, open-ended roll, size.
+    void pushEncounter(int roll, int size = 7) {
+        random.pushRoll(roll);
+        random.pushRoll(50);
+        random.pushRoll(size);
+    }
+    // The minute's draw for a minute of the stretch, as floor(r * minutes) + 1.
+    void pushMinute(int minute, double stretchMinutes) {
+        random.push(static_cast<float>((minute - 0.5) / stretchMinutes));
+    }
+    // The roll that ends the list: beyond every row.
+    void pushEnd(int roll = 100) {
+        random.pushRoll(roll);
+        random.pushRoll(50);
+    }
+    std::string generate() { return GenerateEncounterBody(roller, random, party, platform); }
+
+    std::unique_ptr<ChartStore> store = std::make_unique<ChartStore>();
+    ScriptedRandom random;
+    QueuedParty party;
+    FakePlatform platform;
+    ChartRoller roller{*store, random, party};
+};
+
+TEST_F(GenerateTest, FirstRollBeyondEveryLimitGivesNoEncounters) {
+    setMain({{10, 10, "A"}, {20, 20, "B"}});
+    pushEnd(25);
+    EXPECT_EQ(generate(), kNoEncounters);
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(GenerateTest, EntriesAreSortedByMinute) {
+    setMain({{10, 10, "A"}, {20, 20, "C"}, {30, 30, "B"}, {40, 40, "End"}});
+    party.hours = {"1"};
+    pushEncounter(5, 1);
+    pushMinute(10, 60);
+    pushEncounter(15, 2);
+    pushMinute(10, 60);
+    pushEncounter(25, 3);
+    pushMinute(5, 60);
+    pushEnd(99);
+    EXPECT_EQ(generate(), line("00:05", "B (size 3)") + line("00:10", "C (size 2)") +
+                              line("00:10", "A (size 1)"));
+}
+
+TEST_F(GenerateTest, MinuteSeventyFiveOfFourHoursShowsOneFifteen) {
+    setMain({{50, 50, "Wolves"}});
+    party.hours = {"4"};
+    pushEncounter(10);
+    pushMinute(75, 240);
+    pushEnd(99);
+    EXPECT_EQ(generate(), line("01:15", "Wolves (size 7)"));
+}
+
+TEST_F(GenerateTest, HoursWithoutANumberPutEveryEntryAtTheFirstMinute) {
+    setMain({{50, 50, "Wolves"}});
+    party.hours = {"abc"};
+    pushEncounter(10);
+    random.push(0.2f);
+    pushEncounter(20);
+    random.push(kLastDraw);
+    pushEnd(99);
+    EXPECT_EQ(generate(), line("00:01", "Wolves (size 7)") + line("00:01", "Wolves (size 7)"));
+}
+
+TEST_F(GenerateTest, HourAndAHalfReachesMinuteNinety) {
+    setMain({{50, 50, "Wolves"}});
+    party.hours = {"1.5 hours"};
+    pushEncounter(10);
+    random.push(kLastDraw);
+    pushEnd(99);
+    EXPECT_EQ(generate(), line("01:30", "Wolves (size 7)"));
+}
+
+TEST_F(GenerateTest, HoursAreReadAnewForEveryEntry) {
+    setMain({{50, 50, "Wolves"}});
+    party.hours = {"2", "1"};
+    pushEncounter(10);
+    random.push(0.5f);  // of 2 hours: minute 61
+    pushEncounter(20);
+    random.push(0.5f);  // of 1 hour: minute 31
+    pushEnd(99);
+    EXPECT_EQ(generate(), line("00:31", "Wolves (size 7)") + line("01:01", "Wolves (size 7)"));
+    EXPECT_EQ(party.hoursReads, 2);
+}
+
+TEST_F(GenerateTest, HugeHoursGiveASaneList) {
+    setMain({{50, 50, "Wolves"}});
+    party.hours = {"1e9"};
+    pushEncounter(10);
+    random.push(0.5f);
+    pushEncounter(20);
+    random.push(0.0f);
+    pushEnd(99);
+    EXPECT_EQ(generate(), line("00:01", "Wolves (size 7)") + line("46:07", "Wolves (size 7)"));
+}
+
+TEST_F(GenerateTest, ChartThatCannotBeExceededStopsAtTwentyFiveAfterOneWarning) {
+    setMain({{100, 100, "Orcs"}});
+    std::string expected;
+    for (int i = 1; i <= 25; ++i) {
+        pushEncounter(50);
+        pushMinute(i, 240);
+        expected +=
+            line("00:" + std::string(i < 10 ? "0" : "") + std::to_string(i), "Orcs (size 7)");
+    }
+    pushEncounter(50);  // the 26th result, rolled and dropped
+    EXPECT_EQ(generate(), expected);
+    EXPECT_EQ(platform.messages,
+              std::vector<std::string>{"Warning: too many encounters generated"});
+    EXPECT_EQ(party.hoursReads, 25);
+}
+
+TEST_F(GenerateTest, UnmatchedLinkLetterEndsTheList) {
+    setMain({{10, 10, "Orcs"}, {20, 20, "!X"}, {100, 100, "Never"}});
+    pushEncounter(5);
+    pushMinute(30, 240);
+    pushEnd(15);  // "!X": a link to nothing, and the list ends there
+    EXPECT_EQ(generate(), line("00:30", "Orcs (size 7)"));
+}
+
+}  // namespace
+}  // namespace olvar
