@@ -3,7 +3,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -21,10 +20,10 @@ namespace {
 
 // The body font of the controls, small enough for every caption to fit its designed box; the
 // symbol captions and the +, - and % buttons are a little larger, as designed.
-constexpr double kControlPointSize = 8.0;
+constexpr double kControlPointSize = 7.5;
 constexpr double kLargeCaptionPointSize = 9.75;
 constexpr double kArrowPointSize = 9.0;
-constexpr int kFolderIconPixels = 11;
+constexpr int kFolderIconPixels = 13;
 
 void place(QWidget* control, const char* name) {
     control->setObjectName(QString::fromLatin1(name));
@@ -73,19 +72,13 @@ QPushButton* folderButton(QWidget* parent, const char* name, const QString& acce
     return control;
 }
 
-// A white box with a thin sunken border, for a number or a chart name.
+// A white box with a thin border, for a number or a chart name.
 template <class Label>
 Label* valueLabel(QWidget* parent, const char* name, const QString& caption,
                   const QString& accessibleName, Qt::Alignment alignment) {
     auto* label = named(new Label(caption, parent), name, accessibleName);
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setLineWidth(1);
-    label->setIndent(3);
+    label->setStyleSheet(QStringLiteral(
+        "background-color: white; color: black; border: 1px solid #7a7a7a; padding: 0 2px;"));
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setTextFormat(Qt::PlainText);
     return label;
@@ -159,6 +152,8 @@ void frmEncounters::createMainChart() {
 
     lblMainHours = named(new QLabel(tr("hours"), f), "lblMainHours", tr("hours"));
     lblMainHours->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The hours box overlaps the label's left end by design; the box stays on top.
+    lblMainHours->stackUnder(cmbMainHours);
 }
 
 void frmEncounters::createSecondary() {
