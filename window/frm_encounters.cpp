@@ -33,6 +33,8 @@ frmEncounters::frmEncounters(GuiPlatform& platform, std::unique_ptr<RandomSource
 
     connectStillMoving();
     connectEncounterActions();
+    connectChartSelection();
+    connectDiceBar();
     installDefaultKeys();
 }
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "charts/chart_record.h"
+#include "dice/dice_bar.h"
 #include "generators/chart_roller.h"
 #include "generators/party_state.h"
 #include "generators/random_source.h"
@@ -61,6 +62,9 @@ class frmEncounters : public QWidget, public PartyState {
     RandomSource& random() { return *random_; }
     ChartRoller& roller() { return roller_; }
     GuiPlatform& platform() { return platform_; }
+    // The dice bar's captions and remembered custom-die parameters.
+    DiceBar& diceBar() { return diceBar_; }
+    const DiceBar& diceBar() const { return diceBar_; }
 
     // The controls, named as designed. Frames.
     QGroupBox* fraDiceBar = nullptr;
@@ -148,6 +152,17 @@ class frmEncounters : public QWidget, public PartyState {
 
     // frm_encounters.cpp
     void connectStillMoving();
+
+    // chart_selection.cpp: the folder buttons and chart files dropped on a slot's label or
+    // folder button.
+    void connectChartSelection();
+    void chooseChart(std::int16_t chartNumber);
+    void loadChartInto(std::int16_t chartNumber, const std::string& path);
+
+    // dice_bar_actions.cpp: every dice-bar button, and copying the result or the total.
+    void connectDiceBar();
+    void showDiceCaptions();
+    DiceBar diceBar_;
 
     GuiPlatform& platform_;
     std::unique_ptr<RandomSource> random_;

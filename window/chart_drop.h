@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <QObject>
+
+class QMimeData;
+class QWidget;
+
+namespace olvar {
+
+// The path of the one local file the data carries, as UTF-8; nothing when it carries no URL,
+// more than one, or one that is not a local file.
+std::optional<std::string> droppedFilePath(const QMimeData* data);
+
+// Lets a chart file be dropped on the target: a drag carrying one local file is accepted, any
+// other is refused. The drop is answered at once and the file is handed to `load` just after, so
+// that a message box the load may show does not run inside the drag-and-drop of the desktop.
+class ChartDropTarget : public QObject {
+    Q_OBJECT
+  public:
+    using Load = std::function<void(const std::string& path)>;
+
+    // Installs itself on the target, which owns it.
+    ChartDropTarget(QWidget* target, Load load);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    Load load_;
+};
+
+}  // namespace olvar
