@@ -209,6 +209,12 @@ TEST_F(StartupTest, StoredStatesComeBack) {
     EXPECT_TRUE(window->windowState().testFlag(Qt::WindowMaximized));
 }
 
+std::string movementCaseName(const ::testing::TestParamInfo<std::pair<const char*, bool>>& info) {
+    static const char* const names[] = {"ExactlyMoving", "Still", "CapitalMoving", "Empty",
+                                        "TrailingBlank"};
+    return names[info.index];
+}
+
 class StillMovingTest : public StartupTest,
                         public ::testing::WithParamInterface<std::pair<const char*, bool>> {};
 
@@ -229,12 +235,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, StillMovingTest,
                          ::testing::Values(std::pair{"moving", false}, std::pair{"still", true},
                                            std::pair{"Moving", true}, std::pair{"", true},
                                            std::pair{"moving ", true}),
-                         [](const auto& info) {
-                             static const char* const names[] = {"ExactlyMoving", "Still",
-                                                                 "CapitalMoving", "Empty",
-                                                                 "TrailingBlank"};
-                             return std::string(names[info.index]);
-                         });
+                         movementCaseName);
 
 TEST_F(StartupTest, ASeasonTextThatNamesNoSeasonSelectsSpring) {
     rememberEveryChart();
@@ -324,6 +325,11 @@ TEST_P(QuitAtLocateTest, QuittingEndsStartupWithoutWritingAnything) {
 INSTANTIATE_TEST_SUITE_P(Charts, QuitAtLocateTest,
                          ::testing::Values("UniversalAnimals", "UniversalMonsters"));
 
+std::string damagedCaseName(const ::testing::TestParamInfo<std::pair<const char*, int>>& info) {
+    static const char* const names[] = {"TrailingLetters", "NoNumber", "LeadingBlank", "Empty"};
+    return names[info.index];
+}
+
 class DamagedNumberTest : public StartupTest,
                           public ::testing::WithParamInterface<std::pair<const char*, int>> {};
 
@@ -341,14 +347,10 @@ TEST_P(DamagedNumberTest, ReadsItsLeadingNumber) {
     EXPECT_EQ(window->diceBar().lastDieCount(), number);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, DamagedNumberTest,
-    ::testing::Values(std::pair{"12abc", 12}, std::pair{"abc", 0}, std::pair{" 300", 300},
-                      std::pair{"", 0}),
-    [](const auto& info) {
-        static const char* const names[] = {"TrailingLetters", "NoNumber", "LeadingBlank", "Empty"};
-        return std::string(names[info.index]);
-    });
+INSTANTIATE_TEST_SUITE_P(Texts, DamagedNumberTest,
+                         ::testing::Values(std::pair{"12abc", 12}, std::pair{"abc", 0},
+                                           std::pair{" 300", 300}, std::pair{"", 0}),
+                         damagedCaseName);
 
 TEST_F(StartupTest, AWindowStateThatIsNoNumberIsNormal) {
     rememberEveryChart();
