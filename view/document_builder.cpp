@@ -157,6 +157,9 @@ void setDocumentFromRtf(QTextDocument& document, std::string_view rtf) {
         rtf::read(rtf, sink);
     }
     document.setUndoRedoEnabled(undo);
+    // Lay the whole document out again: a layout built for the document before clear() can
+    // otherwise keep its stale blocks and draw nothing.
+    document.markContentsDirty(0, document.characterCount());
 }
 
 }  // namespace olvar

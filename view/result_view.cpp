@@ -41,14 +41,24 @@ int ResultView::selectionLength() const {
 
 void ResultView::setRightMarginTwips(int twips) {
     rightMarginTwips_ = twips;
-    if (twips <= 0) {
+    applyWrapWidth();
+}
+
+void ResultView::resizeEvent(QResizeEvent* event) {
+    QTextEdit::resizeEvent(event);
+    applyWrapWidth();
+}
+
+void ResultView::applyWrapWidth() {
+    // The wrap width counts from the left edge of the text; the document's margins come on top.
+    const int margin = static_cast<int>(document()->documentMargin());
+    const int width = twipsToPixels(rightMarginTwips_) + 2 * margin;
+    if (rightMarginTwips_ <= 0 || width >= viewport()->width()) {
         setLineWrapMode(QTextEdit::WidgetWidth);
         return;
     }
-    // The wrap width counts from the left edge of the text; the document's margins come on top.
-    const int margin = static_cast<int>(document()->documentMargin());
     setLineWrapMode(QTextEdit::FixedPixelWidth);
-    setLineWrapColumnOrWidth(twipsToPixels(twips) + 2 * margin);
+    setLineWrapColumnOrWidth(width);
 }
 
 void ResultView::printTo(QPrinter& printer) {

@@ -26,14 +26,20 @@ class ResultView : public QTextEdit {
     int selectionLength() const;
 
     // Where lines wrap, in twips from the left edge of the text. 0 or less wraps at the view's
-    // own width.
+    // own width. On screen a margin beyond the visible width wraps at the visible width, so the
+    // view never scrolls sideways; printing lays out a copy on the page and is not affected.
     void setRightMarginTwips(int twips);
     int rightMarginTwips() const { return rightMarginTwips_; }
 
     // Prints the whole document, wrapped to the printer's page, whatever is selected.
     void printTo(QPrinter& printer);
 
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
+    void applyWrapWidth();
+
     std::string rtf_;
     int rightMarginTwips_ = 0;
 };

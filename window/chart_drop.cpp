@@ -3,6 +3,7 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMetaObject>
 #include <QMimeData>
 #include <QUrl>
@@ -15,7 +16,7 @@ std::optional<std::string> droppedFilePath(const QMimeData* data) {
     const QList<QUrl> urls = data->urls();
     if (urls.size() != 1 || !urls.front().isLocalFile()) return std::nullopt;
     const QString path = urls.front().toLocalFile();
-    if (path.isEmpty()) return std::nullopt;
+    if (path.isEmpty() || QFileInfo(path).isDir()) return std::nullopt;
     return path.toStdString();
 }
 

@@ -12,7 +12,7 @@ class QWidget;
 namespace olvar {
 
 // The path of the one local file the data carries, as UTF-8; nothing when it carries no URL,
-// more than one, or one that is not a local file.
+// more than one, or one that is not a local file or names a folder.
 std::optional<std::string> droppedFilePath(const QMimeData* data);
 
 // Lets a chart file be dropped on the target: a drag carrying one local file is accepted, any

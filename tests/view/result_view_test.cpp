@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPrinter>
 #include <QProcess>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -86,9 +87,17 @@ TEST(ResultView, WrapsAtTheRightMargin) {
     for (int i = 0; i < layout->lineCount(); ++i)
         EXPECT_LE(layout->lineAt(i).naturalTextWidth(), twipsToPixels(3000));
 
-    view.setRightMarginTwips(99999);  // as for printing: no wrap within the view
+    // A margin beyond the visible width wraps at the visible width: no sideways scrolling.
+    view.show();
+    view.setRightMarginTwips(99999);
+    EXPECT_EQ(view.rightMarginTwips(), 99999);
+    QApplication::processEvents();
     view.document()->documentLayout()->documentSize();
-    EXPECT_EQ(view.document()->firstBlock().layout()->lineCount(), 1);
+    const QTextLayout* wide = view.document()->firstBlock().layout();
+    ASSERT_GT(wide->lineCount(), 1);
+    for (int i = 0; i < wide->lineCount(); ++i)
+        EXPECT_LE(wide->lineAt(i).naturalTextWidth(), view.viewport()->width());
+    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
 }
 
 QString pdfText(const QString& pdf) {
@@ -130,7 +139,32 @@ TEST(ResultView, PrintsTheWholeDocumentWrappedToThePage) {
     EXPECT_GE(longLines, 2);
     // The view keeps its document and its wrap width.
     EXPECT_EQ(view.rtf(), resultDocument(body));
-    EXPECT_EQ(view.lineWrapMode(), QTextEdit::FixedPixelWidth);
+    EXPECT_EQ(view.rightMarginTwips(), 99999);
+}
+
+// Whether any pixel of the view's text area is darker than the white page.
+bool drawsText(ResultView& view) {
+    QApplication::processEvents();
+    const QImage image = view.viewport()->grab().toImage();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) return true;
+        }
+    }
+    return false;
+}
+
+TEST(ResultView, DrawsEveryDocumentSetAfterTheFirst) {
+    ResultView view;
+    view.resize(300, 100);
+    view.setRightMarginTwips(4000);
+    view.setRtf(resultDocument("First result"));
+    view.show();
+    ASSERT_TRUE(drawsText(view));
+    view.setRtf(resultDocument("\\b 00:05 \\plain\\f2\\fs17 - Wolves\\par "));
+    EXPECT_TRUE(drawsText(view));
+    view.setRtf(resultDocument("Third"));
+    EXPECT_TRUE(drawsText(view));
 }
 
 }  // namespace
