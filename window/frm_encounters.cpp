@@ -35,6 +35,7 @@ frmEncounters::frmEncounters(GuiPlatform& platform, std::unique_ptr<RandomSource
     connectEncounterActions();
     connectChartSelection();
     connectDiceBar();
+    connectOutputActions();
     installDefaultKeys();
 }
 

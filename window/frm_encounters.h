@@ -25,6 +25,7 @@ namespace olvar {
 
 class PressableLabel;
 class ResultView;
+struct ReportParameters;
 struct WindowLayout;
 
 // The program's one window. It owns the charts, the random source and the roller for the life
@@ -35,6 +36,7 @@ struct WindowLayout;
 //   frm_encounters_layout.cpp    the resize rule
 //   default_keys.cpp             Enter (Generate) and Esc (the dice bar's C)
 //   encounter_actions.cpp        Generate, the single-chart roll buttons, Clear
+//   output_actions.cpp           Copy, Save and Print
 class frmEncounters : public QWidget, public PartyState {
     Q_OBJECT
   public:
@@ -150,6 +152,13 @@ class frmEncounters : public QWidget, public PartyState {
     void rollSecondary(std::int16_t chartNumber);
     void rollWeather();
     void clearResult();
+
+    // output_actions.cpp: Copy, Save and Print of the view's result.
+    void connectOutputActions();
+    void copyResult();
+    void saveResult();
+    void printResult();
+    ReportParameters reportParameters() const;
 
     // frm_encounters.cpp
     void connectStillMoving();

@@ -1,0 +1,62 @@
+#include "output/print_report.h"
+
+#include "output/result_document.h"
+
+namespace olvar {
+
+namespace {
+
+constexpr std::string_view kBodySize = "\\fs17";
+constexpr std::string_view kPrintSize = "\\fs24";
+
+// The report's own prologue: the result document's tables, then the title and the heading of
+// the parameter block.
+constexpr std::string_view kReportHead =
+    "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss MS Sans Serif;}"
+    "{\\f1\\froman\\fcharset2 Symbol;}{\\f2\\fswiss MS Sans Serif;}}\r\n"
+    "{\\colortbl\\red0\\green0\\blue0;}\r\n"
+    "\\deflang1033\\pard\\plain\\f2\\fs30 "
+    "Encounter Results\\par\\par\\fs24\\b Selected Parameters:\\plain\\f2\\fs24\\par\\par ";
+
+}  // namespace
+
+std::string printedBody(std::string_view viewRtf) {
+    std::string_view body = viewRtf;
+    if (body.starts_with(rtfHeader())) body.remove_prefix(rtfHeader().size());
+    if (body.ends_with(rtfFooter())) body.remove_suffix(rtfFooter().size());
+
+    // One pass from the left does what replacing the first occurrence until none is left does:
+    // "\fs24" never combines with its neighbours into a new "\fs17".
+    std::string printed;
+    printed.reserve(body.size());
+    for (std::size_t at = 0;;) {
+        const std::size_t found = body.find(kBodySize, at);
+        if (found == std::string_view::npos) {
+            printed += body.substr(at);
+            break;
+        }
+        printed += body.substr(at, found - at);
+        printed += kPrintSize;
+        at = found + kBodySize.size();
+    }
+    return printed;
+}
+
+std::string reportDocument(const ReportParameters& parameters, std::string_view viewRtf) {
+    std::string report(kReportHead);
+    report += "\\tb3000\\ul Main Chart\\plain\\f2\\fs24 : " + parameters.mainChart;
+    report += "\\tab\\ul Social/Culture\\plain\\f2\\fs24 : " + parameters.social + "\\par ";
+    report += "\\ul Movement\\plain\\f2\\fs24 : ";
+    report += parameters.still ? "still" : "moving";
+    report += "\\tab\\ul Vegetation\\plain\\f2\\fs24 : " + parameters.vegetation + "\\par ";
+    report += "\\ul Hours\\plain\\f2\\fs24 : " + parameters.hours;
+    report += "\\tab\\ul Water Source\\plain\\f2\\fs24 : " + parameters.water + "\\par ";
+    report += "\\ul Weather\\plain\\f2\\fs24 : " + parameters.season;
+    report += "\\tab\\ul Terrain\\plain\\f2\\fs24 : " + parameters.terrain + "\\par ";
+    report += "\\par\\b Encounters:\\plain\\f2\\fs24\\par\\par ";
+    report += printedBody(viewRtf);
+    report += rtfFooter();
+    return report;
+}
+
+}  // namespace olvar

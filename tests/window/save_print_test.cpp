@@ -1,0 +1,301 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextCursor>
+
+#include "output/print_report.h"
+#include "output/result_document.h"
+#include "support/fake_gui_platform.h"
+#include "support/fake_platform.h"
+#include "view/result_view.h"
+#include "window/print_result.h"
+#include "window/save_result.h"
+
+namespace olvar {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kTimedBody =
+    "\\b 00:05 \\plain\\f2\\fs17 - Wolves (size 12)\\par "
+    "\\b 03:40 \\plain\\f2\\fs17 - Bandits (size 5)\\par ";
+const std::string kRtf = resultDocument(kTimedBody);
+const std::string kPlain = "00:05 - Wolves (size 12)\n03:40 - Bandits (size 5)";
+
+std::string readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+void writeAll(const fs::path& path, const std::string& content) {
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+// The standard output of a program, or nothing when it is not installed or fails.
+std::optional<QByteArray> runTool(const QString& program, const QStringList& arguments) {
+    if (QStandardPaths::findExecutable(program).isEmpty()) return std::nullopt;
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) return std::nullopt;
+    return process.readAllStandardOutput();
+}
+
+class SaveResult : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+    fs::path path(const std::string& name) const {
+        return fs::path(dir_.path().toStdString()) / name;
+    }
+
+    // Saves as the file the dialog answers with.
+    void saveAs(const fs::path& target, const std::string& rtf = kRtf,
+                const std::string& plain = kPlain) {
+        platform_.saveAnswers.push_back(target.string());
+        saveResultAs(platform_, rtf, plain);
+    }
+
+    QTemporaryDir dir_;
+    testing::FakePlatform platform_;
+};
+
+TEST_F(SaveResult, AsksWithTitleFilterAndEmptyName) {
+    saveResultAs(platform_, kRtf, kPlain);
+    ASSERT_EQ(platform_.saveRequests.size(), 1u);
+    const FileDialogRequest& request = platform_.saveRequests.front();
+    EXPECT_EQ(request.title, "Save encounter results as");
+    EXPECT_EQ(request.initialName, "");
+    EXPECT_EQ(request.filter,
+              "Rich Text Format (*.rtf)|*.rtf|Text Files (*.txt)|*.txt|All Files (*.*)|*.*");
+    EXPECT_EQ(request.filterIndex, 1);
+}
+
+TEST_F(SaveResult, CancelWritesNothingAndSaysNothing) {
+    saveResultAs(platform_, kRtf, kPlain);  // no answer scripted: the dialog is cancelled
+    EXPECT_TRUE(platform_.messages.empty());
+    EXPECT_TRUE(fs::is_empty(dir_.path().toStdString()));
+}
+
+struct SaveCase {
+    const char* name;
+    const char* fileName;
+    bool rtf;
+};
+
+class SaveByName : public SaveResult, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(SaveByName, WritesRtfOrPlainTextByTheName) {
+    const fs::path target = path(GetParam().fileName);
+    saveAs(target);
+    EXPECT_TRUE(platform_.messages.empty());
+    EXPECT_EQ(readAll(target), GetParam().rtf ? kRtf + "\r\n"
+                                              : std::string("00:05 - Wolves (size 12)\r\n"
+                                                            "03:40 - Bandits (size 5)\r\n"));
+    // Nothing is left beside the file.
+    EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), {}), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SaveByName,
+                         ::testing::Values(SaveCase{"LowerRtf", "results.rtf", true},
+                                           SaveCase{"UpperRtf", "results.RTF", true},
+                                           SaveCase{"Text", "results.txt", false},
+                                           SaveCase{"NoExtension", "results", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveResult, ReplacesAnExistingFile) {
+    const fs::path target = path("results.rtf");
+    writeAll(target, std::string(5000, 'x'));
+    saveAs(target);
+    EXPECT_TRUE(platform_.messages.empty());
+    EXPECT_EQ(readAll(target), kRtf + "\r\n");
+}
+
+TEST_F(SaveResult, FolderThatDoesNotExistFailsAtOpening) {
+    const fs::path target = path("missing") / "results.rtf";
+    saveAs(target);
+    EXPECT_EQ(platform_.messages,
+              std::vector<std::string>{"Error opening file " + target.string()});
+    EXPECT_FALSE(fs::exists(target.parent_path()));
+}
+
+TEST_F(SaveResult, FolderThatIsAFileFailsAtOpening) {
+    const fs::path notAFolder = path("plain");
+    writeAll(notAFolder, "keep");
+    const fs::path target = notAFolder / "results.txt";
+    saveAs(target);
+    EXPECT_EQ(platform_.messages,
+              std::vector<std::string>{"Error opening file " + target.string()});
+    EXPECT_EQ(readAll(notAFolder), "keep");
+}
+
+// A folder where no file can be made: the earlier file there stays as it was.
+TEST_F(SaveResult, ReadOnlyFolderKeepsTheEarlierFile) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop the superuser";
+    const fs::path folder = path("locked");
+    fs::create_directory(folder);
+    const fs::path target = folder / "results.rtf";
+    writeAll(target, "earlier result");
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    saveAs(target);
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(platform_.messages,
+              std::vector<std::string>{"Error opening file " + target.string()});
+    EXPECT_EQ(readAll(target), "earlier result");
+}
+
+// A name that is taken by a folder cannot become the file: the folder and what it holds stay.
+TEST_F(SaveResult, NameTakenByAFolderFailsAndKeepsIt) {
+    const fs::path target = path("results.rtf");
+    fs::create_directory(target);
+    writeAll(target / "inside.txt", "kept");
+    saveAs(target);
+    EXPECT_EQ(platform_.messages,
+              std::vector<std::string>{"Error opening file " + target.string()});
+    EXPECT_TRUE(fs::is_directory(target));
+    EXPECT_EQ(readAll(target / "inside.txt"), "kept");
+    EXPECT_EQ(std::distance(fs::directory_iterator(path("")), {}), 1);
+}
+
+// The longest name the folder allows leaves no room for the name of the file the new content
+// is written into beside it: the save fails (at opening, or at closing where the system writes
+// into an unnamed file first), and the earlier file stays whole.
+TEST_F(SaveResult, FailedSaveKeepsTheEarlierFile) {
+    const fs::path target = path(std::string(255, 'r'));
+    writeAll(target, "earlier result");
+    ASSERT_EQ(readAll(target), "earlier result");
+    saveAs(target);
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    const std::string& message = platform_.messages.front();
+    EXPECT_TRUE(message == "Error opening file " + target.string() ||
+                message == "Error closing file " + target.string())
+        << message;
+    EXPECT_EQ(readAll(target), "earlier result");
+    EXPECT_EQ(std::distance(fs::directory_iterator(path("")), {}), 1);
+}
+
+TEST(WriteWholeFile, GivesTheStageThatFailed) {
+    QTemporaryDir dir;
+    const std::string good = dir.filePath(QStringLiteral("a.txt")).toStdString();
+    EXPECT_EQ(writeWholeFile(good, "abc"), "");
+    EXPECT_EQ(readAll(good), "abc");
+    EXPECT_EQ(writeWholeFile(dir.filePath(QStringLiteral("no/a.txt")).toStdString(), "abc"),
+              " opening file");
+}
+
+// Another program reads the saved document: unrtf finds the timed lines and the accented
+// letters. Its text output gives \'e9 as the code-page byte and \u233? only as the fallback
+// "?"; its HTML output decodes the Unicode escape.
+TEST_F(SaveResult, SavedRtfReadsBackInUnrtf) {
+    const fs::path target = path("accents.rtf");
+    const std::string body =
+        kTimedBody + "\\b 05:00 \\plain\\f2\\fs17 - Caf\\u233? and \\'e9lan\\par ";
+    saveAs(target, resultDocument(body));
+    ASSERT_TRUE(platform_.messages.empty());
+
+    const auto text = runTool(QStringLiteral("unrtf"),
+                              {QStringLiteral("--text"), QString::fromStdString(target.string())});
+    if (!text) GTEST_SKIP() << "unrtf is not installed";
+    const QString decoded = QString::fromLatin1(*text);  // the document's code page 1252
+    EXPECT_TRUE(decoded.contains(QStringLiteral("00:05 - Wolves (size 12)"))) << text->data();
+    EXPECT_TRUE(decoded.contains(QStringLiteral("03:40 - Bandits (size 5)"))) << text->data();
+    EXPECT_TRUE(decoded.contains(QString::fromUtf8("\xC3\xA9lan"))) << text->data();
+
+    const auto html = runTool(QStringLiteral("unrtf"),
+                              {QStringLiteral("--html"), QString::fromStdString(target.string())});
+    ASSERT_TRUE(html);
+    EXPECT_TRUE(html->contains("Caf&eacute; and")) << html->data();
+}
+
+class PrintResult : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        view_.resize(600, 300);
+        view_.setRtf(kRtf);
+        view_.setRightMarginTwips(7000);
+        parameters_.mainChart = "Forest";
+        parameters_.social = parameters_.vegetation = parameters_.water = parameters_.terrain =
+            "(none)";
+        parameters_.still = false;
+        parameters_.hours = "4";
+        parameters_.season = "Summer";
+    }
+    QString pdf() const { return dir_.filePath(QStringLiteral("report.pdf")); }
+    void expectViewRestored() const {
+        EXPECT_EQ(view_.rtf(), kRtf);
+        EXPECT_EQ(view_.rightMarginTwips(), 7000);
+        EXPECT_EQ(view_.plainText(), kPlain);
+    }
+
+    QTemporaryDir dir_;
+    testing::FakeGuiPlatform platform_;
+    ResultView view_;
+    ReportParameters parameters_;
+};
+
+TEST_F(PrintResult, CancelPrintsAndShowsNothing) {
+    printResultReport(platform_, view_, parameters_);
+    EXPECT_EQ(platform_.printerRequests, std::vector<bool>{false});
+    EXPECT_TRUE(platform_.fake.messages.empty());
+    EXPECT_TRUE(QDir(dir_.path()).isEmpty());
+    expectViewRestored();
+}
+
+TEST_F(PrintResult, OffersTheSelectionOnlyWhileTextIsSelected) {
+    QTextCursor cursor = view_.textCursor();
+    cursor.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, 5);
+    view_.setTextCursor(cursor);
+    ASSERT_GT(view_.selectionLength(), 0);
+    printResultReport(platform_, view_, parameters_);
+    EXPECT_EQ(platform_.printerRequests, std::vector<bool>{true});
+}
+
+TEST_F(PrintResult, PrintsTheReportAndPutsTheViewBack) {
+    platform_.printerAnswers.push_back(pdf().toStdString());
+    printResultReport(platform_, view_, parameters_);
+    EXPECT_TRUE(platform_.fake.messages.empty());
+    expectViewRestored();
+
+    ASSERT_TRUE(QFile::exists(pdf()));
+    const auto text = runTool(QStringLiteral("pdftotext"),
+                              {QStringLiteral("-layout"), pdf(), QStringLiteral("-")});
+    if (!text) GTEST_SKIP() << "pdftotext is not installed";
+    // The PDF's text comes back with its own spacing; words and their order are what count.
+    const auto squeezed = [](QString s) {
+        return s.remove(QRegularExpression(QStringLiteral("\\s")));
+    };
+    const QString printed = squeezed(QString::fromUtf8(*text));
+    for (const char* line :
+         {"Encounter Results", "Selected Parameters:", "Main Chart : Forest",
+          "Social/Culture : (none)", "Movement : moving", "Vegetation : (none)", "Hours : 4",
+          "Water Source : (none)", "Weather : Summer", "Terrain : (none)",
+          "Encounters:", "00:05 - Wolves (size 12)", "03:40 - Bandits (size 5)"})
+        EXPECT_TRUE(printed.contains(squeezed(QString::fromUtf8(line)))) << line << "\n"
+                                                                         << text->data();
+}
+
+TEST_F(PrintResult, FailedJobIsToldAfterTheViewIsBack) {
+    // A PDF printer whose file cannot be made fails the job.
+    platform_.printerAnswers.push_back(
+        dir_.filePath(QStringLiteral("no/report.pdf")).toStdString());
+    printResultReport(platform_, view_, parameters_);
+    EXPECT_EQ(platform_.fake.messages,
+              std::vector<std::string>{"Print Error: the printer reported a failure."});
+    expectViewRestored();
+}
+
+}  // namespace
+}  // namespace olvar
