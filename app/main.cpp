@@ -1,25 +1,28 @@
-#include <cstdint>
 #include <memory>
+#include <random>
 
 #include <QApplication>
 
 #include "generators/mt_random_source.h"
-#include "platform/platform.h"
 #include "platform/qt_platform.h"
 #include "window/frm_encounters.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(olvar::kAppTitle));
-    QApplication::setOrganizationName(QString::fromUtf8(olvar::kAppTitle));
+    QApplication::setApplicationName(QStringLiteral("Olvar Encounters"));
 
     olvar::QtPlatform platform;
-    // The clock is read at every re-seed; it also picks the state the first draws come from.
-    auto random =
-        std::make_unique<olvar::MtRandomSource>([&platform] { return platform.clockTicks(); },
-                                                static_cast<std::uint32_t>(platform.clockTicks()));
+    // The random source lives as long as the process; its first state comes from the system's
+    // entropy source, and every re-seed mixes in the clock.
+    std::random_device entropy;
+    auto random = std::make_unique<olvar::MtRandomSource>(
+        [&platform] { return platform.clockTicks(); }, entropy());
+
     olvar::frmEncounters window(platform, std::move(random));
     platform.setParentWidget(&window);
-    window.show();
+    // The user may quit instead of locating a chart the program cannot run without; the window
+    // then closes unseen and nothing is saved.
+    if (!window.startup()) return 0;
+    window.show();  // minimized or maximized as restored
     return QApplication::exec();
 }

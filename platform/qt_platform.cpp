@@ -137,7 +137,12 @@ QMimeData* documentMimeData(const std::string& plainText, const std::string& rtf
 std::string QtPlatform::readSetting(const std::string& section, const std::string& key,
                                     const std::string& defaultValue) {
     const QSettings settings = openSettings();
-    return settings.value(settingsKey(section, key), qs(defaultValue)).toString().toStdString();
+    const QVariant value = settings.value(settingsKey(section, key));
+    if (!value.isValid()) return defaultValue;
+    // An unquoted comma in a value edited by hand makes a list of it: read it as the text it was.
+    if (value.metaType().id() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", ")).toStdString();
+    return value.toString().toStdString();
 }
 
 void QtPlatform::writeSetting(const std::string& section, const std::string& key,

@@ -14,6 +14,7 @@
 #include "generators/random_source.h"
 #include "platform/gui_platform.h"
 
+class QCloseEvent;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -172,6 +173,26 @@ class frmEncounters : public QWidget, public PartyState {
     void connectDiceBar();
     void showDiceCaptions();
     DiceBar diceBar_;
+
+    // ---- Startup and shutdown: window/startup.cpp, window/shutdown.cpp ----------------------
+  public:
+    // Restores the placement and the last choices from the settings store, loads the
+    // remembered charts and makes sure the universal and weather charts are loaded, asking for
+    // missing files. Call it once before the window is shown. False when the user chose to quit
+    // rather than locate a universal chart: nothing has been written then, and the window should
+    // close unseen.
+    bool startup();
+    // Writes the placement, the choices and the paths of the loaded main and secondary charts to
+    // the settings store. A window closes through it once its startup has gone through.
+    void saveSettings();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    QLabel* chartLabel(std::int16_t slot) const;
+    bool startedUp_ = false;
+    // ---- end of startup and shutdown ---------------------------------------------------------
 
     GuiPlatform& platform_;
     std::unique_ptr<RandomSource> random_;

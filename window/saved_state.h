@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "charts/chart_record.h"
+#include "platform/platform.h"
+
+namespace olvar {
+
+// The layout of the settings store: sections and keys. Numbers are kept as their number text.
+namespace settings {
+
+inline constexpr const char* kWindow = "Window";
+inline constexpr const char* kLeft = "Left";
+inline constexpr const char* kTop = "Top";
+inline constexpr const char* kWidth = "Width";
+inline constexpr const char* kHeight = "Height";
+inline constexpr const char* kWindowState = "WindowState";
+
+inline constexpr const char* kStartup = "Startup";
+inline constexpr const char* kLastDieSize = "LastDieSize";
+inline constexpr const char* kLastDieCount = "LastDieCount";
+inline constexpr const char* kSeason = "Season";
+inline constexpr const char* kMainHours = "MainHours";
+inline constexpr const char* kStillMoving = "StillMoving";
+
+inline constexpr const char* kFiles = "Files";
+inline constexpr const char* kUniversalAnimals = "UniversalAnimals";
+inline constexpr const char* kUniversalMonsters = "UniversalMonsters";
+
+// The window states as stored.
+inline constexpr int kStateNormal = 0;
+inline constexpr int kStateMinimized = 1;
+inline constexpr int kStateMaximized = 2;
+
+// The main and secondary charts, in the order they are restored and saved.
+struct ChartKey {
+    const char* key;
+    std::int16_t slot;
+};
+inline constexpr std::array<ChartKey, 5> kChartKeys{{{"MainChart", kMainSlot},
+                                                     {"SocialChart", kSocialSlot},
+                                                     {"TerrainChart", kTerrainSlot},
+                                                     {"VegChart", kVegetationSlot},
+                                                     {"WaterChart", kWaterSlot}}};
+
+// The weather chart keys, by season 1 to 4 (index 0 unused).
+inline constexpr std::array<const char*, 5> kWeatherKeys{nullptr, "SpringChart", "SummerChart",
+                                                         "AutumnChart", "WinterChart"};
+
+}  // namespace settings
+
+// A stored place or size in twips, read as a single-precision number: a damaged text reads as
+// its leading number, or 0 when it has none. Only a value that is no finite number (an overflow
+// such as "1e999") gives the default; very large values are held to +-2^26 twips.
+int storedTwips(Platform& platform, const char* section, const char* key, int defaultValue);
+
+// A stored whole number (the window state): the leading number rounded to the nearest integer,
+// 0 when there is none; one outside the 16-bit range gives the default.
+int storedInteger(Platform& platform, const char* section, const char* key, int defaultValue);
+
+}  // namespace olvar

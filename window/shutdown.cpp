@@ -1,0 +1,61 @@
+// Shutdown: when the window closes, its placement, the user's choices and the paths of the
+// loaded main and secondary charts go back to the settings store.
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QRadioButton>
+
+#include "common/numbers.h"
+#include "common/twips.h"
+#include "dice/dice_bar.h"
+#include "window/control_geometry.h"
+#include "window/frm_encounters.h"
+#include "window/saved_state.h"
+
+namespace olvar {
+
+void frmEncounters::saveSettings() {
+    Platform& store = platform_;
+    const auto twips = [](int pixels) { return numberText(pixelsToTwips(pixels)); };
+
+    store.writeSetting(settings::kWindow, settings::kLeft, twips(x()));
+    store.writeSetting(settings::kWindow, settings::kTop, twips(y()));
+    // The outer size is the client area and the designed frame, as the layout counts it.
+    const Qt::WindowStates state = windowState();
+    const bool minimized = state.testFlag(Qt::WindowMinimized);
+    const bool maximized = state.testFlag(Qt::WindowMaximized);
+    if (!minimized && !maximized) {
+        store.writeSetting(settings::kWindow, settings::kHeight,
+                           numberText(pixelsToTwips(height()) + kFrameExtraHeight));
+        store.writeSetting(settings::kWindow, settings::kWidth,
+                           numberText(pixelsToTwips(width()) + kFrameExtraWidth));
+    }
+    const int stored = minimized   ? settings::kStateMinimized
+                       : maximized ? settings::kStateMaximized
+                                   : settings::kStateNormal;
+    store.writeSetting(settings::kWindow, settings::kWindowState, numberText(stored));
+
+    store.writeSetting(settings::kStartup, settings::kLastDieSize, diceBar().dieSizeText());
+    store.writeSetting(settings::kStartup, settings::kLastDieCount,
+                       numberText(diceBar().lastDieCount()));
+
+    store.writeSetting(settings::kStartup, settings::kSeason,
+                       cmbSecWeather->currentText().toStdString());
+    store.writeSetting(settings::kStartup, settings::kMainHours, hoursText());
+    store.writeSetting(settings::kStartup, settings::kStillMoving, isStill() ? "still" : "moving");
+
+    // An empty slot leaves its remembered path alone.
+    for (const settings::ChartKey& chart : settings::kChartKeys) {
+        const ChartRecord& record = store_.charts[static_cast<std::size_t>(chart.slot)];
+        if (record.count > 0) store.writeSetting(settings::kFiles, chart.key, record.fileName);
+    }
+}
+
+// Only a window that finished its startup saves: one whose startup ended in the user quitting
+// leaves the store as it found it.
+void frmEncounters::closeEvent(QCloseEvent* event) {
+    if (startedUp_) saveSettings();
+    QWidget::closeEvent(event);
+}
+
+}  // namespace olvar

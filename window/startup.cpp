@@ -1,0 +1,182 @@
+// Startup: the window restores its placement and the user's last choices from the settings
+// store, loads the remembered charts and makes sure the universal and weather charts are there.
+
+#include <optional>
+#include <vector>
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScreen>
+
+#include "charts/chart_loader.h"
+#include "charts/chart_names.h"
+#include "charts/file_name_part.h"
+#include "common/twips.h"
+#include "dice/dice_bar.h"
+#include "window/frm_encounters.h"
+#include "window/placement.h"
+#include "window/saved_state.h"
+
+namespace olvar {
+
+namespace {
+
+constexpr const char* kMiscellaneousFilter =
+    "Olvar Encounter Miscellaneous Charts (*.oem)|*.oem|All Files (*.*)|*.*";
+
+TwipsRect twipsRect(const QRect& pixels) {
+    return {pixelsToTwips(pixels.left()), pixelsToTwips(pixels.top()),
+            pixelsToTwips(pixels.width()), pixelsToTwips(pixels.height())};
+}
+
+// One of the two universal charts that startup cannot go on without.
+struct UniversalChart {
+    const char* key;
+    std::int16_t slot;
+    const char* defaultName;
+    const char* title;
+    const char* question;
+};
+
+constexpr UniversalChart kUniversalAnimals{
+    settings::kUniversalAnimals, kAnimalsSlot, "Universal Animals.oem",
+    "Locate Universal Animals Chart",
+    "Olvar Encounters cannot run without the Universal Animals Chart.\n\n"
+    "Look for it again, or quit?"};
+constexpr UniversalChart kUniversalMonsters{
+    settings::kUniversalMonsters, kMonstersSlot, "Universal Monsters.oem",
+    "Locate Universal Monsters Chart",
+    "Olvar Encounters cannot run without the Universal Monsters Chart.\n\n"
+    "Look for it again, or quit?"};
+
+// Loads a universal chart from its remembered path, asking for the file while there is none or
+// it cannot be read. Gives the path it was loaded from, or nothing when the user chose to quit.
+std::optional<std::string> locateUniversalChart(ChartStore& store, Platform& platform,
+                                                const UniversalChart& chart) {
+    std::string path = platform.readSetting(settings::kFiles, chart.key, chart.defaultName);
+    bool ask = path.empty() || !platform.fileExists(path);
+    for (;;) {
+        if (ask) {
+            std::string chosen = ChooseFile(platform, chart.title, path, kMiscellaneousFilter, 1);
+            if (chosen.empty()) {
+                // A cancelled dialog offers the way out that the locate loop otherwise lacks.
+                if (!platform.askLookAgain(chart.question)) return std::nullopt;
+                continue;
+            }
+            path = std::move(chosen);
+            if (!platform.fileExists(path)) continue;
+        }
+        if (LoadChart(store, platform, path, chart.slot)) return path;
+        // The reader has shown why; the chart is still needed.
+        ask = true;
+    }
+}
+
+}  // namespace
+
+bool frmEncounters::startup() {
+    Platform& store = platform_;
+
+    // Placement: centred at the startup size, then the remembered place and size, held on a
+    // screen that is attached now.
+    const QScreen* primaryScreen = QGuiApplication::primaryScreen();
+    const TwipsRect primary =
+        primaryScreen ? twipsRect(primaryScreen->availableGeometry()) : TwipsRect{};
+    std::vector<TwipsRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.push_back(twipsRect(screen->availableGeometry()));
+
+    TwipsRect place = centredOn(primary, kMinimumOuterWidth, kMinimumOuterHeight);
+    place.left = storedTwips(store, settings::kWindow, settings::kLeft, place.left);
+    place.top = storedTwips(store, settings::kWindow, settings::kTop, place.top);
+    place.width = std::max(kMinimumOuterWidth,
+                           storedTwips(store, settings::kWindow, settings::kWidth, place.width));
+    place.height = std::max(kMinimumOuterHeight,
+                            storedTwips(store, settings::kWindow, settings::kHeight, place.height));
+    place = placeOnScreens(place, screens, primary);
+    move(twipsToPixels(place.left), twipsToPixels(place.top));
+    resize(twipsToPixels(place.width - kFrameExtraWidth),
+           twipsToPixels(place.height - kFrameExtraHeight));
+
+    switch (
+        storedInteger(store, settings::kWindow, settings::kWindowState, settings::kStateNormal)) {
+        case settings::kStateMinimized:
+            setWindowState(Qt::WindowMinimized);
+            break;
+        case settings::kStateMaximized:
+            setWindowState(Qt::WindowMaximized);
+            break;
+        default:
+            setWindowState(Qt::WindowNoState);
+            break;
+    }
+
+    // The dice bar's custom dice.
+    diceBar().restoreDieSize(store.readSetting(settings::kStartup, settings::kLastDieSize, "5"));
+    diceBar().restoreDieCount(store.readSetting(settings::kStartup, settings::kLastDieCount, "10"));
+
+    // The season by its text; a text that names no season selects spring.
+    const QString season = QString::fromStdString(
+        store.readSetting(settings::kStartup, settings::kSeason, seasonName(kSpring)));
+    cmbSecWeather->setCurrentIndex(
+        std::max(0, cmbSecWeather->findText(season, Qt::MatchFixedString)));
+
+    if (store.readSetting(settings::kStartup, settings::kStillMoving, "moving") == "moving")
+        optMainStillMoving2->setChecked(true);
+    else
+        optMainStillMoving1->setChecked(true);
+    cmbMainHours->setEditText(QString::fromStdString(
+        store.readSetting(settings::kStartup, settings::kMainHours, isStill() ? "2" : "4")));
+
+    // The main and secondary charts: a chart that fails to load has shown its message and its
+    // slot stays empty; nothing is asked or saved here.
+    for (const settings::ChartKey& chart : settings::kChartKeys) {
+        const std::string path = store.readSetting(settings::kFiles, chart.key, "");
+        if (!path.empty() && LoadChart(store_, platform_, path, chart.slot))
+            chartLabel(chart.slot)->setText(QString::fromStdString(parseFilenamePart(path)));
+    }
+
+    // The universal charts are saved only once both are found, so that quitting at either
+    // prompt leaves the store as it was.
+    const std::optional<std::string> animals =
+        locateUniversalChart(store_, platform_, kUniversalAnimals);
+    if (!animals) return false;
+    const std::optional<std::string> monsters =
+        locateUniversalChart(store_, platform_, kUniversalMonsters);
+    if (!monsters) return false;
+    store.writeSetting(settings::kFiles, settings::kUniversalAnimals, *animals);
+    store.writeSetting(settings::kFiles, settings::kUniversalMonsters, *monsters);
+
+    // Weather: a missing chart may be skipped by cancelling; that season stays empty and unsaved.
+    for (std::int16_t season = kSpring; season <= kWinter; ++season) {
+        const char* key = settings::kWeatherKeys[static_cast<std::size_t>(season)];
+        std::string path = store.readSetting(settings::kFiles, key, defaultWeatherFile(season));
+        if (LoadWeatherChart(store_, platform_, path, season))
+            store.writeSetting(settings::kFiles, key, path);
+    }
+
+    EnableDisableButtons();
+    startedUp_ = true;
+    return true;
+}
+
+QLabel* frmEncounters::chartLabel(std::int16_t slot) const {
+    switch (slot) {
+        case kMainSlot:
+            return lblMainChart;
+        case kSocialSlot:
+            return lblSecSocial;
+        case kVegetationSlot:
+            return lblSecVeg;
+        case kWaterSlot:
+            return lblSecWater;
+        case kTerrainSlot:
+            return lblSecTerrain;
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace olvar
