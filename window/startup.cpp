@@ -34,44 +34,35 @@ TwipsRect twipsRect(const QRect& pixels) {
 // One of the two universal charts that startup cannot go on without.
 struct UniversalChart {
     const char* key;
-    std::int16_t slot;
     const char* defaultName;
     const char* title;
     const char* question;
 };
 
 constexpr UniversalChart kUniversalAnimals{
-    settings::kUniversalAnimals, kAnimalsSlot, "Universal Animals.oem",
-    "Locate Universal Animals Chart",
+    settings::kUniversalAnimals, "Universal Animals.oem", "Locate Universal Animals Chart",
     "Olvar Encounters cannot run without the Universal Animals Chart.\n\n"
     "Look for it again, or quit?"};
 constexpr UniversalChart kUniversalMonsters{
-    settings::kUniversalMonsters, kMonstersSlot, "Universal Monsters.oem",
-    "Locate Universal Monsters Chart",
+    settings::kUniversalMonsters, "Universal Monsters.oem", "Locate Universal Monsters Chart",
     "Olvar Encounters cannot run without the Universal Monsters Chart.\n\n"
     "Look for it again, or quit?"};
 
-// Loads a universal chart from its remembered path, asking for the file while there is none or
-// it cannot be read. Gives the path it was loaded from, or nothing when the user chose to quit.
-std::optional<std::string> locateUniversalChart(ChartStore& store, Platform& platform,
-                                                const UniversalChart& chart) {
+// The path of a universal chart: the remembered one when it names a file, else one the user
+// chooses; the dialog comes back until an existing file is chosen. Nothing when the user chose to
+// quit.
+std::optional<std::string> locateUniversalChart(Platform& platform, const UniversalChart& chart) {
     std::string path = platform.readSetting(settings::kFiles, chart.key, chart.defaultName);
-    bool ask = path.empty() || !platform.fileExists(path);
-    for (;;) {
-        if (ask) {
-            std::string chosen = ChooseFile(platform, chart.title, path, kMiscellaneousFilter, 1);
-            if (chosen.empty()) {
-                // A cancelled dialog offers the way out that the locate loop otherwise lacks.
-                if (!platform.askLookAgain(chart.question)) return std::nullopt;
-                continue;
-            }
-            path = std::move(chosen);
-            if (!platform.fileExists(path)) continue;
+    while (path.empty() || !platform.fileExists(path)) {
+        std::string chosen = ChooseFile(platform, chart.title, path, kMiscellaneousFilter, 1);
+        if (chosen.empty()) {
+            // A cancelled dialog offers the way out that the locate loop otherwise lacks.
+            if (!platform.askLookAgain(chart.question)) return std::nullopt;
+            continue;
         }
-        if (LoadChart(store, platform, path, chart.slot)) return path;
-        // The reader has shown why; the chart is still needed.
-        ask = true;
+        path = std::move(chosen);
     }
+    return path;
 }
 
 }  // namespace
@@ -138,16 +129,17 @@ bool frmEncounters::startup() {
             chartLabel(chart.slot)->setText(QString::fromStdString(parseFilenamePart(path)));
     }
 
-    // The universal charts are saved only once both are found, so that quitting at either
-    // prompt leaves the store as it was.
-    const std::optional<std::string> animals =
-        locateUniversalChart(store_, platform_, kUniversalAnimals);
+    // Both universal files are located before either is loaded or saved, so that quitting at
+    // either dialog leaves the store as it was. A file that fails to load has shown its message;
+    // its slot stays empty and its path unsaved.
+    const std::optional<std::string> animals = locateUniversalChart(platform_, kUniversalAnimals);
     if (!animals) return false;
-    const std::optional<std::string> monsters =
-        locateUniversalChart(store_, platform_, kUniversalMonsters);
+    const std::optional<std::string> monsters = locateUniversalChart(platform_, kUniversalMonsters);
     if (!monsters) return false;
-    store.writeSetting(settings::kFiles, settings::kUniversalAnimals, *animals);
-    store.writeSetting(settings::kFiles, settings::kUniversalMonsters, *monsters);
+    if (LoadChart(store_, platform_, *animals, kAnimalsSlot))
+        store.writeSetting(settings::kFiles, settings::kUniversalAnimals, *animals);
+    if (LoadChart(store_, platform_, *monsters, kMonstersSlot))
+        store.writeSetting(settings::kFiles, settings::kUniversalMonsters, *monsters);
 
     // Weather: a missing chart may be skipped by cancelling; that season stays empty and unsaved.
     for (std::int16_t season = kSpring; season <= kWinter; ++season) {

@@ -293,17 +293,19 @@ TEST_F(StartupTest, AMissingUniversalChartIsAskedForUntilAFileExists) {
     EXPECT_EQ(window->charts().charts[kMonstersSlot].count, 1);
 }
 
-TEST_F(StartupTest, AUniversalChartThatCannotBeReadIsAskedForAgain) {
+TEST_F(StartupTest, AUniversalChartThatCannotBeReadLeavesItsSlotEmptyAndUnsaved) {
     rememberEveryChart();
     const std::string damaged = dir.writeLines("Damaged.oem", {"Not a chart at all", "100,Trolls"});
     platform.fake.settings["Files/UniversalMonsters"] = damaged;
-    platform.fake.openAnswers = {monsters};
 
     ASSERT_TRUE(window->startup());
 
-    EXPECT_EQ(platform.fake.messages.size(), 1U);
-    EXPECT_EQ(openTitles(), std::vector<std::string>{"Locate Universal Monsters Chart"});
-    EXPECT_EQ(stored("Files/UniversalMonsters"), monsters);
+    ASSERT_EQ(platform.fake.messages.size(), 1U);
+    EXPECT_NE(platform.fake.messages[0].find(damaged), std::string::npos);
+    EXPECT_TRUE(platform.fake.openRequests.empty());
+    EXPECT_EQ(window->charts().charts[kMonstersSlot].count, 0);
+    EXPECT_FALSE(written("Files/UniversalMonsters"));
+    EXPECT_EQ(stored("Files/UniversalAnimals"), animals);
 }
 
 class QuitAtLocateTest : public StartupTest, public ::testing::WithParamInterface<const char*> {};
