@@ -32,8 +32,7 @@ struct OpenEndedRoll {
     const char* description;
 };
 
-// The symbol buttons keep the tooltip they were made with (their accessible name); the rule of
-// the roll goes into their accessible description.
+// The symbol buttons' tooltips and accessible descriptions give the rule of the roll.
 constexpr std::array<OpenEndedRoll, 3> kOpenEndedRolls{{
     {&frmEncounters::cmdDBOpen, 1,
      "Open-ended d100: 96\u2013100 rolls again and adds, 1\u20135 rolls again and subtracts"},
@@ -60,7 +59,7 @@ void frmEncounters::connectDiceBar() {
     for (const OpenEndedRoll& roll : kOpenEndedRolls) {
         const std::int16_t variety = roll.variety;
         (this->*roll.button)->setAccessibleDescription(QString::fromUtf8(roll.description));
-        onClick(this->*roll.button, nullptr,
+        onClick(this->*roll.button, roll.description,
                 [this, variety] { diceBar_.rollOpenEnded(*random_, variety); });
     }
     onClick(cmdDBPlus, "Add a bonus", [this] { diceBar_.addBonus(platform_); });

@@ -179,8 +179,7 @@ TEST_F(DiceBarWindow, EveryButtonHasATooltip) {
             << c.button;
 }
 
-// The open-ended buttons show symbols; their tooltips name the roll and their descriptions give
-// its rule.
+// The open-ended buttons show symbols; their tooltips and descriptions give the rule.
 TEST_F(DiceBarWindow, OpenEndedButtonsDescribeTheirRule) {
     const struct {
         const char* button;
@@ -193,7 +192,7 @@ TEST_F(DiceBarWindow, OpenEndedButtonsDescribeTheirRule) {
     };
     for (const auto& c : cases) {
         auto* button = control<QPushButton>(c.button);
-        EXPECT_FALSE(button->toolTip().isEmpty()) << c.button;
+        EXPECT_EQ(button->toolTip(), QString::fromUtf8(c.description)) << c.button;
         EXPECT_EQ(button->accessibleDescription(), QString::fromUtf8(c.description)) << c.button;
     }
 }
