@@ -79,7 +79,7 @@ class SampleChartsTest : public ::testing::Test {
 TEST_F(SampleChartsTest, EverySampleLoadsWithRowsAndAsciiTexts) {
     for (const auto& s : kEncounterSamples) {
         const ChartRecord& chart = store.charts[static_cast<std::size_t>(s.chartNumber)];
-        EXPECT_GE(chart.count, 15) << s.file;
+        EXPECT_GE(chart.count, 20) << s.file;
         EXPECT_LE(chart.count, 60) << s.file;
     }
     for (std::int16_t season = 1; season <= 4; ++season) {
