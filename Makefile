@@ -14,9 +14,10 @@ configure: deps
 build: configure
 	cmake --build --preset $(PRESET) -j $(JOBS)
 
+# The fuzz targets run first, so that CTest's summary closes the output.
 test: build
-	ctest --preset $(PRESET)
 	$(MAKE) --no-print-directory fuzz
+	ctest --preset $(PRESET)
 
 run: build
 	scripts/run-demo.sh build/$(PRESET)
