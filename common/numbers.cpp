@@ -8,7 +8,44 @@ namespace olvar {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Whether an unsigned decimal number with an optional exponent ("000.0012e-5") is below 1.
+// The place of its first nonzero digit counts, moved by the exponent; the exponent's own
+// sign alone does not tell ("1000e-2" is 10).
+bool belowOne(std::string_view number) {
+    long long place = 0;  // the power of ten of the first nonzero digit, plus one
+    bool found = false;
+    std::size_t i = 0;
+    for (; i < number.size() && isDigit(number[i]); ++i) {
+        if (number[i] != '0' && !found) found = true;
+        if (found) ++place;
+    }
+    if (i < number.size() && number[i] == '.') {
+        for (++i; i < number.size() && isDigit(number[i]) && !found; ++i) {
+            if (number[i] != '0')
+                found = true;
+            else
+                --place;
+        }
+        while (i < number.size() && isDigit(number[i])) ++i;
+    }
+    if (!found) return true;
+    long long exponent = 0;
+    if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
+        ++i;
+        const bool negative = i < number.size() && number[i] == '-';
+        if (i < number.size() && (number[i] == '+' || number[i] == '-')) ++i;
+        // Beyond a billion the size is settled either way; stop counting there.
+        for (; i < number.size() && isDigit(number[i]); ++i) {
+            if (exponent < 1000000000) exponent = exponent * 10 + (number[i] - '0');
+        }
+        if (negative) exponent = -exponent;
+    }
+    return place + exponent <= 0;
+}
 
 }  // namespace
 
@@ -43,12 +80,10 @@ double readNumber(std::string_view text) {
     auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
     if (error == std::errc::result_out_of_range) {
         // from_chars leaves the value alone on overflow or underflow; tell them apart by the
-        // exponent's sign.
-        bool tiny = false;
-        for (const char* p = first; p < last; ++p) {
-            if ((*p == 'e' || *p == 'E') && p + 1 < last && p[1] == '-') tiny = true;
-        }
-        value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+        // number's size.
+        value = belowOne(text.substr(numberStart, i - numberStart))
+                    ? 0.0
+                    : std::numeric_limits<double>::infinity();
     } else if (error != std::errc() || end != last) {
         return 0.0;
     }
@@ -68,8 +103,8 @@ std::string numberText(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
     char buffer[64];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::general, 15);
+    auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     if (error != std::errc()) return "0";
     return std::string(buffer, end);
 }
