@@ -70,7 +70,10 @@ std::string generalValue(std::string_view text, bool quoted) {
     if (text.empty() || plainDecimalLength(text, significant) != text.size() || significant > 15) {
         return std::string(text);
     }
-    return numberText(readNumber(text));
+    // Beyond the range of a double the number text would say "Infinity" or 0.
+    const double value = readNumber(text);
+    if (!std::isfinite(value) || (value == 0.0 && significant > 0)) return std::string(text);
+    return numberText(value);
 }
 
 std::string shownField(std::string_view text) {

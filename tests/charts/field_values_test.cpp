@@ -73,6 +73,15 @@ INSTANTIATE_TEST_SUITE_P(
                       GeneralCase{"1234567890.12345", false, "1234567890.12345"},
                       GeneralCase{"1234567890.123456", false, "1234567890.123456"}));
 
+// A plain decimal that a double cannot hold (an infinity, or a nonzero value that becomes 0)
+// has no number text of its own and stays as read.
+TEST(GeneralValue, NumbersBeyondTheRangeOfADoubleAreKeptAsRead) {
+    const std::string zeros(400, '0');
+    for (const std::string& text : {"1" + zeros, "-1" + zeros, "0." + zeros + "1"}) {
+        EXPECT_EQ(generalValue(text, false), text);
+    }
+}
+
 TEST(ShownField, CutsLongFields) {
     EXPECT_EQ(shownField("abc"), "abc");
     const std::string shown = shownField(std::string(1000, 'x'));
