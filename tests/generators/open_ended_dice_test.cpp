@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "support/scripted_random.h"
@@ -58,13 +59,30 @@ TEST(OpenEndedDice, MiddleRollsAreGivenUnchangedForEveryVariety) {
     }
 }
 
+// Writes down what is asked of it in order: 'r' for a re-seed, 'd' for a draw.
+class RecordingRandom : public ScriptedRandom {
+  public:
+    float draw() override {
+        events += 'd';
+        return ScriptedRandom::draw();
+    }
+    void reseed() override {
+        events += 'r';
+        ScriptedRandom::reseed();
+    }
+    std::string events;
+};
+
 TEST(OpenEndedDice, ReseedsOncePerCallBeforeDrawing) {
-    ScriptedRandom random;
+    RecordingRandom random;
     for (int roll : {50, 97, 10, 3, 40}) random.pushRoll(roll);
     OpenEndedDice(random, kOpenBothEnds);
     OpenEndedDice(random, kOpenBothEnds);
     OpenEndedDice(random, kOpenBothEnds);
-    EXPECT_EQ(random.reseedCount, 3);
+    EXPECT_EQ(random.events,
+              "rd"
+              "rdd"
+              "rdd");
     EXPECT_EQ(random.remaining(), 0u);
 }
 
