@@ -9,8 +9,8 @@ namespace olvar {
 
 // The number at the start of a text: leading blanks (spaces, tabs), an optional sign, digits with
 // an optional fraction, and an optional exponent ("1.5e3"). Whatever follows is ignored
-// ("1.5abc" reads 1.5); a text with no number at its start reads 0. An exponent too large for a
-// double reads as an infinity of the right sign.
+// ("1.5abc" reads 1.5); a text with no number at its start reads 0. A number too large for a
+// double reads as an infinity of the right sign, one too small as 0.
 double readNumber(std::string_view text);
 
 // Rounds to the nearest 16-bit integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
