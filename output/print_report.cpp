@@ -1,5 +1,6 @@
 #include "output/print_report.h"
 
+#include "charts/text_decoding.h"
 #include "output/result_document.h"
 
 namespace olvar {
@@ -17,6 +18,19 @@ constexpr std::string_view kReportHead =
     "{\\colortbl\\red0\\green0\\blue0;}\r\n"
     "\\deflang1033\\pard\\plain\\f2\\fs30 "
     "Encounter Results\\par\\par\\fs24\\b Selected Parameters:\\plain\\f2\\fs24\\par\\par ";
+
+// The captions and the hours text are plain text, not RTF: backslashes and braces are escaped and
+// other characters outside ASCII written as RTF escapes, so that a chart file named "{Draft}.oen"
+// or hours typed as "4}" cannot break the report.
+std::string rtfText(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        if (c == '\\' || c == '{' || c == '}') escaped += '\\';
+        escaped += c;
+    }
+    return decodeToRtfAscii(escaped, TextEncoding::Utf8);
+}
 
 }  // namespace
 
@@ -44,15 +58,17 @@ std::string printedBody(std::string_view viewRtf) {
 
 std::string reportDocument(const ReportParameters& parameters, std::string_view viewRtf) {
     std::string report(kReportHead);
-    report += "\\tb3000\\ul Main Chart\\plain\\f2\\fs24 : " + parameters.mainChart;
-    report += "\\tab\\ul Social/Culture\\plain\\f2\\fs24 : " + parameters.social + "\\par ";
+    report += "\\tb3000\\ul Main Chart\\plain\\f2\\fs24 : " + rtfText(parameters.mainChart);
+    report +=
+        "\\tab\\ul Social/Culture\\plain\\f2\\fs24 : " + rtfText(parameters.social) + "\\par ";
     report += "\\ul Movement\\plain\\f2\\fs24 : ";
     report += parameters.still ? "still" : "moving";
-    report += "\\tab\\ul Vegetation\\plain\\f2\\fs24 : " + parameters.vegetation + "\\par ";
-    report += "\\ul Hours\\plain\\f2\\fs24 : " + parameters.hours;
-    report += "\\tab\\ul Water Source\\plain\\f2\\fs24 : " + parameters.water + "\\par ";
-    report += "\\ul Weather\\plain\\f2\\fs24 : " + parameters.season;
-    report += "\\tab\\ul Terrain\\plain\\f2\\fs24 : " + parameters.terrain + "\\par ";
+    report +=
+        "\\tab\\ul Vegetation\\plain\\f2\\fs24 : " + rtfText(parameters.vegetation) + "\\par ";
+    report += "\\ul Hours\\plain\\f2\\fs24 : " + rtfText(parameters.hours);
+    report += "\\tab\\ul Water Source\\plain\\f2\\fs24 : " + rtfText(parameters.water) + "\\par ";
+    report += "\\ul Weather\\plain\\f2\\fs24 : " + rtfText(parameters.season);
+    report += "\\tab\\ul Terrain\\plain\\f2\\fs24 : " + rtfText(parameters.terrain) + "\\par ";
     report += "\\par\\b Encounters:\\plain\\f2\\fs24\\par\\par ";
     report += printedBody(viewRtf);
     report += rtfFooter();

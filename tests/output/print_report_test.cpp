@@ -5,6 +5,7 @@
 #include <string>
 
 #include "output/result_document.h"
+#include "rtf/plain_text.h"
 
 namespace olvar {
 namespace {
@@ -91,6 +92,19 @@ INSTANTIATE_TEST_SUITE_P(
         // A view whose document is shorter than the frame keeps what it has.
         BodyCase{"HeaderOnlyInPart", rtfHeader().substr(0, 10), rtfHeader().substr(0, 10)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Captions and hours are shown as typed, whatever RTF they seem to hold.
+TEST(ReportDocument, CaptionsAndHoursAreTextNotRtf) {
+    ReportParameters parameters = nothingLoaded();
+    parameters.mainChart = "{Draft} T\xC3\xA6rnhold \\b";
+    parameters.hours = "4}\\par";
+    const std::string report = reportDocument(parameters, resultDocument("Wolves"));
+    EXPECT_NE(report.find("\\{Draft\\} T\\u230\\'e6rnhold \\\\b"), std::string::npos) << report;
+    const std::string plain = rtfToPlainText(report);
+    EXPECT_NE(plain.find("Main Chart: {Draft} T\xC3\xA6rnhold \\b\t"), std::string::npos) << plain;
+    EXPECT_NE(plain.find("Hours: 4}\\par\t"), std::string::npos) << plain;
+    EXPECT_NE(plain.find("Wolves"), std::string::npos) << plain;
+}
 
 }  // namespace
 }  // namespace olvar
