@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 
@@ -77,10 +78,14 @@ void frmEncounters::chooseChart(std::int16_t chartNumber) {
 // A failed load has emptied the slot and shown why; the label keeps the name of the chart
 // loaded before, and the buttons follow the slot either way.
 void frmEncounters::loadChartInto(std::int16_t chartNumber, const std::string& path) {
-    if (LoadChart(store_, platform_, path, chartNumber))
-        (this->*choiceFor(chartNumber).nameLabel)
-            ->setText(QString::fromStdString(parseFilenamePart(path)));
+    if (LoadChart(store_, platform_, path, chartNumber)) showChartName(chartNumber, path);
     EnableDisableButtons();
+}
+
+void frmEncounters::showChartName(std::int16_t chartNumber, const std::string& path) {
+    QLabel* label = this->*choiceFor(chartNumber).nameLabel;
+    label->setText(QString::fromStdString(parseFilenamePart(path)));
+    label->setToolTip(QDir::toNativeSeparators(QString::fromStdString(path)));
 }
 
 }  // namespace olvar

@@ -168,6 +168,9 @@ class frmEncounters : public QWidget, public PartyState {
     void connectChartSelection();
     void chooseChart(std::int16_t chartNumber);
     void loadChartInto(std::int16_t chartNumber, const std::string& path);
+    // The slot's label shows the chart's name; its tooltip the whole path, which the label is
+    // often too narrow for.
+    void showChartName(std::int16_t chartNumber, const std::string& path);
 
     // dice_bar_actions.cpp: every dice-bar button, and copying the result or the total.
     void connectDiceBar();
@@ -190,7 +193,6 @@ class frmEncounters : public QWidget, public PartyState {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    QLabel* chartLabel(std::int16_t slot) const;
     bool startedUp_ = false;
     // ---- end of startup and shutdown ---------------------------------------------------------
 

@@ -6,13 +6,11 @@
 
 #include <QComboBox>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
 
 #include "charts/chart_loader.h"
 #include "charts/chart_names.h"
-#include "charts/file_name_part.h"
 #include "common/twips.h"
 #include "dice/dice_bar.h"
 #include "window/frm_encounters.h"
@@ -126,7 +124,7 @@ bool frmEncounters::startup() {
     for (const settings::ChartKey& chart : settings::kChartKeys) {
         const std::string path = store.readSetting(settings::kFiles, chart.key, "");
         if (!path.empty() && LoadChart(store_, platform_, path, chart.slot))
-            chartLabel(chart.slot)->setText(QString::fromStdString(parseFilenamePart(path)));
+            showChartName(chart.slot, path);
     }
 
     // Both universal files are located before either is loaded or saved, so that quitting at
@@ -152,23 +150,6 @@ bool frmEncounters::startup() {
     EnableDisableButtons();
     startedUp_ = true;
     return true;
-}
-
-QLabel* frmEncounters::chartLabel(std::int16_t slot) const {
-    switch (slot) {
-        case kMainSlot:
-            return lblMainChart;
-        case kSocialSlot:
-            return lblSecSocial;
-        case kVegetationSlot:
-            return lblSecVeg;
-        case kWaterSlot:
-            return lblSecWater;
-        case kTerrainSlot:
-            return lblSecTerrain;
-        default:
-            return nullptr;
-    }
 }
 
 }  // namespace olvar

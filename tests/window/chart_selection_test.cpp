@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
@@ -71,6 +72,7 @@ class ChartSelection : public WindowTest {
         control<QPushButton>(s.button)->click();
     }
     QString label(const Selector& s) { return control<QLabel>(s.label)->text(); }
+    QString tooltip(const Selector& s) { return control<QLabel>(s.label)->toolTip(); }
     const ChartRecord& slot(const Selector& s) { return window->charts().charts[s.slot]; }
     // The buttons that follow the charts and the result.
     ButtonStates shownStates() {
@@ -115,6 +117,8 @@ TEST_P(EachSelector, LoadsTheChosenChartAndShowsItsName) {
     EXPECT_EQ(slot(s).count, 1);
     EXPECT_EQ(slot(s).fileName, path);
     EXPECT_EQ(label(s), QStringLiteral("Dark Forest"));
+    // The label is often too narrow for the name: its tooltip gives the whole path.
+    EXPECT_EQ(tooltip(s), QDir::toNativeSeparators(QString::fromStdString(path)));
     EXPECT_TRUE(rollEnabled(s));
     // The next dialog starts at the chart just chosen.
     choose(s, "");
@@ -137,12 +141,14 @@ TEST_P(EachSelector, CancelChangesNothing) {
 
 TEST_P(EachSelector, FailedLoadEmptiesTheSlotAndKeepsTheName) {
     const Selector& s = GetParam();
-    choose(s, writeChart(s, "Hills.oen"));
+    const std::string hills = writeChart(s, "Hills.oen");
+    choose(s, hills);
     ASSERT_TRUE(rollEnabled(s));
     choose(s, writeWrongKind(s, "Swamp.oen"));
     EXPECT_EQ(platform.fake.messages.size(), 1u);
     EXPECT_EQ(slot(s).count, 0);
     EXPECT_EQ(label(s), QStringLiteral("Hills"));
+    EXPECT_EQ(tooltip(s), QDir::toNativeSeparators(QString::fromStdString(hills)));
     EXPECT_EQ(rollEnabled(s), s.rollButton == nullptr);
     EXPECT_EQ(shownStates(), buttonStates(window->charts(), false));
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include <QComboBox>
@@ -122,6 +123,36 @@ TEST_F(OutputActions, PrintsTheWindowsParametersAndPutsTheViewBack) {
         EXPECT_GE(at, 0) << line.toStdString() << " in order in\n" << text.toStdString();
         if (at >= 0) from = at;
     }
+}
+
+// The text of a printed PDF without its spacing, or nothing when pdftotext is missing.
+std::optional<QString> printedWords(const std::string& pdf) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) return std::nullopt;
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QString::fromStdString(pdf), QStringLiteral("-")});
+    if (!process.waitForFinished(60000)) return QString();
+    return QString::fromUtf8(process.readAllStandardOutput())
+        .remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+// Chart names come from file names and the hours are typed: accented letters, braces and
+// backslashes among them print as they are shown, and do not end the report early.
+TEST_F(OutputActions, PrintsNamesAndHoursAsShown) {
+    window->lblMainChart->setText(QStringLiteral("For\u00eat {Nord}"));
+    window->lblSecTerrain->setText(QStringLiteral("Marsh}"));
+    window->cmbMainHours->setEditText(QStringLiteral("3\\b"));
+    const std::string pdf = file("names.pdf");
+    platform.printerAnswers.push_back(pdf);
+    window->cmdEPrint->click();
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+
+    const std::optional<QString> printed = printedWords(pdf);
+    if (!printed) GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_TRUE(printed->contains(QStringLiteral("MainChart:For\u00eat{Nord}")))
+        << printed->toStdString();
+    EXPECT_TRUE(printed->contains(QStringLiteral("Hours:3\\b"))) << printed->toStdString();
+    EXPECT_TRUE(printed->contains(QStringLiteral("Terrain:Marsh}"))) << printed->toStdString();
+    EXPECT_TRUE(printed->contains(QStringLiteral("Bandits(size5)"))) << printed->toStdString();
 }
 
 }  // namespace

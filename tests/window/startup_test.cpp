@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QComboBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -144,6 +145,8 @@ TEST_F(StartupTest, RememberedChartsLoadWithTheirNamesAndNothingIsAsked) {
     EXPECT_EQ(window->lblSecTerrain->text().toStdString(), "Hills");
     EXPECT_EQ(window->lblSecVeg->text().toStdString(), "Oaks");
     EXPECT_EQ(window->lblSecWater->text().toStdString(), "Brooks");
+    EXPECT_EQ(window->lblSecWater->toolTip(),
+              QDir::toNativeSeparators(QString::fromStdString(waterChart)));
     EXPECT_TRUE(window->cmdEGenerate->isEnabled());
     EXPECT_TRUE(window->cmdSecTerrain->isEnabled());
     // The main and secondary paths are only written at exit.
