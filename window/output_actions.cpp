@@ -2,7 +2,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "charts/text_decoding.h"
 #include "output/print_report.h"
 #include "view/result_view.h"
 #include "window/frm_encounters.h"
@@ -10,21 +9,6 @@
 #include "window/save_result.h"
 
 namespace olvar {
-
-namespace {
-
-// A text shown in the window as it must stand in the report's RTF: the format's own characters
-// escaped, every letter beyond ASCII as \uN with its Windows-1252 fallback.
-std::string reportText(const QString& shown) {
-    std::string escaped;
-    for (const char c : shown.toStdString()) {
-        if (c == '\\' || c == '{' || c == '}') escaped += '\\';
-        escaped += c;
-    }
-    return decodeToRtfAscii(escaped, TextEncoding::Utf8);
-}
-
-}  // namespace
 
 void frmEncounters::connectOutputActions() {
     connect(cmdECopy, &QPushButton::clicked, this, &frmEncounters::copyResult);
@@ -47,14 +31,14 @@ void frmEncounters::printResult() {
 
 ReportParameters frmEncounters::reportParameters() const {
     ReportParameters parameters;
-    parameters.mainChart = reportText(lblMainChart->text());
-    parameters.social = reportText(lblSecSocial->text());
-    parameters.vegetation = reportText(lblSecVeg->text());
-    parameters.water = reportText(lblSecWater->text());
-    parameters.terrain = reportText(lblSecTerrain->text());
+    parameters.mainChart = lblMainChart->text().toStdString();
+    parameters.social = lblSecSocial->text().toStdString();
+    parameters.vegetation = lblSecVeg->text().toStdString();
+    parameters.water = lblSecWater->text().toStdString();
+    parameters.terrain = lblSecTerrain->text().toStdString();
     parameters.still = isStill();
-    parameters.hours = reportText(cmbMainHours->currentText());
-    parameters.season = reportText(cmbSecWeather->currentText());
+    parameters.hours = hoursText();
+    parameters.season = cmbSecWeather->currentText().toStdString();
     return parameters;
 }
 
