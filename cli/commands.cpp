@@ -135,7 +135,11 @@ int runDice(const CliOptions& options, std::ostream& out, std::ostream& errors) 
     if (!target) return kExitUsage;
     ConsolePlatform platform(errors, options.seed);
     const std::unique_ptr<RandomSource> random = makeRandomSource(platform, options.seed);
-    for (int i = 0; i < options.times; ++i) out << rollDiceBar(*target, *random, platform) << '\n';
+    for (int i = 0; i < options.times; ++i) {
+        const auto rolled = rollDiceBar(*target, *random, platform);
+        if (!rolled) return kExitFailed;
+        out << *rolled << '\n';
+    }
     return kExitOk;
 }
 

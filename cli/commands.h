@@ -8,8 +8,9 @@ namespace olvar::cli {
 
 // Exit codes of the command line.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailed =
-    1;                                // a needed chart failed to load or is missing, a check failed
+// A needed chart failed to load or is missing, a check failed, a file could not be read or
+// written, or a roll gave a message instead of a result.
+inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;  // the command line is wrong
 
 // Runs one parsed command: results to out, messages to errors. Gives the exit code.

@@ -278,6 +278,13 @@ INSTANTIATE_TEST_SUITE_P(Table, DiceRolls,
                                            DiceRange{"low", -32768, 100},
                                            DiceRange{"open", -32768, 32767}));
 
+TEST_F(CliRun, DiceThatGiveAMessageInsteadOfAResultFail) {
+    const Outcome result = run({"--seed", "1", "dice", "40000d6", "--times", "3"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "Number of dice must be a number from 1 to 32767.\n");
+}
+
 // --- seeds ----------------------------------------------------------------------------------
 
 TEST_F(CliRun, TheSameSeedGivesTheSameBytesAndAnotherSeedOthers) {
