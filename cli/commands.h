@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 
 #include "cli/cli_options.h"
 
@@ -22,7 +23,11 @@ int runCheck(const CliOptions& options, std::ostream& out, std::ostream& errors)
 // render without --pdf: the plain text of the document, as the view reads it.
 int runRenderText(const CliOptions& options, std::ostream& out, std::ostream& errors);
 
-// Reads a whole file; false when it cannot be read.
+// Reads a whole file; false when it cannot be read or is a folder.
 bool readWholeFile(const std::string& path, std::string& contents);
+
+// Reads the RTF document render takes; false, with the reason written to errors, when the file
+// cannot be read or does not begin as an RTF document does.
+bool readRtfDocument(const std::string& path, std::string& rtf, std::ostream& errors);
 
 }  // namespace olvar::cli
