@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -135,7 +136,11 @@ int runDice(const CliOptions& options, std::ostream& out, std::ostream& errors) 
     if (!target) return kExitUsage;
     ConsolePlatform platform(errors, options.seed);
     const std::unique_ptr<RandomSource> random = makeRandomSource(platform, options.seed);
-    for (int i = 0; i < options.times; ++i) out << rollDiceBar(*target, *random, platform) << '\n';
+    for (int i = 0; i < options.times; ++i) {
+        const auto rolled = rollDiceBar(*target, *random, platform);
+        if (!rolled) return kExitFailed;
+        out << *rolled << '\n';
+    }
     return kExitOk;
 }
 
@@ -186,6 +191,9 @@ int runCheck(const CliOptions& options, std::ostream& out, std::ostream& errors)
 }
 
 bool readWholeFile(const std::string& path, std::string& contents) {
+    // A folder opens as a stream that reads nothing, which would pass for an empty file.
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::ostringstream buffer;
@@ -195,12 +203,23 @@ bool readWholeFile(const std::string& path, std::string& contents) {
     return true;
 }
 
+bool readRtfDocument(const std::string& path, std::string& rtf, std::ostream& errors) {
+    if (!readWholeFile(path, rtf)) {
+        errors << "olvar-encounters-cli: cannot read " << path << '\n';
+        return false;
+    }
+    // Anything else (a binary file, a saved plain-text result) would come out as its raw bytes.
+    if (rtf.rfind("{\\rtf", 0) != 0) {
+        errors << "olvar-encounters-cli: " << path
+               << " is not an RTF document (it does not begin with {\\rtf)\n";
+        return false;
+    }
+    return true;
+}
+
 int runRenderText(const CliOptions& options, std::ostream& out, std::ostream& errors) {
     std::string rtf;
-    if (!readWholeFile(options.files.front(), rtf)) {
-        errors << "olvar-encounters-cli: cannot read " << options.files.front() << '\n';
-        return kExitFailed;
-    }
+    if (!readRtfDocument(options.files.front(), rtf, errors)) return kExitFailed;
     out << rtfToPlainText(rtf) << '\n';
     return kExitOk;
 }

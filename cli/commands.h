@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 
 #include "cli/cli_options.h"
 
@@ -8,8 +9,9 @@ namespace olvar::cli {
 
 // Exit codes of the command line.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailed =
-    1;                                // a needed chart failed to load or is missing, a check failed
+// A needed chart failed to load or is missing, a check failed, a file could not be read or
+// written, or a roll gave a message instead of a result.
+inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;  // the command line is wrong
 
 // Runs one parsed command: results to out, messages to errors. Gives the exit code.
@@ -21,7 +23,11 @@ int runCheck(const CliOptions& options, std::ostream& out, std::ostream& errors)
 // render without --pdf: the plain text of the document, as the view reads it.
 int runRenderText(const CliOptions& options, std::ostream& out, std::ostream& errors);
 
-// Reads a whole file; false when it cannot be read.
+// Reads a whole file; false when it cannot be read or is a folder.
 bool readWholeFile(const std::string& path, std::string& contents);
+
+// Reads the RTF document render takes; false, with the reason written to errors, when the file
+// cannot be read or does not begin as an RTF document does.
+bool readRtfDocument(const std::string& path, std::string& rtf, std::ostream& errors);
 
 }  // namespace olvar::cli

@@ -8,9 +8,11 @@
 
 namespace olvar::cli {
 
-std::string rollDiceBar(const DiceTarget& target, RandomSource& random, ConsolePlatform& platform) {
+std::optional<std::string> rollDiceBar(const DiceTarget& target, RandomSource& random,
+                                       ConsolePlatform& platform) {
     static constexpr std::array<int, 8> kFixedSizes{4, 6, 8, 10, 12, 20, 30, 100};
     DiceBar bar;
+    const int messagesBefore = platform.messageCount();
     switch (target.kind) {
         case DiceTarget::Kind::OpenBoth:
             bar.rollOpenEnded(random, kOpenBothEnds);
@@ -36,6 +38,7 @@ std::string rollDiceBar(const DiceTarget& target, RandomSource& random, ConsoleP
             bar.rollCustomDice(random, platform);
             break;
     }
+    if (platform.messageCount() != messagesBefore) return std::nullopt;
     return bar.resultCaption();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "cli/cli_options.h"
@@ -12,6 +13,9 @@ namespace olvar::cli {
 // open-ended buttons; a die of 4, 6, 8, 10, 12, 20, 30 or 100 faces as its fixed button
 // (re-seeded first); any other single die as the custom die, and XdN as several custom dice
 // (neither re-seeded). The custom dice take their size and count as the prompts' answers.
-std::string rollDiceBar(const DiceTarget& target, RandomSource& random, ConsolePlatform& platform);
+// Nothing when the bar gave no result but a message instead (more dice than it takes, a result
+// too large to show): the message has gone to the platform.
+std::optional<std::string> rollDiceBar(const DiceTarget& target, RandomSource& random,
+                                       ConsolePlatform& platform);
 
 }  // namespace olvar::cli

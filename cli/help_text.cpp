@@ -78,8 +78,9 @@ std::string helpText(Command command) {
                "  render FILE.rtf [--pdf OUT.pdf]      a result document as text or PDF\n\n") +
            kChartOptions +
            "\nResults go to standard output, messages to standard error. Exit status: 0 all "
-           "well,\n1 a needed chart failed to load or is missing or a check failed, 2 a usage "
-           "error.\n";
+           "well,\n1 a needed chart failed to load or is missing, a check failed, a file could "
+           "not be\nread or written or the dice bar gave a message instead of a result, 2 a "
+           "usage error.\n";
 }
 
 }  // namespace olvar::cli

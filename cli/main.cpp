@@ -35,11 +35,7 @@ int main(int argc, char** argv) {
                 return runRenderText(options, std::cout, std::cerr);
             else {
                 std::string rtf;
-                if (!readWholeFile(options.files.front(), rtf)) {
-                    std::cerr << "olvar-encounters-cli: cannot read " << options.files.front()
-                              << '\n';
-                    return kExitFailed;
-                }
+                if (!readRtfDocument(options.files.front(), rtf, std::cerr)) return kExitFailed;
                 return printToPdf(rtf, options.pdfOut, std::cerr) ? kExitOk : kExitFailed;
             }
         case Command::None:

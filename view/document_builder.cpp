@@ -67,7 +67,14 @@ QTextBlockFormat blockFormat(const rtf::ParagraphFormat& p) {
 // so trailing paragraph breaks never make empty blocks.
 class DocumentSink : public rtf::Sink {
   public:
-    explicit DocumentSink(QTextDocument& document) : document_(document), cursor_(&document) {}
+    // The whole build is one edit: outside an edit block every insertion lays out its block
+    // again to place the cursor, which makes a long paragraph of many runs quadratic.
+    explicit DocumentSink(QTextDocument& document) : document_(document), cursor_(&document) {
+        cursor_.beginEditBlock();
+    }
+    ~DocumentSink() override { cursor_.endEditBlock(); }
+    DocumentSink(const DocumentSink&) = delete;
+    DocumentSink& operator=(const DocumentSink&) = delete;
 
     void defaultTabWidth(int twips) override {
         QTextOption option = document_.defaultTextOption();

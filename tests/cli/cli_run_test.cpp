@@ -278,6 +278,13 @@ INSTANTIATE_TEST_SUITE_P(Table, DiceRolls,
                                            DiceRange{"low", -32768, 100},
                                            DiceRange{"open", -32768, 32767}));
 
+TEST_F(CliRun, DiceThatGiveAMessageInsteadOfAResultFail) {
+    const Outcome result = run({"--seed", "1", "dice", "40000d6", "--times", "3"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "Number of dice must be a number from 1 to 32767.\n");
+}
+
 // --- seeds ----------------------------------------------------------------------------------
 
 TEST_F(CliRun, TheSameSeedGivesTheSameBytesAndAnotherSeedOthers) {
@@ -402,6 +409,45 @@ TEST_F(CliRun, RenderOfAMissingFileFails) {
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.err.find("none.rtf"), std::string::npos);
 }
+
+struct RenderInput {
+    const char* name;
+    const char* contents;  // nullptr: a folder of that name
+    const char* why;
+};
+
+void PrintTo(const RenderInput& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RenderRefuses : public CliRun, public ::testing::WithParamInterface<RenderInput> {};
+
+TEST_P(RenderRefuses, WhatIsNotAReadableRtfDocument) {
+    const fs::path input = dir_ / GetParam().name;
+    if (GetParam().contents)
+        std::ofstream(input, std::ios::binary) << GetParam().contents;
+    else
+        fs::create_directory(input);
+    const fs::path pdf = dir_ / "out.pdf";
+    for (const bool toPdf : {false, true}) {
+        std::vector<std::string> arguments{"render", input.string()};
+        if (toPdf) arguments.insert(arguments.end(), {"--pdf", pdf.string()});
+        const Outcome result = run(arguments);
+        EXPECT_EQ(result.exitCode, 1) << toPdf;
+        EXPECT_EQ(result.out, "") << toPdf;
+        EXPECT_NE(result.err.find(GetParam().why), std::string::npos) << result.err;
+        EXPECT_FALSE(fs::exists(pdf));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RenderRefuses,
+                         ::testing::Values(RenderInput{"folder.rtf", nullptr, "cannot read"},
+                                           RenderInput{"binary.rtf",
+                                                       "\x7f"
+                                                       "ELF\x02\x01\x01",
+                                                       "not an RTF document"},
+                                           RenderInput{"result.txt", "00:15 - Wolves (size 12)\n",
+                                                       "not an RTF document"}));
 
 // --- the sample charts ----------------------------------------------------------------------
 

@@ -50,5 +50,16 @@ INSTANTIATE_TEST_SUITE_P(
         // XdN adds up X custom dice, none re-seeded.
         DiceRollCase{"3d6", {1, 6, 2}, 6, "9", 0}, DiceRollCase{"2d20", {20, 20}, 20, "40", 0}));
 
+// More dice than the bar takes: its message, and no result to print.
+TEST(DiceBarRolls, AMessageInsteadOfAResultGivesNothing) {
+    ScriptedRandom random;
+    std::ostringstream messages;
+    ConsolePlatform platform(messages, 1);
+    const auto target = parseDiceTarget("40000d6");
+    ASSERT_TRUE(target.has_value());
+    EXPECT_EQ(rollDiceBar(*target, random, platform), std::nullopt);
+    EXPECT_EQ(messages.str(), "Number of dice must be a number from 1 to 32767.\n");
+}
+
 }  // namespace
 }  // namespace olvar::cli

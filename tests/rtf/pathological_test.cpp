@@ -64,7 +64,31 @@ INSTANTIATE_TEST_SUITE_P(
                      }()},
         Pathological{"NulBytes", std::string("{\\rtf1 a\0b\\'00c}", 16)},
         Pathological{"StarEverywhere", repeated("\\*", 1000) + "{\\*}" + "x"},
-        Pathological{"StrayThenDeep", "}}}{\\rtf1" + repeated("{\\b", 5000) + "}}}}"}),
+        Pathological{"StrayThenDeep", "}}}{\\rtf1" + repeated("{\\b", 5000) + "}}}}"},
+        Pathological{"ManyBareHexMarks", "{\\rtf1 " + repeated("\\'", 100000) + "}"},
+        Pathological{"UnicodeWithHugeSkip",
+                     "{\\rtf1\\uc9999" + repeated("\\u65?", 100000) + " tail}"},
+        Pathological{"ManyUnknownWords", "{\\rtf1 " + repeated("\\qqzx12 ", 100000) + "x}"},
+        Pathological{"HugeBinaryInText", "{\\rtf1 a\\bin99999999999 " + std::string(1000, '{')},
+        Pathological{"ManyColoursDefined",
+                     "{\\rtf1{\\colortbl" + repeated("\\red255\\green9\\blue1;", 50000) +
+                         "}" + repeated("\\cf49999 a\\cf65535 b", 1000) + "}"},
+        Pathological{"ManyDistinctFonts",
+                     [] {
+                         std::string s = "{\\rtf1{\\fonttbl";
+                         for (int i = 0; i < 2000; ++i)
+                             s += "{\\f" + std::to_string(i) + "\\fswiss F" + std::to_string(i) +
+                                  ";}";
+                         return s + "}" + repeated("\\f1999 a\\f7 b", 1000) + "}";
+                     }()},
+        Pathological{"ClampedIndentsAndTabs",
+                     "{\\rtf1" + repeated("\\li-99999999\\ri99999999\\fi-2147483648"
+                                          "\\tx99999999\\tqdec\\tb-5 x\\par ",
+                                          2000) +
+                         "}"},
+        Pathological{"AlternatingFormats",
+                     "{\\rtf1 " + repeated("\\b a\\b0\\i b\\i0\\ul c\\ulnone", 20000) +
+                         "}"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -130,6 +130,20 @@ TEST(DocumentBuilder, ReplacesTheWholeDocument) {
     EXPECT_EQ(fragments(doc.firstBlock()).at(0).format.fontWeight(), QFont::Normal);
 }
 
+// Built as one edit: a document told of every insertion on its own lays out the growing block
+// again each time, which makes a long paragraph of many short runs quadratic.
+TEST(DocumentBuilder, BuildsTheDocumentAsOneEdit) {
+    std::string rtf = "{\\rtf1 ";
+    for (int i = 0; i < 200; ++i) rtf += "\\b a\\b0 b";
+    rtf += "\\par c}";
+    QTextDocument doc;
+    int changes = 0;
+    QObject::connect(&doc, &QTextDocument::contentsChanged, [&] { ++changes; });
+    setDocumentFromRtf(doc, rtf);
+    EXPECT_EQ(doc.blockCount(), 2);
+    EXPECT_LE(changes, 3);  // clearing, the one edit, the closing relayout
+}
+
 // What is shown holds the same characters as the plain text.
 class ShownMatchesPlain : public ::testing::TestWithParam<const char*> {};
 
