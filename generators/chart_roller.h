@@ -12,7 +12,7 @@ namespace olvar {
 // Turns the loaded charts into result texts (RTF fragments). One roller lives as long as the
 // window; its link depth is 0 between events.
 class ChartRoller {
-public:
+  public:
     ChartRoller(const ChartStore& store, RandomSource& random, const PartyState& party);
 
     std::string RandomEncounter(std::int16_t chartNumber);
@@ -22,7 +22,7 @@ public:
 
     std::int16_t linkDepth() const { return linkDepth_; }
 
-private:
+  private:
     const ChartStore& store_;
     RandomSource& random_;
     const PartyState& party_;

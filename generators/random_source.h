@@ -4,7 +4,7 @@ namespace olvar {
 
 // All chance in the program comes from one random source.
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     // The next uniform value r, 0 <= r < 1, at single precision.
     virtual float draw() = 0;

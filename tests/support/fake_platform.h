@@ -16,7 +16,7 @@ namespace olvar::testing {
 // A platform that answers dialogs and prompts from a script and records what was shown.
 // An unscripted dialog or prompt answers as if the user cancelled.
 class FakePlatform : public Platform {
-public:
+  public:
     // What was shown, in order.
     std::vector<std::string> messages;
     std::vector<FileDialogRequest> openRequests;
@@ -100,7 +100,7 @@ public:
         settingsWritten.push_back(section + "/" + key);
     }
 
-private:
+  private:
     static std::string take(std::deque<std::string>& answers) {
         if (answers.empty()) return {};
         std::string answer = std::move(answers.front());

@@ -11,7 +11,7 @@ namespace olvar::testing {
 // Draws come from a script; running out of draws is a test failure, thrown so it cannot pass
 // unnoticed. Re-seeds are counted.
 class ScriptedRandom : public RandomSource {
-public:
+  public:
     ScriptedRandom() = default;
     explicit ScriptedRandom(std::vector<float> draws) : draws_(draws.begin(), draws.end()) {}
 
@@ -35,7 +35,7 @@ public:
     int drawCount = 0;
     int reseedCount = 0;
 
-private:
+  private:
     std::deque<float> draws_;
 };
 
