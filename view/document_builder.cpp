@@ -5,6 +5,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -129,7 +130,7 @@ class DocumentSink : public rtf::Sink {
         if (format.font != nullptr) {
             auto it = families_.find(format.font);
             if (it == families_.end())
-                it = families_.emplace(format.font, fontFamiliesFor(*format.font)).first;
+                it = families_.emplace(format.font, families(*format.font)).first;
             f.setFontFamilies(it->second);
             f.setFontStyleHint(styleHintFor(*format.font));
         }
@@ -139,11 +140,23 @@ class DocumentSink : public rtf::Sink {
         return lastQt_;
     }
 
+    // Looking a face up in the font database is slow, so a document that uses more faces than
+    // any real one does shows the rest in the default face of their family class.
+    QStringList families(const rtf::Font& font) {
+        if (families_.size() < kMaxLookedUpFonts) return fontFamiliesFor(font);
+        const QFont::StyleHint hint = styleHintFor(font);
+        auto it = defaults_.find(hint);
+        if (it == defaults_.end())
+            it = defaults_.emplace(hint, QStringList{defaultFamilyFor(hint)}).first;
+        return it->second;
+    }
+
     QTextDocument& document_;
     QTextCursor cursor_;
     bool blockPending_ = false;
     std::vector<std::pair<QTextBlockFormat, QTextCharFormat>> emptyParagraphs_;
     std::unordered_map<const rtf::Font*, QStringList> families_;
+    std::map<QFont::StyleHint, QStringList> defaults_;
     rtf::CharFormat last_;
     QTextCharFormat lastQt_;
     bool hasLast_ = false;

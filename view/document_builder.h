@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 class QTextDocument;
@@ -10,6 +11,10 @@ namespace olvar {
 // through a QTextCursor: character formats (bold, italic, underline, strike, face, size, colour)
 // and block formats (alignment, indents, tab stops). Paragraph breaks at the very end are left
 // out, as in the plain text.
+// Faces are looked up in the font database for the first kMaxLookedUpFonts font table entries a
+// document uses; any further entry shows in the default face of its family class.
 void setDocumentFromRtf(QTextDocument& document, std::string_view rtf);
+
+inline constexpr std::size_t kMaxLookedUpFonts = 64;
 
 }  // namespace olvar

@@ -202,5 +202,30 @@ TEST(FontFallback, InstalledFaceIsUsed) {
     EXPECT_EQ(fontFamiliesFor(font).first(), installed);
 }
 
+// A document that uses more faces than any real one does is still read at once: entries past
+// the first kMaxLookedUpFonts show in the default face of their class without a look-up.
+TEST(FontFallback, FacesPastTheLookUpLimitShowInTheDefaultFace) {
+    const QString mono = QStringLiteral("DejaVu Sans Mono");
+    if (!QFontDatabase::hasFamily(mono)) GTEST_SKIP() << "DejaVu Sans Mono is not installed";
+    const int entries = static_cast<int>(kMaxLookedUpFonts) + 8;
+    std::string rtf = "{\\rtf1{\\fonttbl";
+    for (int i = 0; i < entries; ++i)
+        rtf += "{\\f" + std::to_string(i) + "\\fswiss DejaVu Sans Mono;}";
+    rtf += "}";
+    for (int i = 0; i < entries; ++i)
+        rtf += "\\f" + std::to_string(i) + " x" + std::to_string(i) + " ";
+    rtf += "}";
+    QTextDocument document;
+    setDocumentFromRtf(document, rtf);
+    // Runs of one format merge: the looked-up faces make one fragment, the rest another.
+    const std::vector<Fragment> runs = fragments(document.firstBlock());
+    ASSERT_EQ(runs.size(), 2U);
+    EXPECT_TRUE(runs[0].text.startsWith(QStringLiteral("x0 ")));
+    EXPECT_EQ(runs[0].format.fontFamilies().toStringList().value(0), mono);
+    EXPECT_TRUE(runs[1].text.startsWith(QStringLiteral("x%1 ").arg(kMaxLookedUpFonts)));
+    EXPECT_EQ(runs[1].format.fontFamilies().toStringList().value(0),
+              defaultFamilyFor(QFont::SansSerif));
+}
+
 }  // namespace
 }  // namespace olvar
