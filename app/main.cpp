@@ -4,12 +4,13 @@
 #include <QApplication>
 
 #include "generators/mt_random_source.h"
+#include "platform/platform.h"
 #include "platform/qt_platform.h"
 #include "window/frm_encounters.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Olvar Encounters"));
+    QApplication::setApplicationName(QString::fromLatin1(olvar::kAppTitle));
 
     olvar::QtPlatform platform;
     // The random source lives as long as the process; its first state comes from the system's

@@ -9,9 +9,6 @@ namespace olvar {
 
 namespace {
 
-constexpr const char* kWeatherFilter =
-    "Olvar Encounter Miscellaneous Charts (*.oem)|*.oem|All Files (*.*)|*.*";
-
 void report(LoadProblem* problem, int line, std::string why) {
     if (problem) *problem = LoadProblem{line, std::move(why)};
 }
@@ -94,7 +91,7 @@ bool LoadWeatherChart(ChartStore& store, Platform& platform, std::string& path, 
     if (!validSeason(season)) return false;
     while (!platform.fileExists(path)) {
         path = ChooseFile(platform, "Select " + seasonName(season) + " Weather Chart", path,
-                          kWeatherFilter, 1);
+                          kMiscellaneousChartFilter, 1);
         if (path.empty()) return false;
     }
     const ChartFileRead read = readChartFile(path);

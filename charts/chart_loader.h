@@ -9,6 +9,10 @@
 
 namespace olvar {
 
+// The open-file filter for the universal and weather charts.
+inline constexpr const char* kMiscellaneousChartFilter =
+    "Olvar Encounter Miscellaneous Charts (*.oem)|*.oem|All Files (*.*)|*.*";
+
 // Where and why a load went wrong, beyond the message the user is shown: the line of the file
 // (counted from 1) of the row that failed, or of the first limit out of order. 0 when the
 // problem has no line (the file could not be opened) or there was none.

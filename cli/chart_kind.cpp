@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "charts/chart_parser.h"
+
 namespace olvar::cli {
 
 CheckKind checkKindOf(const std::string& path, CheckKind asked) {
@@ -19,8 +21,7 @@ CheckKind checkKindOf(const std::string& path, CheckKind asked) {
     std::ifstream in(path, std::ios::binary);
     std::string firstLine;
     std::getline(in, firstLine);
-    return firstLine.rfind("OlvarWorks - Weather", 0) == 0 ? CheckKind::Weather
-                                                           : CheckKind::Secondary;
+    return firstLine.starts_with(kWeatherHeader) ? CheckKind::Weather : CheckKind::Secondary;
 }
 
 }  // namespace olvar::cli

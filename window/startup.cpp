@@ -21,9 +21,6 @@ namespace olvar {
 
 namespace {
 
-constexpr const char* kMiscellaneousFilter =
-    "Olvar Encounter Miscellaneous Charts (*.oem)|*.oem|All Files (*.*)|*.*";
-
 TwipsRect twipsRect(const QRect& pixels) {
     return {pixelsToTwips(pixels.left()), pixelsToTwips(pixels.top()),
             pixelsToTwips(pixels.width()), pixelsToTwips(pixels.height())};
@@ -52,7 +49,7 @@ constexpr UniversalChart kUniversalMonsters{
 std::optional<std::string> locateUniversalChart(Platform& platform, const UniversalChart& chart) {
     std::string path = platform.readSetting(settings::kFiles, chart.key, chart.defaultName);
     while (path.empty() || !platform.fileExists(path)) {
-        std::string chosen = ChooseFile(platform, chart.title, path, kMiscellaneousFilter, 1);
+        std::string chosen = ChooseFile(platform, chart.title, path, kMiscellaneousChartFilter, 1);
         if (chosen.empty()) {
             // A cancelled dialog offers the way out that the locate loop otherwise lacks.
             if (!platform.askLookAgain(chart.question)) return std::nullopt;
