@@ -36,7 +36,10 @@ struct WindowLayout;
 //   frm_encounters_layout.cpp    the resize rule
 //   default_keys.cpp             Enter (Generate) and Esc (the dice bar's C)
 //   encounter_actions.cpp        Generate, the single-chart roll buttons, Clear
+//   chart_selection.cpp          the folder buttons and dropped chart files
+//   dice_bar_actions.cpp         the dice bar's buttons and labels
 //   output_actions.cpp           Copy, Save and Print
+//   startup.cpp, shutdown.cpp    settings read at startup and written on close
 class frmEncounters : public QWidget, public PartyState {
     Q_OBJECT
   public:
