@@ -8,9 +8,11 @@
 #include "platform/platform.h"
 #include "platform/qt_platform.h"
 #include "window/frm_encounters.h"
+#include "window/group_frame_style.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setStyle(new olvar::GroupFrameStyle);  // the application owns it
     QApplication::setApplicationName(QString::fromLatin1(olvar::kAppTitle));
 
     olvar::QtPlatform platform;
