@@ -50,15 +50,23 @@ void prepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
     }
 }
 
-QSettings openSettings() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, appTitle(), appTitle());
-}
-
 QString settingsKey(const std::string& section, const std::string& key) {
     return qs(section) + QLatin1Char('/') + qs(key);
 }
 
 }  // namespace
+
+QtPlatform::QtPlatform(QWidget* parentWidget) : parent_(parentWidget) {}
+
+// The store's destructor writes what changed.
+QtPlatform::~QtPlatform() = default;
+
+QSettings& QtPlatform::settings() {
+    if (!settings_)
+        settings_ = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                                appTitle(), appTitle());
+    return *settings_;
+}
 
 void QtPlatform::showMessage(const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, appTitle(), qs(text), QMessageBox::Ok, parent_);
@@ -136,8 +144,7 @@ QMimeData* documentMimeData(const std::string& plainText, const std::string& rtf
 
 std::string QtPlatform::readSetting(const std::string& section, const std::string& key,
                                     const std::string& defaultValue) {
-    const QSettings settings = openSettings();
-    const QVariant value = settings.value(settingsKey(section, key));
+    const QVariant value = settings().value(settingsKey(section, key));
     if (!value.isValid()) return defaultValue;
     // An unquoted comma in a value edited by hand makes a list of it: read it as the text it was.
     if (value.metaType().id() == QMetaType::QStringList)
@@ -147,8 +154,11 @@ std::string QtPlatform::readSetting(const std::string& section, const std::strin
 
 void QtPlatform::writeSetting(const std::string& section, const std::string& key,
                               const std::string& value) {
-    QSettings settings = openSettings();
-    settings.setValue(settingsKey(section, key), qs(value));
+    const QString name = settingsKey(section, key);
+    const QString text = qs(value);
+    const QVariant current = settings().value(name);
+    if (current.metaType().id() == QMetaType::QString && current.toString() == text) return;
+    settings().setValue(name, text);
 }
 
 std::unique_ptr<QPrinter> QtPlatform::choosePrinter(bool offerSelection) {
