@@ -59,9 +59,10 @@ QPixmap drawIcon(int size) {
 
 }  // namespace
 
+// Up to the sizes of title bars and window switchers; the installed icons serve larger ones.
 QIcon appIcon() {
     QIcon icon;
-    for (const int size : std::array{16, 24, 32, 48, 64, 128}) icon.addPixmap(drawIcon(size));
+    for (const int size : std::array{16, 24, 32, 48, 64}) icon.addPixmap(drawIcon(size));
     return icon;
 }
 

@@ -28,15 +28,16 @@ void GroupFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
             std::max(pixelMetric(PM_IndicatorHeight, option, widget), option->fontMetrics.height());
     const QRectF frame = QRectF(option->rect.adjusted(1, topMargin, 0, 0));
 
-    // The picture itself: a faint dark line with rounded corners, a fainter one inside it, and
-    // a shade over the inside.
+    // The picture itself: a shade over the inside, a faint dark line with rounded corners and a
+    // fainter one inside it. Only the lines are smoothed: a smoothed fill of the whole frame
+    // would cost more than the rest of the group box.
     painter->save();
+    painter->fillRect(frame.adjusted(2, 2, -2, -2), QColor(0, 0, 0, 3));
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(QColor(0, 0, 0, 26));
-    painter->setBrush(QColor(0, 0, 0, 3));
-    painter->drawRoundedRect(frame.adjusted(0.5, 0.5, -0.5, -0.5), 2.0, 2.0);
-    painter->setPen(QColor(0, 0, 0, 5));
     painter->setBrush(Qt::NoBrush);
+    painter->setPen(QColor(0, 0, 0, 26));
+    painter->drawRoundedRect(frame.adjusted(0.5, 0.5, -0.5, -0.5), 2.0, 2.0);
+    painter->setPen(QColor(0, 0, 0, 8));
     painter->drawRoundedRect(frame.adjusted(1.5, 1.5, -1.5, -1.5), 1.0, 1.0);
     painter->restore();
 }

@@ -34,7 +34,7 @@ TEST(FolderIcon, IsDrawnAtItsSizeAndTwiceThat) {
 
 TEST(AppIcon, IsDrawnAtTheUsualIconSizes) {
     const QIcon icon = appIcon();
-    for (const int side : {16, 32, 48, 128}) {
+    for (const int side : {16, 32, 48, 64}) {
         EXPECT_TRUE(icon.availableSizes().contains(QSize(side, side))) << side;
         const QImage image = icon.pixmap(QSize(side, side)).toImage();
         ASSERT_EQ(image.width(), side);
