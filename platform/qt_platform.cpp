@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -50,6 +51,16 @@ void prepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
     }
 }
 
+// Keeps the store from writing itself out as soon as the event loop runs after a change: it is
+// written once, when it goes at exit.
+class WriteAtExit : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override {
+        return event->type() == QEvent::UpdateRequest;
+    }
+};
+
 QString settingsKey(const std::string& section, const std::string& key) {
     return qs(section) + QLatin1Char('/') + qs(key);
 }
@@ -62,9 +73,11 @@ QtPlatform::QtPlatform(QWidget* parentWidget) : parent_(parentWidget) {}
 QtPlatform::~QtPlatform() = default;
 
 QSettings& QtPlatform::settings() {
-    if (!settings_)
+    if (!settings_) {
         settings_ = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                                 appTitle(), appTitle());
+        settings_->installEventFilter(new WriteAtExit(settings_.get()));
+    }
     return *settings_;
 }
 

@@ -14,8 +14,8 @@ namespace olvar {
 
 // The desktop through Qt: message and prompt boxes, file and print dialogs, the clipboard and
 // the per-user settings store. Dialogs are parented on the widget given (the main window).
-// The store is opened once, at its first use, and written back when the platform goes (Qt may
-// write it earlier, once after a batch of changes); a value written unchanged is not written.
+// The store is opened once, at its first use, and written back once, when the platform goes;
+// a value written unchanged is not written.
 class QtPlatform : public GuiPlatform {
   public:
     explicit QtPlatform(QWidget* parentWidget = nullptr);

@@ -1,5 +1,6 @@
 #include "window/group_frame_style.h"
 
+#include <qdrawutil.h>
 #include <QGroupBox>
 #include <QPainter>
 #include <QStyleOption>
@@ -11,7 +12,27 @@ namespace {
 // The gap Fusion leaves between the title and the frame line.
 constexpr int kGroupBoxTopMargin = 4;
 
+// The corners of the picture are kept, its edges and inside stretched over the frame.
+constexpr int kPictureSide = 16;
+constexpr int kPictureMargin = 6;
+
 }  // namespace
+
+// A shade over the inside, a faint dark line with rounded corners and a fainter one inside it.
+QPixmap GroupFrameStyle::drawPicture() {
+    QPixmap picture(kPictureSide, kPictureSide);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    const QRectF frame(0, 0, kPictureSide, kPictureSide);
+    painter.fillRect(frame.adjusted(2, 2, -2, -2), QColor(0, 0, 0, 3));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QColor(0, 0, 0, 26));
+    painter.drawRoundedRect(frame.adjusted(0.5, 0.5, -0.5, -0.5), 2.0, 2.0);
+    painter.setPen(QColor(0, 0, 0, 8));
+    painter.drawRoundedRect(frame.adjusted(1.5, 1.5, -1.5, -1.5), 1.0, 1.0);
+    return picture;
+}
 
 void GroupFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                     QPainter* painter, const QWidget* widget) const {
@@ -26,20 +47,10 @@ void GroupFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
     if (!group || group->isCheckable() || !group->title().isEmpty())
         topMargin +=
             std::max(pixelMetric(PM_IndicatorHeight, option, widget), option->fontMetrics.height());
-    const QRectF frame = QRectF(option->rect.adjusted(1, topMargin, 0, 0));
-
-    // The picture itself: a shade over the inside, a faint dark line with rounded corners and a
-    // fainter one inside it. Only the lines are smoothed: a smoothed fill of the whole frame
-    // would cost more than the rest of the group box.
-    painter->save();
-    painter->fillRect(frame.adjusted(2, 2, -2, -2), QColor(0, 0, 0, 3));
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setBrush(Qt::NoBrush);
-    painter->setPen(QColor(0, 0, 0, 26));
-    painter->drawRoundedRect(frame.adjusted(0.5, 0.5, -0.5, -0.5), 2.0, 2.0);
-    painter->setPen(QColor(0, 0, 0, 8));
-    painter->drawRoundedRect(frame.adjusted(1.5, 1.5, -1.5, -1.5), 1.0, 1.0);
-    painter->restore();
+    if (picture_.isNull()) picture_ = drawPicture();
+    qDrawBorderPixmap(painter, option->rect.adjusted(1, topMargin, 0, 0),
+                      QMargins(kPictureMargin, kPictureMargin, kPictureMargin, kPictureMargin),
+                      picture_);
 }
 
 }  // namespace olvar
