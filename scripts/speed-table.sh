@@ -65,7 +65,8 @@ if [ -x "$cli" ] && [ -x "$build/bench/make_document" ]; then
     printf '{\\rtf1\\ansi No encounters generated.\\par}' > "$work/tiny.rtf"
     if command -v unrtf > /dev/null; then
         ours=$(median_s "$cli render $work/big.rtf")
-        theirs=$(median_s "unrtf --text $work/big.rtf")
+        # unrtf writes the pictures it finds into the current folder.
+        theirs=$(cd "$work" && median_s "unrtf --text $work/big.rtf")
         row "render of a 1 MB document to text" "$(awk -v s="$ours" 'BEGIN {printf "%.1f ms", s * 1000}')" \
             "unrtf --text $(awk -v s="$theirs" 'BEGIN {printf "%.1f ms", s * 1000}')" \
             "$(ratio "$ours" "$theirs")" "<= 0.10"
