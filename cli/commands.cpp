@@ -21,6 +21,7 @@
 #include "output/result_document.h"
 #include "output/single_rolls.h"
 #include "rtf/plain_text.h"
+#include "rtf/reader.h"
 
 namespace olvar::cli {
 
@@ -50,6 +51,8 @@ struct Session {
           party(options) {}
 
     ConsolePlatform platform;
+    // Every result document begins with the same prologue, read once.
+    rtf::PreparedPrologue prologue{rtfHeader()};
     std::unique_ptr<RandomSource> random;
     std::unique_ptr<ChartStore> store;
     FixedPartyState party;
@@ -67,9 +70,10 @@ int loadCharts(const CliOptions& options, Session& session, std::ostream& errors
 }
 
 // One result as the output: the document itself with --rtf, else its plain text.
-void writeDocument(std::ostream& out, const CliOptions& options, const std::string& body) {
+void writeDocument(std::ostream& out, const CliOptions& options, const Session& session,
+                   const std::string& body) {
     const std::string document = resultDocument(body);
-    out << (options.rtf ? document : rtfToPlainText(document)) << '\n';
+    out << (options.rtf ? document : rtfToPlainText(document, session.prologue)) << '\n';
 }
 
 }  // namespace
@@ -87,7 +91,7 @@ int runGenerate(const CliOptions& options, std::ostream& out, std::ostream& erro
     for (int i = 0; i < options.times; ++i) {
         if (i > 0) out << '\n';
         writeDocument(
-            out, options,
+            out, options, session,
             GenerateEncounterBody(roller, *session.random, session.party, session.platform));
     }
     return kExitOk;
@@ -126,7 +130,7 @@ int runRoll(const CliOptions& options, std::ostream& out, std::ostream& errors) 
             body = roller.RandomEncounter(kMainSlot);
         else
             body = singleRollBody(roller, slot);
-        writeDocument(out, options, body);
+        writeDocument(out, options, session, body);
     }
     return kExitOk;
 }

@@ -17,7 +17,8 @@ constexpr const char* kChartOptions =
     "  --hours H          the hours text (default 4, or 2 with --still)\n"
     "  --season S         spring, summer, autumn or winter (default spring)\n"
     "  --seed N           repeatable results: the same charts, options and seed give the same\n"
-    "                     output on every machine\n"
+    "                     output on every machine (the random source is PCG32: output\n"
+    "                     seeded under the earlier Mersenne Twister source does not replay)\n"
     "  --rtf              write the RTF document instead of its plain text\n"
     "  --help             this help, or a command's with the command\n";
 

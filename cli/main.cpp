@@ -6,7 +6,7 @@
 #include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "cli/help_text.h"
-#include "cli/pdf_export.h"
+#include "cli/pdf_helper.h"
 
 int main(int argc, char** argv) {
     using namespace olvar::cli;
@@ -34,9 +34,12 @@ int main(int argc, char** argv) {
             if (options.pdfOut.empty())
                 return runRenderText(options, std::cout, std::cerr);
             else {
+                // Refused documents are told here, without starting the PDF printer.
                 std::string rtf;
                 if (!readRtfDocument(options.files.front(), rtf, std::cerr)) return kExitFailed;
-                return printToPdf(rtf, options.pdfOut, std::cerr) ? kExitOk : kExitFailed;
+                std::cout.flush();
+                execPdfHelper(options.files.front(), options.pdfOut, std::cerr);
+                return kExitFailed;
             }
         case Command::None:
             break;

@@ -2,14 +2,14 @@
 
 #include <random>
 
-#include "generators/mt_random_source.h"
+#include "generators/pcg_random_source.h"
 
 namespace olvar::cli {
 
 std::unique_ptr<RandomSource> makeRandomSource(Platform& platform,
                                                std::optional<std::uint64_t> seed) {
-    const auto start = seed ? static_cast<std::uint32_t>(*seed) : std::random_device{}();
-    return std::make_unique<MtRandomSource>([&platform] { return platform.clockTicks(); }, start);
+    const auto start = seed ? *seed : std::random_device{}();
+    return std::make_unique<PcgRandomSource>([&platform] { return platform.clockTicks(); }, start);
 }
 
 }  // namespace olvar::cli

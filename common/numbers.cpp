@@ -103,6 +103,13 @@ std::string numberText(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
     char buffer[64];
+    // Whole numbers of up to 15 digits come out as the integer they are, which the general
+    // form would give too, at a fraction of its cost.
+    if (std::fabs(value) < 1e15 && std::trunc(value) == value) {
+        const auto [end, error] =
+            std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value));
+        if (error == std::errc()) return std::string(buffer, end);
+    }
     auto [end, error] =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     if (error != std::errc()) return "0";

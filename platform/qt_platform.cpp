@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -50,15 +51,35 @@ void prepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
     }
 }
 
-QSettings openSettings() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, appTitle(), appTitle());
-}
+// Keeps the store from writing itself out as soon as the event loop runs after a change: it is
+// written once, when it goes at exit.
+class WriteAtExit : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override {
+        return event->type() == QEvent::UpdateRequest;
+    }
+};
 
 QString settingsKey(const std::string& section, const std::string& key) {
     return qs(section) + QLatin1Char('/') + qs(key);
 }
 
 }  // namespace
+
+QtPlatform::QtPlatform(QWidget* parentWidget) : parent_(parentWidget) {}
+
+// The store's destructor writes what changed.
+QtPlatform::~QtPlatform() = default;
+
+QSettings& QtPlatform::settings() {
+    if (!settings_) {
+        settings_ = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                                appTitle(), appTitle());
+        settings_->installEventFilter(new WriteAtExit(settings_.get()));
+    }
+    return *settings_;
+}
 
 void QtPlatform::showMessage(const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, appTitle(), qs(text), QMessageBox::Ok, parent_);
@@ -136,8 +157,7 @@ QMimeData* documentMimeData(const std::string& plainText, const std::string& rtf
 
 std::string QtPlatform::readSetting(const std::string& section, const std::string& key,
                                     const std::string& defaultValue) {
-    const QSettings settings = openSettings();
-    const QVariant value = settings.value(settingsKey(section, key));
+    const QVariant value = settings().value(settingsKey(section, key));
     if (!value.isValid()) return defaultValue;
     // An unquoted comma in a value edited by hand makes a list of it: read it as the text it was.
     if (value.metaType().id() == QMetaType::QStringList)
@@ -147,8 +167,11 @@ std::string QtPlatform::readSetting(const std::string& section, const std::strin
 
 void QtPlatform::writeSetting(const std::string& section, const std::string& key,
                               const std::string& value) {
-    QSettings settings = openSettings();
-    settings.setValue(settingsKey(section, key), qs(value));
+    const QString name = settingsKey(section, key);
+    const QString text = qs(value);
+    const QVariant current = settings().value(name);
+    if (current.metaType().id() == QMetaType::QString && current.toString() == text) return;
+    settings().setValue(name, text);
 }
 
 std::unique_ptr<QPrinter> QtPlatform::choosePrinter(bool offerSelection) {

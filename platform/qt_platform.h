@@ -1,19 +1,27 @@
 #pragma once
 
+#include <memory>
+
 #include <QPointer>
 #include <QWidget>
 
 #include "platform/gui_platform.h"
 
 class QMimeData;
+class QSettings;
 
 namespace olvar {
 
 // The desktop through Qt: message and prompt boxes, file and print dialogs, the clipboard and
 // the per-user settings store. Dialogs are parented on the widget given (the main window).
+// The store is opened once, at its first use, and written back once, when the platform goes;
+// a value written unchanged is not written.
 class QtPlatform : public GuiPlatform {
   public:
-    explicit QtPlatform(QWidget* parentWidget = nullptr) : parent_(parentWidget) {}
+    explicit QtPlatform(QWidget* parentWidget = nullptr);
+    ~QtPlatform() override;
+    QtPlatform(const QtPlatform&) = delete;
+    QtPlatform& operator=(const QtPlatform&) = delete;
 
     void setParentWidget(QWidget* parentWidget) { parent_ = parentWidget; }
     QWidget* parentWidget() const { return parent_; }
@@ -34,7 +42,10 @@ class QtPlatform : public GuiPlatform {
     std::unique_ptr<QPrinter> choosePrinter(bool offerSelection) override;
 
   private:
+    QSettings& settings();
+
     QPointer<QWidget> parent_;
+    std::unique_ptr<QSettings> settings_;
 };
 
 // The clipboard contents of a result document: the plain text, and the RTF under every name

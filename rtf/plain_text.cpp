@@ -35,4 +35,10 @@ std::string rtfToPlainText(std::string_view rtf) {
     return sink.take();
 }
 
+std::string rtfToPlainText(std::string_view rtf, const rtf::PreparedPrologue& prologue) {
+    rtf::PlainTextSink sink;
+    prologue.read(rtf, sink);
+    return sink.take();
+}
+
 }  // namespace olvar

@@ -13,6 +13,13 @@ namespace olvar {
 std::string rtfToPlainText(std::string_view rtf);
 
 namespace rtf {
+class PreparedPrologue;
+}
+
+// The same, with a prologue read ahead for documents that begin with it.
+std::string rtfToPlainText(std::string_view rtf, const rtf::PreparedPrologue& prologue);
+
+namespace rtf {
 
 // Collects the visible characters: paragraphs and line breaks as "\n", tabs as "\t". Paragraph
 // breaks are written only once something visible follows them, so trailing ones never are.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -233,12 +235,27 @@ static_assert(std::is_sorted(kWords.begin(), kWords.end(),
                                  return a.name < b.name;
                              }));
 
+// Where the words of each first letter begin in kWords; the words of letter c lie between
+// kWordIndex[c] and kWordIndex[c + 1].
+constexpr std::array<std::uint8_t, 257> kWordIndex = [] {
+    static_assert(kWords.size() < 256);
+    std::array<std::uint8_t, 257> index{};
+    std::size_t word = 0;
+    for (std::size_t c = 0; c <= 256; ++c) {
+        while (word < kWords.size() && static_cast<unsigned char>(kWords[word].name[0]) < c) ++word;
+        index[c] = static_cast<std::uint8_t>(word);
+    }
+    return index;
+}();
+
 const WordEntry* findWord(std::string_view name) {
-    if (name.size() > kMaxWordLetters) return nullptr;
-    const auto it =
-        std::lower_bound(kWords.begin(), kWords.end(), name,
-                         [](const WordEntry& e, std::string_view n) { return e.name < n; });
-    return it != kWords.end() && it->name == name ? &*it : nullptr;
+    if (name.empty() || name.size() > kMaxWordLetters) return nullptr;
+    const auto first = static_cast<unsigned char>(name[0]);
+    const auto begin = kWords.begin() + kWordIndex[first];
+    const auto end = kWords.begin() + kWordIndex[first + 1u];
+    const auto it = std::lower_bound(
+        begin, end, name, [](const WordEntry& e, std::string_view n) { return e.name < n; });
+    return it != end && it->name == name ? &*it : nullptr;
 }
 
 // Lengths are kept within 22 inches either way; font sizes within 1 to 3276 half-points.
@@ -280,19 +297,27 @@ bool toggle(const Token& t) {
 
 class Reader {
   public:
-    explicit Reader(Sink& sink) : sink_(sink) {
+    explicit Reader(Sink& sink) : sink_(&sink) {
         stack_.reserve(64);
         stack_.emplace_back();
     }
 
+    // A copy goes on where the original stopped, into another sink.
+    void setSink(Sink& sink) { sink_ = &sink; }
+
     void run(std::string_view input) {
+        readTokens(input);
+        finish();
+    }
+
+    // Reads every token of the input, leaving the document open.
+    void readTokens(std::string_view input) {
         Tokenizer tokenizer(input);
         for (;;) {
             const Token token = tokenizer.next();
             if (token.kind != Token::Kind::HexByte) flushBytes();
             switch (token.kind) {
                 case Token::Kind::End:
-                    finish();
                     return;
                 case Token::Kind::GroupOpen:
                     openGroup();
@@ -356,7 +381,7 @@ class Reader {
         flushText();
         dropHighSurrogate();
         flushText();
-        sink_.documentEnd(stack_.size() > 1 || !outerParagraph_ ? state().para : *outerParagraph_);
+        sink_->documentEnd(stack_.size() > 1 || !outerParagraph_ ? state().para : *outerParagraph_);
     }
 
     // --- text ---
@@ -411,7 +436,7 @@ class Reader {
 
     void flushText() {
         if (pendingText_.empty()) return;
-        sink_.text(pendingText_, makeFormat(pendingFormat_));
+        sink_->text(pendingText_, makeFormat(pendingFormat_));
         pendingText_.clear();
     }
 
@@ -578,7 +603,7 @@ class Reader {
         if (state().destination != Destination::Text) return;
         dropHighSurrogate();
         const CharFormat format = currentFormat();
-        sink_.paragraphEnd(state().para, format);
+        sink_->paragraphEnd(state().para, format);
     }
 
     void controlSymbol(const Token& t) {
@@ -678,7 +703,7 @@ class Reader {
                 chr.font = defaultFont_;
                 return;
             case Word::DefTab:
-                sink_.defaultTabWidth(clampParam(t, 1, kMaxTwips, 720));
+                sink_->defaultTabWidth(clampParam(t, 1, kMaxTwips, 720));
                 return;
             case Word::Font:
                 if (s.destination == Destination::FontTable) {
@@ -762,7 +787,7 @@ class Reader {
             case Word::Line: {
                 dropHighSurrogate();
                 const CharFormat format = currentFormat();
-                sink_.lineBreak(format);
+                sink_->lineBreak(format);
                 return;
             }
             case Word::Pard:
@@ -850,7 +875,14 @@ class Reader {
         }
     }
 
-    Sink& sink_;
+  public:
+    // Whether reading has nothing waiting to go to the sink or to be joined with what follows.
+    bool settled() const {
+        return pendingText_.empty() && pendingBytes_.empty() && highSurrogate_ == 0;
+    }
+
+  private:
+    Sink* sink_;
     std::vector<GroupState> stack_;
     std::optional<ParagraphFormat> outerParagraph_;
     int overflow_ = 0;  // groups opened past the depth cap and not yet closed
@@ -877,10 +909,88 @@ class Reader {
     char32_t highSurrogate_ = 0;
 };
 
+// Takes the events of a prologue: only a default tab width can be replayed.
+class PrologueSink : public Sink {
+  public:
+    void defaultTabWidth(int twips) override { tabWidths.push_back(twips); }
+    void text(std::string_view, const CharFormat&) override { replayable = false; }
+    void lineBreak(const CharFormat&) override { replayable = false; }
+    void paragraphEnd(const ParagraphFormat&, const CharFormat&) override { replayable = false; }
+    void documentEnd(const ParagraphFormat&) override { replayable = false; }
+
+    std::vector<int> tabWidths;
+    bool replayable = true;
+};
+
+bool isAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
 }  // namespace
 
 void read(std::string_view rtf, Sink& sink) {
     Reader(sink).run(rtf);
+}
+
+struct PreparedPrologue::State {
+    explicit State(Sink& sink) : reader(sink) {}
+    Reader reader;
+    std::vector<int> tabWidths;
+    // What the prologue's last token is: a brace, or a control word with or without a number.
+    Token::Kind lastKind = Token::Kind::End;
+    bool lastHasParameter = false;
+};
+
+PreparedPrologue::PreparedPrologue(std::string_view prologue) : prologue_(prologue) {
+    Token last;
+    std::size_t lastEnd = 0;
+    Tokenizer tokenizer(prologue);
+    for (Token token = tokenizer.next(); token.kind != Token::Kind::End; token = tokenizer.next()) {
+        last = token;
+        lastEnd = tokenizer.position();
+    }
+    // The last token must end the prologue, and be one that no byte after it can change the
+    // meaning of, apart from what startsWithPrologue checks.
+    const bool closedEnding =
+        lastEnd == prologue.size() &&
+        (last.kind == Token::Kind::GroupOpen || last.kind == Token::Kind::GroupClose ||
+         (last.kind == Token::Kind::ControlWord && prologue.back() != ' '));
+    if (!closedEnding) return;
+
+    PrologueSink recorder;
+    auto state = std::make_unique<State>(recorder);
+    state->reader.readTokens(prologue);
+    if (!recorder.replayable || !state->reader.settled()) return;
+    state->tabWidths = std::move(recorder.tabWidths);
+    state->lastKind = last.kind;
+    state->lastHasParameter = last.hasParameter;
+    state_ = std::move(state);
+}
+
+PreparedPrologue::~PreparedPrologue() = default;
+PreparedPrologue::PreparedPrologue(PreparedPrologue&&) noexcept = default;
+PreparedPrologue& PreparedPrologue::operator=(PreparedPrologue&&) noexcept = default;
+
+bool PreparedPrologue::startsWithPrologue(std::string_view rtf) const {
+    if (!state_ || rtf.substr(0, prologue_.size()) != prologue_) return false;
+    if (rtf.size() == prologue_.size() || state_->lastKind != Token::Kind::ControlWord) return true;
+    // The byte after the prologue must not lengthen its last control word or be taken as the
+    // word's delimiter.
+    const char next = rtf[prologue_.size()];
+    if (next == ' ' || (next >= '0' && next <= '9')) return false;
+    if (!state_->lastHasParameter && (next == '-' || isAsciiLetter(next))) return false;
+    return true;
+}
+
+void PreparedPrologue::read(std::string_view rtf, Sink& sink) const {
+    if (!startsWithPrologue(rtf)) {
+        rtf::read(rtf, sink);
+        return;
+    }
+    Reader reader = state_->reader;
+    reader.setSink(sink);
+    for (const int twips : state_->tabWidths) sink.defaultTabWidth(twips);
+    reader.run(rtf.substr(prologue_.size()));
 }
 
 }  // namespace olvar::rtf

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "rtf/sink.h"
@@ -22,5 +24,28 @@ inline constexpr int kMaxGroupDepth = 1000;
 //  - groups deeper than kMaxGroupDepth: read as if flat, up to their closing braces.
 // Nothing is ever loaded from outside the document: pictures, objects and links are skipped.
 void read(std::string_view rtf, Sink& sink);
+
+// A fixed prologue that many documents begin with, read once: a document that begins with it is
+// read on from a copy of the state the prologue leaves, and gives the sink exactly what read()
+// would. Any other document is read whole.
+class PreparedPrologue {
+  public:
+    explicit PreparedPrologue(std::string_view prologue);
+    ~PreparedPrologue();
+    PreparedPrologue(PreparedPrologue&&) noexcept;
+    PreparedPrologue& operator=(PreparedPrologue&&) noexcept;
+
+    void read(std::string_view rtf, Sink& sink) const;
+
+    // Whether read() takes the short way for this document: the prologue could be read ahead
+    // (it shows nothing and ends on a brace or a control word) and the document begins with it
+    // followed by a byte that starts a new token.
+    bool startsWithPrologue(std::string_view rtf) const;
+
+  private:
+    struct State;
+    std::string prologue_;
+    std::unique_ptr<State> state_;  // none when the prologue cannot be read ahead
+};
 
 }  // namespace olvar::rtf

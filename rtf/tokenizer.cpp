@@ -1,6 +1,7 @@
 #include "rtf/tokenizer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 
@@ -21,25 +22,32 @@ int hexValue(char c) {
     return -1;
 }
 
+// The bytes that end a run of text.
+constexpr std::array<bool, 256> kTextStops = [] {
+    std::array<bool, 256> stops{};
+    for (const unsigned char c : {'{', '}', '\\', '\r', '\n'}) stops[c] = true;
+    return stops;
+}();
+
 }  // namespace
 
+// Moves over bytes that hold no line feed.
 void Tokenizer::advance(std::size_t count) {
-    const std::size_t end = std::min(input_.size(), pos_ + count);
-    for (; pos_ < end; ++pos_) {
-        if (input_[pos_] == '\n') {
-            ++line_;
-            column_ = 1;
-        } else {
-            ++column_;
-        }
-    }
+    pos_ = std::min(input_.size(), pos_ + count);
+}
+
+// Moves over the line feed at the current position.
+void Tokenizer::passLineEnd() {
+    ++pos_;
+    ++line_;
+    lineStart_ = pos_;
 }
 
 Token Tokenizer::next() {
     for (;;) {
         Token token;
         token.line = line_;
-        token.column = column_;
+        token.column = static_cast<int>(pos_ - lineStart_) + 1;
         if (pos_ >= input_.size()) {
             return token;  // End, again and again if asked
         }
@@ -54,16 +62,17 @@ Token Tokenizer::next() {
                 advance(1);
                 return token;
             case '\r':
-            case '\n':
                 advance(1);  // line ends in RTF carry no meaning
+                continue;
+            case '\n':
+                passLineEnd();
                 continue;
             case '\\':
                 return readBackslash(token);
             default: {
                 const std::size_t start = pos_;
                 std::size_t end = start;
-                while (end < input_.size() && input_[end] != '{' && input_[end] != '}' &&
-                       input_[end] != '\\' && input_[end] != '\r' && input_[end] != '\n')
+                while (end < input_.size() && !kTextStops[static_cast<unsigned char>(input_[end])])
                     ++end;
                 token.kind = Token::Kind::Text;
                 token.text = input_.substr(start, end - start);
@@ -100,7 +109,10 @@ Token Tokenizer::readBackslash(Token token) {
         }
         token.kind = Token::Kind::ControlSymbol;
         token.symbol = c;
-        advance(1);
+        if (c == '\n')
+            passLineEnd();
+        else
+            advance(1);
         return token;
     }
 
@@ -145,6 +157,11 @@ Token Tokenizer::readBackslash(Token token) {
         const std::size_t available = std::min(length, input_.size() - pos_);
         token.kind = Token::Kind::Binary;
         token.text = input_.substr(pos_, available);
+        for (std::size_t i = token.text.find('\n'); i != std::string_view::npos;
+             i = token.text.find('\n', i + 1)) {
+            ++line_;
+            lineStart_ = pos_ + i + 1;
+        }
         advance(available);
     }
     return token;

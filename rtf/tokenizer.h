@@ -40,14 +40,20 @@ class Tokenizer {
 
     Token next();
 
+    // The offset of the first byte not yet read.
+    std::size_t position() const { return pos_; }
+
   private:
     void advance(std::size_t count);
+    void passLineEnd();
     Token readBackslash(Token token);
 
     std::string_view input_;
     std::size_t pos_ = 0;
+    // Lines are counted where line ends are passed, never byte by byte: a column is the
+    // distance from the start of its line.
     int line_ = 1;
-    int column_ = 1;
+    std::size_t lineStart_ = 0;
 };
 
 }  // namespace olvar::rtf

@@ -24,6 +24,7 @@ dpkg-deb -c "$deb" | sed -E 's/^([^ ]+ +){5}//; s/ -> .*$//; s|^\./|/|' > "$work
 expected=(
     /usr/bin/olvar-encounters
     /usr/bin/olvar-encounters-cli
+    /usr/libexec/olvar-encounters/olvar-encounters-pdf
     /usr/share/applications/org.olvarworks.OlvarEncounters.desktop
     /usr/share/metainfo/org.olvarworks.OlvarEncounters.metainfo.xml
     /usr/share/icons/hicolor/scalable/apps/olvar-encounters.svg

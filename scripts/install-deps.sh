@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang clang-format libclang-rt-14-dev
     xvfb xauth fonts-dejavu-core
-    unrtf poppler-utils xclip
+    unrtf poppler-utils xclip xdotool hyperfine
     dpkg-dev appstream desktop-file-utils librsvg2-bin
 )
 missing=()

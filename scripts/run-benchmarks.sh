@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs the benchmark executables of a build folder, times the command line on a large job, and
-# measures the window's start-up against a minimal Qt program.
+# Runs the benchmark executables of a build folder, then prints the speed table: every figure as
+# a ratio against its anchor (scripts/speed-table.sh, which measures the window's start-up
+# against a minimal Qt program and times the command line).
 # Usage: scripts/run-benchmarks.sh [BUILD_DIR]   (default build/dev)
 set -euo pipefail
 build=$(cd "${1:-build/dev}" && pwd)
@@ -17,22 +18,4 @@ for bench in "$build"/bench/bench_*; do
 done
 [ "$ran" -gt 0 ] || echo "No benchmark executables in $build/bench."
 
-cli="$build/cli/olvar-encounters-cli"
-if [ -x "$cli" ] && [ -d "$here/samples/charts" ]; then
-    echo "== olvar-encounters-cli --charts samples/charts --seed 1 generate --times 10000"
-    job=("$cli" --charts "$here/samples/charts" --seed 1 generate --times 10000)
-    if command -v hyperfine > /dev/null; then
-        hyperfine --warmup 1 --runs 5 "$(printf '%q ' "${job[@]}") > /dev/null 2>&1"
-    else
-        for run in 1 2 3; do
-            start=$(date +%s%N)
-            "${job[@]}" > /dev/null 2>&1
-            end=$(date +%s%N)
-            echo "run $run: $(( (end - start) / 1000000 )) ms"
-        done
-    fi
-else
-    echo "olvar-encounters-cli or the sample charts missing: command-line timing skipped."
-fi
-
-"$here/scripts/startup-benchmark.sh" "$build" || echo "Start-up measurement did not complete."
+"$here/scripts/speed-table.sh" "$build" || echo "The speed table did not complete."

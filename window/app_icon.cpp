@@ -49,24 +49,20 @@ QPixmap drawIcon(int size) {
     painter.drawLine(face[1], outline[3]);
     painter.drawLine(face[2], outline[3]);
 
-    // The number on the face at sizes where it can be read.
-    if (size >= 32) {
-        QFont font = painter.font();
-        font.setBold(true);
-        font.setPixelSize(static_cast<int>(s * 0.2));
-        painter.setFont(font);
-        painter.setPen(Qt::white);
-        painter.drawText(QRectF(centre.x() - s * 0.2, centre.y() - s * 0.08, s * 0.4, s * 0.22),
-                         Qt::AlignCenter, QStringLiteral("20"));
-    }
+    // A pip at the centre of the face stands for its number: drawn, so that no font is loaded.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    const double pip = std::max(1.0, s * 0.06);
+    painter.drawEllipse(centre + QPointF(0, -s * 0.01), pip, pip);
     return pixmap;
 }
 
 }  // namespace
 
+// Up to the sizes of title bars and window switchers; the installed icons serve larger ones.
 QIcon appIcon() {
     QIcon icon;
-    for (const int size : std::array{16, 24, 32, 48, 64, 128}) icon.addPixmap(drawIcon(size));
+    for (const int size : std::array{16, 24, 32, 48, 64}) icon.addPixmap(drawIcon(size));
     return icon;
 }
 

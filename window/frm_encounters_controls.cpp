@@ -10,6 +10,7 @@
 #include "output/result_document.h"
 #include "view/result_view.h"
 #include "window/control_geometry.h"
+#include "window/folder_icon.h"
 #include "window/frm_encounters.h"
 #include "window/pixel_rect.h"
 #include "window/pressable_label.h"
@@ -66,8 +67,7 @@ QPushButton* symbolButton(QWidget* parent, const char* name, const QString& symb
 
 QPushButton* folderButton(QWidget* parent, const char* name, const QString& accessibleName) {
     QPushButton* control = button(parent, name, QString(), accessibleName);
-    const QIcon fallback = control->style()->standardIcon(QStyle::SP_DirOpenIcon);
-    control->setIcon(QIcon::fromTheme(QStringLiteral("folder-open"), fallback));
+    control->setIcon(folderIcon(kFolderIconPixels));
     control->setIconSize(QSize(kFolderIconPixels, kFolderIconPixels));
     return control;
 }

@@ -61,8 +61,10 @@ class CliRun : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    Outcome run(const std::vector<std::string>& arguments) const {
-        std::string command = quoted(OLVAR_CLI);
+    // environment: assignments put before the program, "NAME=value ...".
+    Outcome run(const std::vector<std::string>& arguments, const std::string& program = OLVAR_CLI,
+                const std::string& environment = "") const {
+        std::string command = environment + " " + quoted(program);
         for (const auto& argument : arguments) command += " " + quoted(argument);
         const fs::path out = dir_ / "stdout";
         const fs::path err = dir_ / "stderr";
@@ -403,6 +405,52 @@ TEST_F(CliRun, RenderPrintsAPdfHoldingTheText) {
         0);
     EXPECT_NE(readFile(text).find("Wolves (size 12)"), std::string::npos) << readFile(text);
 }
+
+TEST_F(CliRun, RenderToPdfWithoutThePdfPrinterSaysSo) {
+    const fs::path document = dir_ / "result.rtf";
+    std::ofstream(document, std::ios::binary) << olvar::resultDocument("Wolves\\par ");
+    const fs::path alone = dir_ / "alone" / "olvar-encounters-cli";
+    fs::create_directories(alone.parent_path());
+    fs::copy_file(OLVAR_CLI, alone);
+    const fs::path pdf = dir_ / "result.pdf";
+    const Outcome result = run({"render", document.string(), "--pdf", pdf.string()}, alone);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("PDF export is not installed (olvar-encounters-pdf"),
+              std::string::npos)
+        << result.err;
+    EXPECT_FALSE(fs::exists(pdf));
+}
+
+// Every command that writes text or RTF runs without loading Qt; the dynamic loader's own log
+// names every library it maps.
+class WithoutQt : public CliRun, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(WithoutQt, LoadsNoQtLibrary) {
+    const fs::path document = dir_ / "result.rtf";
+    std::ofstream(document, std::ios::binary) << olvar::resultDocument("Wolves\\par ");
+    std::vector<std::string> arguments{"--charts", OLVAR_SAMPLES_DIR, "--seed", "1"};
+    std::istringstream words(GetParam());
+    for (std::string word; words >> word;) {
+        if (word == "DOC") word = document.string();
+        if (word == "SPRING") word = std::string(OLVAR_SAMPLES_DIR) + "/Spring.oem";
+        arguments.push_back(word);
+    }
+    const fs::path log = dir_ / "loader";
+    const Outcome result =
+        run(arguments, OLVAR_CLI, "LD_DEBUG=libs LD_DEBUG_OUTPUT=" + quoted(log.string()));
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    std::string loaded;
+    for (const auto& entry : fs::directory_iterator(dir_))
+        if (entry.path().filename().string().rfind("loader", 0) == 0)
+            loaded += readFile(entry.path());
+    ASSERT_NE(loaded.find("libc.so"), std::string::npos) << "no loader log";
+    EXPECT_EQ(loaded.find("libQt"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, WithoutQt,
+                         ::testing::Values("generate", "--rtf generate", "roll weather",
+                                           "--rtf roll social", "dice open", "dice 3d6",
+                                           "check SPRING", "render DOC", "--help"));
 
 TEST_F(CliRun, RenderOfAMissingFileFails) {
     const Outcome result = run({"render", (dir_ / "none.rtf").string()});

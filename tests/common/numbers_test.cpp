@@ -109,13 +109,14 @@ TEST_P(NumberTextTest, IsTheShortestFormAPersonExpects) {
     EXPECT_EQ(numberText(GetParam().value), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NumberTextTest,
-                         ::testing::Values(TextCase{7, "7"}, TextCase{-12, "-12"},
-                                           TextCase{6.5, "6.5"}, TextCase{0.1 + 0.2, "0.3"},
-                                           TextCase{0, "0"}, TextCase{-0.0, "0"},
-                                           TextCase{75.0, "75"}, TextCase{1.25, "1.25"},
-                                           TextCase{-236, "-236"}, TextCase{1e20, "1e+20"},
-                                           TextCase{123456789012345.0, "123456789012345"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NumberTextTest,
+    ::testing::Values(TextCase{7, "7"}, TextCase{-12, "-12"}, TextCase{6.5, "6.5"},
+                      TextCase{0.1 + 0.2, "0.3"}, TextCase{0, "0"}, TextCase{-0.0, "0"},
+                      TextCase{75.0, "75"}, TextCase{1.25, "1.25"}, TextCase{-236, "-236"},
+                      TextCase{1e20, "1e+20"}, TextCase{123456789012345.0, "123456789012345"},
+                      TextCase{-999999999999999.0, "-999999999999999"}, TextCase{1e15, "1e+15"},
+                      TextCase{-1e15, "-1e+15"}, TextCase{4294967296.0, "4294967296"}));
 
 TEST(NumberText, ReadsBackAsTheSameValueForTypicalInputs) {
     for (double v : {0.1, 2.5, 13.0, -3.0, 99999.0, 0.001}) {

@@ -44,8 +44,11 @@ class SettingsStore : public ::testing::Test {
 };
 
 TEST_F(SettingsStore, LivesInTheUsersConfigFolderUnderTheApplicationName) {
-    platform.writeSetting("Window", "Left", "1200");
-    platform.writeSetting("Files", "MainChart", "/charts/Greywood Marches.oen");
+    {
+        QtPlatform process;  // the store is written when it goes, at the latest
+        process.writeSetting("Window", "Left", "1200");
+        process.writeSetting("Files", "MainChart", "/charts/Greywood Marches.oen");
+    }
 
     ASSERT_TRUE(std::filesystem::is_regular_file(storeFile()));
     const std::string text = storeText();
@@ -66,6 +69,31 @@ TEST_F(SettingsStore, GivesBackWhatWasWrittenAndTheDefaultForAMissingKey) {
     EXPECT_EQ(platform.readSetting("Files", "WaterChart", ""), "@odd name.oew");
     EXPECT_EQ(platform.readSetting("Startup", "StillMoving", "moving"), "moving");
     EXPECT_EQ(platform.readSetting("Window", "Left", ""), "");
+}
+
+// A run that writes back what it read leaves the file as it was, however it was written.
+TEST_F(SettingsStore, UnchangedValuesAreNotWrittenAgain) {
+    const std::string byHand =
+        "[Window]\n"
+        "Left = 1200\n"
+        "\n"
+        "[Files]\n"
+        "UniversalAnimals = Universal Animals.oem\n";
+    writeStore(byHand);
+    {
+        QtPlatform process;
+        process.writeSetting("Window", "Left", process.readSetting("Window", "Left", ""));
+        process.writeSetting("Files", "UniversalAnimals", "Universal Animals.oem");
+    }
+    EXPECT_EQ(storeText(), byHand);
+
+    {
+        QtPlatform process;
+        process.writeSetting("Window", "Left", "1300");
+    }
+    const std::string text = storeText();
+    EXPECT_NE(text.find("Left=1300"), std::string::npos) << text;
+    EXPECT_NE(text.find("UniversalAnimals=Universal Animals.oem"), std::string::npos) << text;
 }
 
 TEST_F(SettingsStore, ReadsAStoreWrittenByHand) {
