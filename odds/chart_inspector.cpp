@@ -20,8 +20,12 @@ constexpr int kBelowEveryLimit = -40000;
 // The chance of each row of one column, and of a roll past every row.
 struct ColumnChances {
     std::vector<double> rows;  // index 0 is row 1
+    std::vector<std::string> ranges;
     double none = 0;
 };
+
+constexpr int kLowestRoll = 1;
+constexpr int kHighestPercentile = 100;
 
 RollKind rollKindOf(std::int16_t slot) {
     return (slot == kMainSlot || slot == kSocialSlot) ? RollKind::Percentile : RollKind::OpenEnded;
@@ -46,15 +50,30 @@ ColumnChances columnChances(const ChartRecord& chart, std::int16_t slot, bool st
     for (int row = 1; row <= rowCount(chart); ++row) {
         const int limit = columnLimit(chart.entries[static_cast<std::size_t>(row)], still);
         double p = 0;
+        std::string range;
         if (limit > highest) {
             p = rollAtMost(kind, openEnded, limit) - rollAtMost(kind, openEnded, highest);
+            const int low = std::max(highest + 1, kLowestRoll);
+            const int high =
+                kind == RollKind::Percentile ? std::min(limit, kHighestPercentile) : limit;
+            if (p > 0)
+                range = low == high ? std::to_string(low)
+                                    : std::to_string(low) + "-" + std::to_string(high);
             highest = limit;
         }
         chances.rows.push_back(p);
+        chances.ranges.push_back(range);
     }
     chances.none = 1.0 - rollAtMost(kind, openEnded, highest);
     if (slot != kMainSlot && !chances.rows.empty()) {
         chances.rows.back() += chances.none;
+        if (chances.none > 0) {
+            // The last row takes everything above the highest limit before it as well.
+            int below = kBelowEveryLimit;
+            for (std::size_t row = 0; row + 1 < chances.rows.size(); ++row)
+                below = std::max<int>(below, columnLimit(chart.entries[row + 1], still));
+            chances.ranges.back() = std::to_string(std::max(below + 1, kLowestRoll)) + "+";
+        }
         chances.none = 0;
     }
     return chances;
@@ -189,9 +208,11 @@ ChartOdds ChartInspector::encounterChart(std::int16_t slot) const {
         rowOdds.text = entry.text;
         const double pMoving = moving.rows[static_cast<std::size_t>(row - 1)];
         const double pStill = still.rows[static_cast<std::size_t>(row - 1)];
+        rowOdds.rangeMoving = moving.ranges[static_cast<std::size_t>(row - 1)];
         if (main) {
             rowOdds.pMoving = pMoving;
             rowOdds.pStill = pStill;
+            rowOdds.rangeStill = still.ranges[static_cast<std::size_t>(row - 1)];
         } else {
             rowOdds.p = pMoving;
         }

@@ -19,6 +19,10 @@ struct RowOdds {
     double pMoving = 0;           // main chart
     double pStill = 0;            // main chart
     bool hazard = false;          // a warning names this row's line
+    // The rolls that choose the row, "12-15", "96+" (a secondary chart's last row) or "" when
+    // none; secondary charts fill only rangeMoving.
+    std::string rangeMoving;
+    std::string rangeStill;
 };
 
 // One stretch of the main chart in one column: the list stops at the first roll without an

@@ -77,6 +77,27 @@ INSTANTIATE_TEST_SUITE_P(
                 {0.95, 10 / 1e4, 0.05 - 10 / 1e4}}),
     [](const ::testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
 
+TEST(RowRanges, NameTheRollsThatChooseEachRow) {
+    OddsStore store;
+    store.chart(kMainSlot, {"0,5,A", "10,5,B", "20,150,C", "150,160,D"});
+    store.chart(kVegetationSlot, {"50,A", "40,B", "95,C", "96,D", "120,E"});
+    store.chart(kSocialSlot, {"100,A", "90,B"});
+    const ChartInspector inspector(store.store());
+    std::vector<std::string> moving, still;
+    for (const auto& row : inspector.encounterChart(kMainSlot).rows) {
+        moving.push_back(row.rangeMoving);
+        still.push_back(row.rangeStill);
+    }
+    EXPECT_EQ(moving, (std::vector<std::string>{"", "1-10", "11-20", "21-100"}));
+    EXPECT_EQ(still, (std::vector<std::string>{"1-5", "", "6-100", ""}));
+    std::vector<std::string> veg;
+    for (const auto& row : inspector.encounterChart(kVegetationSlot).rows)
+        veg.push_back(row.rangeMoving);
+    EXPECT_EQ(veg, (std::vector<std::string>{"1-50", "", "51-95", "", "97+"}));
+    // A last row shadowed by the one before still takes nothing when nothing lies above.
+    EXPECT_EQ(inspector.encounterChart(kSocialSlot).rows.back().rangeMoving, "");
+}
+
 struct StretchCase {
     const char* name;
     std::vector<std::string> main;
