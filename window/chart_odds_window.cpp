@@ -68,6 +68,8 @@ ChartOddsWindow::ChartOddsWindow(const ChartStore& store, const PartyState& part
     tblOddsRows->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblOddsRows->setSelectionMode(QAbstractItemView::SingleSelection);
     tblOddsRows->setItemDelegateForColumn(kChanceColumn, new ChanceBarDelegate(tblOddsRows));
+    tblOddsRows->setColumnWidth(kLineColumn, 50);
+    tblOddsRows->setColumnWidth(kRangeColumn, 80);
     tblOddsRows->setColumnWidth(kChanceColumn, 140);
     tblOddsRows->setColumnWidth(kTextColumn, 360);
     tblOddsRows->horizontalHeader()->setStretchLastSection(true);
