@@ -127,6 +127,46 @@ std::vector<bool> endlessLoops(int members, HasWayOut hasWayOut) {
     return inLoop;
 }
 
+// For one item, the chance that a report of the season (from the Weather button, at link depth
+// 1) shows each row's item of each season: the rolls follow the links season by season, level
+// by level of the link depth.
+std::array<std::vector<double>, kSeasonCount + 1> shownItemChances(const ChartStore& store,
+                                                                   std::int16_t season, int item) {
+    std::array<std::vector<double>, kSeasonCount + 1> shown;
+    for (std::int16_t s = 1; s <= kSeasonCount; ++s)
+        shown[static_cast<std::size_t>(s)].assign(
+            static_cast<std::size_t>(std::clamp<int>(
+                store.weatherCharts[static_cast<std::size_t>(s)].count, 0, kMaxWeatherRows)),
+            0.0);
+    std::array<double, kSeasonCount + 1> arriving{};
+    arriving[static_cast<std::size_t>(season)] = 1.0;
+    for (int depth = 1; depth <= kMaxLinkDepth + 1; ++depth) {
+        std::array<double, kSeasonCount + 1> next{};
+        for (std::int16_t s = 1; s <= kSeasonCount; ++s) {
+            const double mass = arriving[static_cast<std::size_t>(s)];
+            const std::vector<double>& rows = shown[static_cast<std::size_t>(s)];
+            if (mass == 0 || rows.empty()) continue;  // an empty chart shows nothing
+            const double share = mass / static_cast<double>(rows.size());
+            const WeatherChart& chart = store.weatherCharts[static_cast<std::size_t>(s)];
+            for (std::size_t row = 0; row < rows.size(); ++row) {
+                const std::string& text = weatherItem(chart.entries[row + 1], item);
+                // As the roller has it: past the depth limit a link gives the error text, and
+                // "!" before anything but a season's prefix shows the rest.
+                if (text.empty() || text.front() != '!') {
+                    shown[static_cast<std::size_t>(s)][row] += share;
+                } else if (depth <= kMaxLinkDepth) {
+                    if (const std::int16_t target = linkedSeason(text))
+                        next[static_cast<std::size_t>(target)] += share;
+                    else
+                        shown[static_cast<std::size_t>(s)][row] += share;
+                }
+            }
+        }
+        arriving = next;
+    }
+    return shown;
+}
+
 std::string joinNames(const std::vector<std::string>& names) {
     std::string joined;
     for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
@@ -372,6 +412,10 @@ ChartOdds ChartInspector::weatherChart(std::int16_t season, const std::string& f
             });
     }
 
+    std::array<std::array<std::vector<double>, kSeasonCount + 1>, 6> shown;
+    for (int item = 1; item <= 5; ++item)
+        shown[static_cast<std::size_t>(item)] = shownItemChances(store_, season, item);
+
     for (int row = 1; row <= count; ++row) {
         const WeatherEntry& entry = chart.entries[static_cast<std::size_t>(row)];
         RowOdds rowOdds;
@@ -379,6 +423,10 @@ ChartOdds ChartInspector::weatherChart(std::int16_t season, const std::string& f
         for (int item = 1; item <= 5; ++item)
             rowOdds.text += (item > 1 ? " / " : "") + weatherItem(entry, item);
         rowOdds.p = 1.0 / count;
+        for (int item = 1; item <= 5; ++item)
+            rowOdds.pItems[static_cast<std::size_t>(item - 1)] =
+                shown[static_cast<std::size_t>(item)][static_cast<std::size_t>(season)]
+                     [static_cast<std::size_t>(row - 1)];
         odds.rows.push_back(std::move(rowOdds));
 
         for (int item = 1; item <= 5; ++item) {

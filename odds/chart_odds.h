@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +24,10 @@ struct RowOdds {
     // none; secondary charts fill only rangeMoving.
     std::string rangeMoving;
     std::string rangeStill;
+    // Weather rows: for each of the five items, the chance that a report of this season shows
+    // this row's item. Less than p where the item links on to another season, more where other
+    // rows link here.
+    std::array<double, 5> pItems{};
 };
 
 // One stretch of the main chart in one column: the list stops at the first roll without an

@@ -98,6 +98,12 @@ std::string json(const OddsReport& report) {
                     << ",\"pStill\":" << number(row.pStill);
             else
                 out << ",\"p\":" << number(row.p);
+            if (chart.kind == ChartKind::Weather) {
+                out << ",\"pItems\":[";
+                for (std::size_t i = 0; i < row.pItems.size(); ++i)
+                    out << (i ? "," : "") << number(row.pItems[i]);
+                out << "]";
+            }
             out << "}";
         }
         out << "]";

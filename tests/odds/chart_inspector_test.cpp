@@ -37,9 +37,9 @@ struct RowCase {
     std::vector<double> expected;  // main chart: moving then still for each row
 };
 
-class RowOdds : public ::testing::TestWithParam<RowCase> {};
+class RowChances : public ::testing::TestWithParam<RowCase> {};
 
-TEST_P(RowOdds, MatchTheHandWorkedChances) {
+TEST_P(RowChances, MatchTheHandWorkedChances) {
     const RowCase& c = GetParam();
     OddsStore store;
     store.chart(c.slot, c.rows);
@@ -57,7 +57,7 @@ TEST_P(RowOdds, MatchTheHandWorkedChances) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Charts, RowOdds,
+    Charts, RowChances,
     ::testing::Values(
         RowCase{"MainTwoColumns", kMainSlot, {"10,5,A", "20,15,B"}, {0.10, 0.05, 0.10, 0.10}},
         RowCase{"MainPastHundred", kMainSlot, {"60,30,A", "150,120,B"}, {0.6, 0.3, 0.4, 0.7}},
@@ -246,6 +246,25 @@ TEST(Hazards, WeatherLinksToEmptySeasonsAndEndlessLoops) {
     const ChartOdds summer = inspector.weatherChart(kSummer, "Summer.oem");
     EXPECT_TRUE(hasWarning(summer, 2, "Wind: the text turns bold on and never off"));
     EXPECT_TRUE(hasWarning(summer, 2, "Cloud: links to Summer weather into a loop"));
+}
+
+TEST(WeatherOdds, ItemLinksSendTheirShareToTheLinkedSeason) {
+    OddsStore store;
+    // Spring's wind: row 1 keeps its half, row 2 sends its half to summer, where row 1 links
+    // back to spring. Row 3 of spring is "!Gust", which shows as "Gust".
+    store.weather(kSpring, {"A,A,A,A,Calm", "B,B,B,B,!SU", "C,C,C,C,!Gust", "D,D,D,D,!W"});
+    store.weather(kSummer, {"E,E,E,E,!sp", "F,F,F,F,Hot"});
+    const ChartOdds spring = ChartInspector(store.store()).weatherChart(kSpring, "");
+    // Wind of a spring report: x = chance of a spring row being shown per visit. Each visit to
+    // spring gives rows 1 and 3 a quarter each; a quarter goes to summer, which comes back half
+    // the time; winter is empty and shows nothing.
+    // Over the visits: 1 + 1/8 + 1/64 + ... = 8/7, less what the depth limit cuts off.
+    const double visits = 8.0 / 7.0;
+    EXPECT_NEAR(spring.rows[0].pItems[4], 0.25 * visits, 1e-6);
+    EXPECT_NEAR(spring.rows[1].pItems[4], 0.0, 0);
+    EXPECT_NEAR(spring.rows[2].pItems[4], 0.25 * visits, 1e-6);
+    EXPECT_NEAR(spring.rows[3].pItems[4], 0.0, 0);
+    for (const RowOdds& row : spring.rows) EXPECT_NEAR(row.pItems[0], 0.25, 1e-15);
 }
 
 TEST(Report, EverythingListsLoadedSlotsThenSeasons) {

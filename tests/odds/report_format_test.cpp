@@ -27,7 +27,7 @@ TEST(ReportFormat, JsonHasTheFieldsOfEveryKind) {
         R"("pLimitMoving":1.49011611938477e-08,"pLimitStill":2.22044604925031e-16,)"
         R"("warnings":[{"line":3,"message":"unknown link letter Q (!Q) gives nothing; on the main chart that ends the list"}]},)"
         R"({"file":"slot2","kind":"secondary","rows":[{"line":2,"limit":100,"text":"Deer, \\i shy\\i0 ","p":1}],"warnings":[]},)"
-        R"({"file":"Winter.oem","kind":"weather","rows":[{"line":2,"text":"Cold / Dry / Clear / Snow / Calm","p":1}],"warnings":[]}]})"
+        R"({"file":"Winter.oem","kind":"weather","rows":[{"line":2,"text":"Cold / Dry / Clear / Snow / Calm","p":1,"pItems":[1,1,1,1,1]}],"warnings":[]}]})"
         "\n");
 }
 
