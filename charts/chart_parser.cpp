@@ -150,6 +150,7 @@ std::optional<ChartFailure> readEncounterRows(FieldReader& reader, TextEncoding 
             return bad;
         }
         entry.text = decodeToRtfAscii(fields[2].value, encoding);
+        entry.line = fields[0].line;
         record.entries[static_cast<std::size_t>(count)] = std::move(entry);
     }
     record.count = static_cast<std::int16_t>(count);
@@ -210,6 +211,7 @@ std::optional<ChartFailure> parseWeatherChart(std::string_view bytes, WeatherCha
         entry.cloud = general(fields[2]);
         entry.precipitation = general(fields[3]);
         entry.wind = decodeToRtfAscii(fields[4].value, text.encoding);
+        entry.line = fields[0].line;
     }
     chart.count = static_cast<std::int16_t>(count);
     return std::nullopt;

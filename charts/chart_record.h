@@ -34,6 +34,7 @@ struct ChartEntry {
     std::int16_t limit = 0;       // highest roll that selects the row
     std::int16_t stillLimit = 0;  // the same on the main chart while the party is still
     std::string text;
+    int line = 0;  // in the file, counted from 1
 };
 
 // One encounter chart slot: rows 1 to count; count 0 means empty.
@@ -50,6 +51,7 @@ struct WeatherEntry {
     std::string cloud;
     std::string precipitation;
     std::string wind;
+    int line = 0;  // in the file, counted from 1
 };
 
 struct WeatherChart {

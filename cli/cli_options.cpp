@@ -57,9 +57,9 @@ std::optional<Command> commandNamed(std::string_view word) {
 }
 
 bool takesValue(std::string_view name) {
-    static constexpr std::array<std::string_view, 11> kValued{
-        "--charts", "--hours",  "--season", "--seed",   "--times", "--as",
-        "--pdf",    "--spring", "--summer", "--autumn", "--winter"};
+    static constexpr std::array<std::string_view, 12> kValued{
+        "--charts", "--hours",  "--season", "--seed",   "--times",  "--as",
+        "--pdf",    "--spring", "--summer", "--autumn", "--winter", "--format"};
     return std::find(kValued.begin(), kValued.end(), name) != kValued.end() ||
            std::any_of(kSlotOptions.begin(), kSlotOptions.end(),
                        [&](const SlotOption& option) { return option.name == name; });
@@ -107,6 +107,7 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
     bool timesGiven = false;
     bool asGiven = false;
     bool pdfGiven = false;
+    bool formatGiven = false;
     bool optionsEnded = false;
 
     auto fail = [&](std::string why) {
@@ -180,6 +181,13 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
             else
                 return fail("--as takes main, secondary or weather, not '" + *value + "'");
             asGiven = true;
+        } else if (name == "--odds") {
+            options.odds = true;
+        } else if (name == "--format") {
+            if (*value != "text" && *value != "markdown" && *value != "csv" && *value != "json")
+                return fail("--format takes text, markdown, csv or json, not '" + *value + "'");
+            options.oddsFormat = *value;
+            formatGiven = true;
         } else if (name == "--pdf") {
             if (value->empty()) return fail("--pdf needs a file name");
             options.pdfOut = *value;
@@ -214,6 +222,9 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
         return fail("--times does not apply to " + commandWord);
     if (asGiven && options.command != Command::Check) return fail("--as applies to check only");
     if (pdfGiven && options.command != Command::Render) return fail("--pdf applies to render only");
+    if (options.odds && options.command != Command::Check)
+        return fail("--odds applies to check only");
+    if (formatGiven && !options.odds) return fail("--format applies to check --odds only");
 
     switch (options.command) {
         case Command::Generate:

@@ -35,6 +35,8 @@ struct CliOptions {
     std::vector<std::string> files;       // check: FILE...; render: FILE.rtf
     CheckKind checkAs = CheckKind::Auto;  // --as
     std::string pdfOut;                   // render --pdf OUT.pdf
+    bool odds = false;                    // check --odds
+    std::string oddsFormat = "text";      // check --odds --format text|markdown|csv|json
 
     // The hours text the generators read: as given, else 2 when still and 4 when moving.
     std::string hoursText() const { return hours ? *hours : (still ? "2" : "4"); }

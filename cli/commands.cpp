@@ -13,6 +13,7 @@
 #include "cli/chart_kind.h"
 #include "cli/console_platform.h"
 #include "cli/dice_rolls.h"
+#include "cli/odds_command.h"
 #include "cli/random_setup.h"
 #include "generators/chart_roller.h"
 #include "generators/encounter_list.h"
@@ -149,6 +150,7 @@ int runDice(const CliOptions& options, std::ostream& out, std::ostream& errors) 
 }
 
 int runCheck(const CliOptions& options, std::ostream& out, std::ostream& errors) {
+    if (options.odds) return runCheckOdds(options, out, errors);
     ConsolePlatform platform(errors, options.seed);
     bool allLoaded = true;
     for (const std::string& file : options.files) {

@@ -53,13 +53,26 @@ std::string helpText(Command command) {
                    "(open both ends,\nhigh end or low end), one die of N faces, or the sum of "
                    "X dice of N faces (whole N of 2\nor more).\n";
         case Command::Check:
-            return "Usage: olvar-encounters-cli check [--as main|secondary|weather] FILE...\n"
-                   "Loads each chart file as the window would and prints \"FILE: N rows\" or "
-                   "\"FILE: failed\".\nThe kind comes from the extension: .oen main; .oes .oev "
-                   ".oew .oet secondary; .oem weather\nwhen its first line begins with "
-                   "\"OlvarWorks - Weather\", else secondary. Every message the\nwindow would "
-                   "show goes to the error stream, then the line and the reason of a problem.\n"
-                   "Exit status 1 when a file failed to load.\n";
+            return std::string(
+                       "Usage: olvar-encounters-cli check [--as main|secondary|weather] FILE...\n"
+                       "Loads each chart file as the window would and prints \"FILE: N rows\" or "
+                       "\"FILE: failed\".\nThe kind comes from the extension: .oen main; .oes .oev "
+                       ".oew .oet secondary; .oem weather\nwhen its first line begins with "
+                       "\"OlvarWorks - Weather\", else secondary. Every message the\nwindow would "
+                       "show goes to the error stream, then the line and the reason of a problem.\n"
+                       "Exit status 1 when a file failed to load.\n\n") +
+                   "Usage: olvar-encounters-cli [OPTIONS] check --odds [--format "
+                   "text|markdown|csv|json] FILE...\n"
+                   "Loads the charts of the chart options, then each file over them, so that "
+                   "links resolve,\nand writes the exact chance of every row of each file for "
+                   "fair dice (main charts moving\nand still), the main chart's chance of an "
+                   "encounter per roll, the expected encounters of\na stretch and the chance of "
+                   "the 25-entry warning, and every hazard with its line: rows\nno roll "
+                   "chooses, links to empty slots or seasons, unknown link letters, endless "
+                   "loops,\ntexts that end in a control word, leave braces open, hold \\bin "
+                   "or leave bold, italic or\nunderline on. Exit status 1 when a file failed to "
+                   "load or has a warning.\n\n" +
+                   std::string(kChartOptions);
         case Command::Render:
             return "Usage: olvar-encounters-cli render FILE.rtf [--pdf OUT.pdf]\n"
                    "Writes the plain text of an RTF document as the result view reads it, or "
@@ -76,6 +89,7 @@ std::string helpText(Command command) {
                "                                       single-chart rolls\n"
                "  dice open|high|low|dN|XdN [--times N] dice-bar rolls\n"
                "  check [--as KIND] FILE...            load chart files and report problems\n"
+               "  check --odds [--format F] FILE...    each row's chances and every hazard\n"
                "  render FILE.rtf [--pdf OUT.pdf]      a result document as text or PDF\n\n") +
            kChartOptions +
            "\nResults go to standard output, messages to standard error. Exit status: 0 all "

@@ -124,10 +124,9 @@ std::string ChartRoller::RandomEncounter(std::int16_t chartNumber) {
             break;
         }
     }
-    if (chosen == 0) {
-        if (main) return std::string();
-        chosen = count;
-    }
+    if (chosen == 0 && !main) chosen = count;
+    lastRow_[chartNumber] = chosen;
+    if (chosen == 0) return std::string();
 
     std::string text = chart.entries[chosen].text;
     if (isLink(text) && linkDepth_ > kMaxLinkDepth) return kTooManyLinks;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -21,12 +22,18 @@ class ChartRoller {
     std::string RandomWeatherItem(std::int16_t chartNumber, std::int16_t itemNumber);
 
     std::int16_t linkDepth() const { return linkDepth_; }
+    // The row the latest roll on the slot chose (1 to count), 0 before any roll or when the
+    // main chart's roll passed every row.
+    std::int16_t lastRow(std::int16_t chartNumber) const {
+        return chartNumber >= 1 && chartNumber <= kSlotCount ? lastRow_[chartNumber] : 0;
+    }
 
   private:
     const ChartStore& store_;
     RandomSource& random_;
     const PartyState& party_;
     std::int16_t linkDepth_ = 0;
+    std::array<std::int16_t, kSlotCount + 1> lastRow_{};
 };
 
 }  // namespace olvar

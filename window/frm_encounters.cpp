@@ -9,6 +9,7 @@
 #include "output/result_document.h"
 #include "view/result_view.h"
 #include "window/app_icon.h"
+#include "window/chart_odds_action.h"
 #include "window/control_geometry.h"
 
 namespace olvar {
@@ -37,6 +38,7 @@ frmEncounters::frmEncounters(GuiPlatform& platform, std::unique_ptr<RandomSource
     connectDiceBar();
     connectOutputActions();
     installDefaultKeys();
+    createChartOddsAction(*this);
 }
 
 frmEncounters::~frmEncounters() = default;

@@ -80,6 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
                       return o.checkAs == CheckKind::Weather &&
                              o.files == std::vector<std::string>{"a.oem", "b.oem"};
                   }},
+        ParseCase{"CheckOddsFormat",
+                  {"check", "--odds", "--format=json", "a.oen"},
+                  [](const CliOptions& o) { return o.odds && o.oddsFormat == "json"; }},
+        ParseCase{"CheckOddsDefaultsToText",
+                  {"check", "a.oen", "--odds"},
+                  [](const CliOptions& o) { return o.odds && o.oddsFormat == "text"; }},
         ParseCase{
             "DoubleDashEndsOptions",
             {"check", "--", "--odd.oen"},
@@ -139,6 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RejectCase{"CheckKindUnknown", {"check", "--as", "music", "a.oen"}, "--as"},
                       RejectCase{"AsOutsideCheck", {"generate", "--as", "main"}, "--as"},
                       RejectCase{"PdfOutsideRender", {"generate", "--pdf", "x.pdf"}, "--pdf"},
+                      RejectCase{"OddsOutsideCheck", {"generate", "--odds"}, "--odds"},
+                      RejectCase{"FormatNoOdds", {"check", "--format", "csv", "a"}, "--odds only"},
+                      RejectCase{"FormatUnknown", {"check", "--odds", "--format", "x"}, "'x'"},
                       RejectCase{"TimesOnCheck", {"check", "a.oen", "--times", "2"}, "--times"},
                       RejectCase{"RenderTwoFiles", {"render", "a.rtf", "b.rtf"}, "one RTF file"}),
     [](const auto& info) { return std::string(info.param.name); });

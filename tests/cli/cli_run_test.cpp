@@ -320,6 +320,47 @@ TEST_F(CliRun, CheckCountsTheRowsOfGoodCharts) {
     EXPECT_EQ(result.err, "");
 }
 
+TEST_F(CliRun, CheckOddsWritesJsonOverTheLoadedSet) {
+    const auto main = chart("Trail.oen", "OlvarWorks - Encounter", {"50,25,Wolves", "75,50,!S"});
+    const auto social = chart("Folk.oes", "OlvarWorks - Secondary Encounter", {"100,Elves"});
+    const Outcome result = run({"check", "--odds", "--format", "json", "--social", social, main});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out,
+              "{\"charts\":[{\"file\":\"" + main +
+                  "\",\"kind\":\"main\",\"rows\":["
+                  "{\"line\":2,\"limit\":50,\"stillLimit\":25,\"text\":\"Wolves\",\"pMoving\":0.5,"
+                  "\"pStill\":0.25},"
+                  "{\"line\":3,\"limit\":75,\"stillLimit\":50,\"text\":\"!S\",\"pMoving\":0.25,"
+                  "\"pStill\":0.25}],"
+                  "\"pEncounterMoving\":0.75,\"pEncounterStill\":0.5,"
+                  "\"expectedMoving\":2.9977423696255,\"expectedStill\":0.999999970197678,"
+                  "\"pLimitMoving\":0.00056440759362375,\"pLimitStill\":1.49011611938477e-08,"
+                  "\"warnings\":[]}]}\n");
+}
+
+TEST_F(CliRun, CheckOddsWarnsWithFileAndLineAndFails) {
+    const auto main = chart("Trail.oen", "OlvarWorks - Encounter", {"50,25,Wolves", "75,30,!S"});
+    const Outcome result = run({"check", "--odds", main});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.out.find(main + ":3: links to Social/Culture (!S), which has no chart loaded"),
+              std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find("Moving: encounter per roll 75%"), std::string::npos) << result.out;
+}
+
+TEST_F(CliRun, CheckOddsFindsNoFaultInTheSamples) {
+    if (!samplesPresent()) GTEST_SKIP() << "no samples";
+    std::vector<std::string> check{"check", "--odds",   "--format",
+                                   "csv",   "--charts", OLVAR_SAMPLES_DIR};
+    for (const auto& entry : fs::directory_iterator(OLVAR_SAMPLES_DIR))
+        check.push_back(entry.path().string());
+    const Outcome checked = run(check);
+    EXPECT_EQ(checked.exitCode, 0) << checked.out << checked.err;
+    EXPECT_EQ(checked.err, "");
+    EXPECT_GT(lines(checked.out).size(), 200u);
+}
+
 TEST_F(CliRun, CheckWarnsOfLimitsOutOfOrderWithTheirLine) {
     const auto main =
         chart("Odd.oes", "OlvarWorks - Secondary Encounter", {"10,A", "20,B", "15,C", "30,D"});

@@ -134,6 +134,23 @@ TEST_F(ChartRollerTest, SecondaryChartBeyondAllRowsTakesTheLastRow) {
     EXPECT_EQ(roller.RandomEncounter(kVegetationSlot), "B [Vegetation :150]");
 }
 
+TEST_F(ChartRollerTest, RemembersTheRowEachSlotsLatestRollChose) {
+    setChart(kMainSlot, {{10, 10, "!V"}, {20, 20, "B"}});
+    setSecondary(kVegetationSlot, {{10, "A"}, {20, "B"}});
+    EXPECT_EQ(roller.lastRow(kMainSlot), 0);
+    pushRoll(5);
+    pushOpenEnded({15});
+    EXPECT_EQ(roller.RandomEncounter(kMainSlot), "B [Vegetation :15]");
+    EXPECT_EQ(roller.lastRow(kMainSlot), 1);
+    EXPECT_EQ(roller.lastRow(kVegetationSlot), 2);
+    pushRoll(40);  // past every row: no encounter, and no row
+    EXPECT_EQ(roller.RandomEncounter(kMainSlot), "");
+    EXPECT_EQ(roller.lastRow(kMainSlot), 0);
+    EXPECT_EQ(roller.lastRow(kVegetationSlot), 2);
+    EXPECT_EQ(roller.lastRow(0), 0);
+    EXPECT_EQ(roller.lastRow(8), 0);
+}
+
 TEST_F(ChartRollerTest, SocialChartUsesThePercentileRoll) {
     setSecondary(kSocialSlot, {{10, "A"}, {20, "B"}});
     pushRoll(15, 5);  // the open-ended roll 5 would pick row 1

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+#include "cli/cli_options.h"
+
+namespace olvar::cli {
+
+// Where `check --odds` loads a file: an encounter slot (1 to 7) or a season (1 to 4).
+struct OddsPlace {
+    CheckKind kind = CheckKind::Auto;
+    std::int16_t number = 0;
+};
+
+// Main files go to slot 1; secondary files by extension (.oes social, .oev vegetation, .oew
+// water, .oet terrain) or by the universal charts' names, else to the social slot; weather files
+// to the season their default name gives, else to the season of the options.
+OddsPlace oddsPlaceOf(const std::string& path, const CliOptions& options);
+
+// check --odds: loads the chart options' charts and then the files over them, so that links
+// resolve, and writes the odds and hazards of the files in the format asked for. Exit status 1
+// when a file failed to load or any of them has a warning.
+int runCheckOdds(const CliOptions& options, std::ostream& out, std::ostream& errors);
+
+}  // namespace olvar::cli

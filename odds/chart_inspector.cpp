@@ -1,0 +1,478 @@
+#include "odds/chart_inspector.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "charts/chart_names.h"
+#include "odds/text_hazards.h"
+#include "odds/text_markers.h"
+
+namespace olvar::odds {
+
+namespace {
+
+// Links are followed while the depth, counting the roll in progress, is at most this.
+constexpr int kMaxLinkDepth = 20;
+constexpr int kMaxEncounters = 25;
+constexpr int kBelowEveryLimit = -40000;
+
+// The chance of each row of one column, and of a roll past every row.
+struct ColumnChances {
+    std::vector<double> rows;  // index 0 is row 1
+    std::vector<std::string> ranges;
+    double none = 0;
+};
+
+constexpr int kLowestRoll = 1;
+constexpr int kHighestPercentile = 100;
+
+RollKind rollKindOf(std::int16_t slot) {
+    return (slot == kMainSlot || slot == kSocialSlot) ? RollKind::Percentile : RollKind::OpenEnded;
+}
+
+std::int16_t columnLimit(const ChartEntry& entry, bool still) {
+    return still ? entry.stillLimit : entry.limit;
+}
+
+int rowCount(const ChartRecord& chart) {
+    return std::clamp<int>(chart.count, 0, kMaxChartRows);
+}
+
+// The first row whose limit is not below the roll wins: a row takes the rolls above every
+// earlier limit up to its own. Past the last row the main chart gives nothing and the others
+// give their last row.
+ColumnChances columnChances(const ChartRecord& chart, std::int16_t slot, bool still,
+                            const OpenEndedDistribution& openEnded) {
+    ColumnChances chances;
+    const RollKind kind = rollKindOf(slot);
+    int highest = kBelowEveryLimit;
+    for (int row = 1; row <= rowCount(chart); ++row) {
+        const int limit = columnLimit(chart.entries[static_cast<std::size_t>(row)], still);
+        double p = 0;
+        std::string range;
+        if (limit > highest) {
+            p = rollAtMost(kind, openEnded, limit) - rollAtMost(kind, openEnded, highest);
+            const int low = std::max(highest + 1, kLowestRoll);
+            const int high =
+                kind == RollKind::Percentile ? std::min(limit, kHighestPercentile) : limit;
+            if (p > 0)
+                range = low == high ? std::to_string(low)
+                                    : std::to_string(low) + "-" + std::to_string(high);
+            highest = limit;
+        }
+        chances.rows.push_back(p);
+        chances.ranges.push_back(range);
+    }
+    chances.none = 1.0 - rollAtMost(kind, openEnded, highest);
+    if (slot != kMainSlot && !chances.rows.empty()) {
+        chances.rows.back() += chances.none;
+        if (chances.none > 0) {
+            // The last row takes everything above the highest limit before it as well.
+            int below = kBelowEveryLimit;
+            for (std::size_t row = 0; row + 1 < chances.rows.size(); ++row)
+                below = std::max<int>(below, columnLimit(chart.entries[row + 1], still));
+            chances.ranges.back() = std::to_string(std::max(below + 1, kLowestRoll)) + "+";
+        }
+        chances.none = 0;
+    }
+    return chances;
+}
+
+std::string trimmedName(std::int16_t slot) {
+    std::string name = ChartName(slot);
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    return name;
+}
+
+std::string rollName(std::int16_t slot) {
+    return rollKindOf(slot) == RollKind::Percentile ? "the roll of 1 to 100"
+                                                    : "the open-ended roll";
+}
+
+const std::string& weatherItem(const WeatherEntry& entry, int item) {
+    switch (item) {
+        case 1:
+            return entry.temperature;
+        case 2:
+            return entry.humidity;
+        case 3:
+            return entry.cloud;
+        case 4:
+            return entry.precipitation;
+        default:
+            return entry.wind;
+    }
+}
+
+constexpr std::array<const char*, 6> kItemNames{"",      "Temperature",   "Humidity",
+                                                "Cloud", "Precipitation", "Wind"};
+
+// The slots (or seasons) from which every roll follows links among themselves for ever: they
+// end only at the depth limit. Found by striking out, until none is left to strike, each member
+// that has a way out.
+template <typename HasWayOut>
+std::vector<bool> endlessLoops(int members, HasWayOut hasWayOut) {
+    std::vector<bool> inLoop(static_cast<std::size_t>(members + 1), true);
+    inLoop[0] = false;
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int m = 1; m <= members; ++m) {
+            if (inLoop[static_cast<std::size_t>(m)] && hasWayOut(m, inLoop)) {
+                inLoop[static_cast<std::size_t>(m)] = false;
+                changed = true;
+            }
+        }
+    }
+    return inLoop;
+}
+
+// For one item, the chance that a report of the season (from the Weather button, at link depth
+// 1) shows each row's item of each season: the rolls follow the links season by season, level
+// by level of the link depth.
+std::array<std::vector<double>, kSeasonCount + 1> shownItemChances(const ChartStore& store,
+                                                                   std::int16_t season, int item) {
+    std::array<std::vector<double>, kSeasonCount + 1> shown;
+    for (std::int16_t s = 1; s <= kSeasonCount; ++s)
+        shown[static_cast<std::size_t>(s)].assign(
+            static_cast<std::size_t>(std::clamp<int>(
+                store.weatherCharts[static_cast<std::size_t>(s)].count, 0, kMaxWeatherRows)),
+            0.0);
+    std::array<double, kSeasonCount + 1> arriving{};
+    arriving[static_cast<std::size_t>(season)] = 1.0;
+    for (int depth = 1; depth <= kMaxLinkDepth + 1; ++depth) {
+        std::array<double, kSeasonCount + 1> next{};
+        for (std::int16_t s = 1; s <= kSeasonCount; ++s) {
+            const double mass = arriving[static_cast<std::size_t>(s)];
+            const std::vector<double>& rows = shown[static_cast<std::size_t>(s)];
+            if (mass == 0 || rows.empty()) continue;  // an empty chart shows nothing
+            const double share = mass / static_cast<double>(rows.size());
+            const WeatherChart& chart = store.weatherCharts[static_cast<std::size_t>(s)];
+            for (std::size_t row = 0; row < rows.size(); ++row) {
+                const std::string& text = weatherItem(chart.entries[row + 1], item);
+                // As the roller has it: past the depth limit a link gives the error text, and
+                // "!" before anything but a season's prefix shows the rest.
+                if (text.empty() || text.front() != '!') {
+                    shown[static_cast<std::size_t>(s)][row] += share;
+                } else if (depth <= kMaxLinkDepth) {
+                    if (const std::int16_t target = linkedSeason(text))
+                        next[static_cast<std::size_t>(target)] += share;
+                    else
+                        shown[static_cast<std::size_t>(s)][row] += share;
+                }
+            }
+        }
+        arriving = next;
+    }
+    return shown;
+}
+
+std::string joinNames(const std::vector<std::string>& names) {
+    std::string joined;
+    for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
+    return joined;
+}
+
+}  // namespace
+
+const char* kindName(ChartKind kind) {
+    switch (kind) {
+        case ChartKind::Main:
+            return "main";
+        case ChartKind::Secondary:
+            return "secondary";
+        case ChartKind::Weather:
+            return "weather";
+    }
+    return "";
+}
+
+ChartInspector::ChartInspector(const ChartStore& store) : store_(store) {}
+
+double ChartInspector::noEncounterChance(bool still) const {
+    // emptyAt[slot][depth]: the chance that a roll on the slot, made at that link depth, gives
+    // the empty text. Links past the depth limit give the error text, so depth stays below 22.
+    std::array<std::array<double, kMaxLinkDepth + 3>, kSlotCount + 1> emptyAt{};
+    std::array<std::array<bool, kMaxLinkDepth + 3>, kSlotCount + 1> known{};
+    std::array<ColumnChances, kSlotCount + 1> chances;
+    std::array<bool, kSlotCount + 1> haveChances{};
+
+    std::function<double(std::int16_t, int)> empty = [&](std::int16_t slot, int depth) -> double {
+        const ChartRecord& chart = store_.charts[static_cast<std::size_t>(slot)];
+        if (chart.count <= 0) return 0.0;  // the slot's name stands in
+        const auto s = static_cast<std::size_t>(slot);
+        const auto d = static_cast<std::size_t>(depth);
+        if (known[s][d]) return emptyAt[s][d];
+        if (!haveChances[s]) {
+            chances[s] = columnChances(chart, slot, slot == kMainSlot && still, openEnded_);
+            haveChances[s] = true;
+        }
+        double chance = chances[s].none;
+        for (int row = 1; row <= rowCount(chart); ++row) {
+            const double p = chances[s].rows[static_cast<std::size_t>(row - 1)];
+            if (p == 0) continue;
+            for (const TextPart& part :
+                 textParts(chart.entries[static_cast<std::size_t>(row)].text)) {
+                if (!part.link || depth > kMaxLinkDepth) continue;
+                if (const std::int16_t target = linkedSlot(part.letter))
+                    chance += p * part.share * empty(target, depth + 1);
+                else if (!isWeatherLetter(part.letter))
+                    chance += p * part.share;
+            }
+        }
+        known[s][d] = true;
+        emptyAt[s][d] = chance;
+        return chance;
+    };
+    if (store_.charts[kMainSlot].count <= 0) return 1.0;
+    return empty(kMainSlot, 1);
+}
+
+ChartOdds ChartInspector::encounterChart(std::int16_t slot) const {
+    const ChartRecord& chart = store_.charts[static_cast<std::size_t>(slot)];
+    const bool main = slot == kMainSlot;
+    ChartOdds odds;
+    odds.file = chart.fileName;
+    odds.kind = main ? ChartKind::Main : ChartKind::Secondary;
+    odds.slot = slot;
+
+    const ColumnChances moving = columnChances(chart, slot, false, openEnded_);
+    const ColumnChances still = main ? columnChances(chart, slot, true, openEnded_) : moving;
+    const int count = rowCount(chart);
+    for (int row = 1; row <= count; ++row) {
+        const ChartEntry& entry = chart.entries[static_cast<std::size_t>(row)];
+        RowOdds rowOdds;
+        rowOdds.line = entry.line;
+        rowOdds.limit = entry.limit;
+        rowOdds.stillLimit = main ? entry.stillLimit : 0;
+        rowOdds.text = entry.text;
+        const double pMoving = moving.rows[static_cast<std::size_t>(row - 1)];
+        const double pStill = still.rows[static_cast<std::size_t>(row - 1)];
+        rowOdds.rangeMoving = moving.ranges[static_cast<std::size_t>(row - 1)];
+        if (main) {
+            rowOdds.pMoving = pMoving;
+            rowOdds.pStill = pStill;
+            rowOdds.rangeStill = still.ranges[static_cast<std::size_t>(row - 1)];
+        } else {
+            rowOdds.p = pMoving;
+        }
+        odds.rows.push_back(std::move(rowOdds));
+    }
+
+    auto warn = [&](int line, std::string message) {
+        odds.warnings.push_back(OddsWarning{line, std::move(message)});
+    };
+
+    // Rows no roll can choose.
+    for (const bool stillColumn :
+         main ? std::vector<bool>{false, true} : std::vector<bool>{false}) {
+        const ColumnChances& chances = stillColumn ? still : moving;
+        int highest = kBelowEveryLimit;
+        int highestLine = 0;
+        for (int row = 1; row <= count; ++row) {
+            const ChartEntry& entry = chart.entries[static_cast<std::size_t>(row)];
+            const int limit = columnLimit(entry, stillColumn);
+            if (chances.rows[static_cast<std::size_t>(row - 1)] == 0) {
+                const std::string column =
+                    !main ? "" : (stillColumn ? " while the party is still" : " while moving");
+                std::string why;
+                if (limit <= highest)
+                    why = "the row at line " + std::to_string(highestLine) +
+                          " already takes every roll up to " + std::to_string(highest);
+                else
+                    why = rollName(slot) + " never lands on " +
+                          (highest == kBelowEveryLimit ? std::string("a value up to ")
+                                                       : std::to_string(highest + 1) + " to ") +
+                          std::to_string(limit);
+                warn(entry.line, "never chosen" + column + ": " + why);
+            }
+            if (limit > highest) {
+                highest = limit;
+                highestLine = entry.line;
+            }
+        }
+    }
+
+    // Links.
+    const std::vector<bool> loops =
+        endlessLoops(kSlotCount, [&](int s, const std::vector<bool>& in) {
+            if (s == kMainSlot) return true;
+            const ChartRecord& looped = store_.charts[static_cast<std::size_t>(s)];
+            if (looped.count <= 0) return true;
+            const ColumnChances c =
+                columnChances(looped, static_cast<std::int16_t>(s), false, openEnded_);
+            for (int row = 1; row <= rowCount(looped); ++row) {
+                if (c.rows[static_cast<std::size_t>(row - 1)] == 0) continue;
+                for (const TextPart& part :
+                     textParts(looped.entries[static_cast<std::size_t>(row)].text))
+                    if (!part.link || !in[static_cast<std::size_t>(linkedSlot(part.letter))])
+                        return true;
+            }
+            return false;
+        });
+    std::vector<std::string> seasonsWithout;
+    for (std::int16_t season = 1; season <= kSeasonCount; ++season)
+        if (store_.weatherCharts[static_cast<std::size_t>(season)].count <= 0)
+            seasonsWithout.push_back(seasonName(season));
+
+    for (int row = 1; row <= count; ++row) {
+        const ChartEntry& entry = chart.entries[static_cast<std::size_t>(row)];
+        for (const TextPart& part : textParts(entry.text)) {
+            if (!part.link) {
+                for (const std::string& hazard : textHazards(part.text, true))
+                    warn(entry.line, hazard);
+                continue;
+            }
+            const std::string shown = "!" + std::string(part.letter ? 1 : 0, part.letter);
+            const std::string ends = main ? "; on the main chart that ends the list" : "";
+            if (part.letter == 0) {
+                warn(entry.line, "the link \"!\" names no chart and gives nothing" + ends);
+            } else if (const std::int16_t target = linkedSlot(part.letter)) {
+                if (store_.charts[static_cast<std::size_t>(target)].count <= 0)
+                    warn(entry.line, "links to " + trimmedName(target) + " (" + shown +
+                                         "), which has no chart loaded; the result is only "
+                                         "its name, \"" +
+                                         ChartName(target) + "\"");
+                else if (loops[static_cast<std::size_t>(target)])
+                    warn(entry.line, "links (" + shown +
+                                         ") into a loop of links that ends only at "
+                                         "the depth limit of 20: \"((error: "
+                                         "followed too many links))\"");
+            } else if (isWeatherLetter(part.letter)) {
+                if (!seasonsWithout.empty())
+                    warn(entry.line, "links to the weather (" + shown + "), but " +
+                                         joinNames(seasonsWithout) +
+                                         (seasonsWithout.size() == 1 ? " has" : " have") +
+                                         " no weather chart loaded");
+            } else {
+                warn(entry.line, "unknown link letter " + std::string(1, part.letter) + " (" +
+                                     shown + ") gives nothing" + ends);
+            }
+        }
+    }
+
+    if (main) {
+        for (const bool stillColumn : {false, true}) {
+            const double none = noEncounterChance(stillColumn);
+            const double q = 1.0 - none;
+            StretchOdds stretch;
+            stretch.pEncounter = q;
+            double power = 1.0;
+            for (int k = 1; k <= kMaxEncounters; ++k) {
+                power *= q;
+                stretch.expected += power;
+            }
+            stretch.pLimit = power * q;  // a 26th encounter in a row
+            (stillColumn ? odds.still : odds.moving) = stretch;
+            if (none == 0 && count > 0) {
+                int line = chart.entries[1].line;
+                for (int row = 1; row <= count; ++row) {
+                    if (columnLimit(chart.entries[static_cast<std::size_t>(row)], stillColumn) >=
+                        100) {
+                        line = chart.entries[static_cast<std::size_t>(row)].line;
+                        break;
+                    }
+                }
+                warn(line, std::string("the chart never ends a stretch ") +
+                               (stillColumn ? "while the party is still" : "while moving") +
+                               ": every roll gives an encounter, so every stretch gives 25 and "
+                               "the warning \"Warning: too many encounters generated\"");
+            }
+        }
+    }
+
+    std::stable_sort(odds.warnings.begin(), odds.warnings.end(),
+                     [](const OddsWarning& a, const OddsWarning& b) { return a.line < b.line; });
+    for (RowOdds& row : odds.rows)
+        row.hazard = std::any_of(odds.warnings.begin(), odds.warnings.end(),
+                                 [&](const OddsWarning& w) { return w.line == row.line; });
+    return odds;
+}
+
+ChartOdds ChartInspector::weatherChart(std::int16_t season, const std::string& file) const {
+    const WeatherChart& chart = store_.weatherCharts[static_cast<std::size_t>(season)];
+    ChartOdds odds;
+    odds.file = file;
+    odds.kind = ChartKind::Weather;
+    odds.season = season;
+    const int count = std::clamp<int>(chart.count, 0, kMaxWeatherRows);
+
+    std::array<std::vector<bool>, 6> loops;
+    for (int item = 1; item <= 5; ++item) {
+        loops[static_cast<std::size_t>(item)] =
+            endlessLoops(kSeasonCount, [&](int s, const std::vector<bool>& in) {
+                const WeatherChart& looped = store_.weatherCharts[static_cast<std::size_t>(s)];
+                if (looped.count <= 0) return true;
+                for (int row = 1; row <= std::min<int>(looped.count, kMaxWeatherRows); ++row) {
+                    const std::string& text =
+                        weatherItem(looped.entries[static_cast<std::size_t>(row)], item);
+                    if (!in[static_cast<std::size_t>(linkedSeason(text))]) return true;
+                }
+                return false;
+            });
+    }
+
+    std::array<std::array<std::vector<double>, kSeasonCount + 1>, 6> shown;
+    for (int item = 1; item <= 5; ++item)
+        shown[static_cast<std::size_t>(item)] = shownItemChances(store_, season, item);
+
+    for (int row = 1; row <= count; ++row) {
+        const WeatherEntry& entry = chart.entries[static_cast<std::size_t>(row)];
+        RowOdds rowOdds;
+        rowOdds.line = entry.line;
+        for (int item = 1; item <= 5; ++item)
+            rowOdds.text += (item > 1 ? " / " : "") + weatherItem(entry, item);
+        rowOdds.p = 1.0 / count;
+        for (int item = 1; item <= 5; ++item)
+            rowOdds.pItems[static_cast<std::size_t>(item - 1)] =
+                shown[static_cast<std::size_t>(item)][static_cast<std::size_t>(season)]
+                     [static_cast<std::size_t>(row - 1)];
+        odds.rows.push_back(std::move(rowOdds));
+
+        for (int item = 1; item <= 5; ++item) {
+            const std::string& text = weatherItem(entry, item);
+            const std::string name = kItemNames[static_cast<std::size_t>(item)];
+            if (text.empty() || text.front() != '!') {
+                for (const std::string& hazard : textHazards(text, false))
+                    odds.warnings.push_back(OddsWarning{entry.line, name + ": " + hazard});
+                continue;
+            }
+            const std::int16_t target = linkedSeason(text);
+            if (target == 0) continue;  // shows itself without the "!"
+            if (store_.weatherCharts[static_cast<std::size_t>(target)].count <= 0)
+                odds.warnings.push_back(OddsWarning{
+                    entry.line, name + ": links to " + seasonName(target) +
+                                    " weather, which has no chart loaded; the item shows "
+                                    "nothing"});
+            else if (loops[static_cast<std::size_t>(item)][static_cast<std::size_t>(target)])
+                odds.warnings.push_back(OddsWarning{
+                    entry.line, name + ": links to " + seasonName(target) +
+                                    " weather into a loop that ends only at the depth limit "
+                                    "of 20: \"((error: followed too many links))\""});
+        }
+    }
+    for (RowOdds& row : odds.rows)
+        row.hazard = std::any_of(odds.warnings.begin(), odds.warnings.end(),
+                                 [&](const OddsWarning& w) { return w.line == row.line; });
+    return odds;
+}
+
+OddsReport ChartInspector::everything(
+    const std::array<std::string, kSeasonCount + 1>& weatherFiles) const {
+    OddsReport report;
+    for (std::int16_t slot = 1; slot <= kSlotCount; ++slot)
+        if (store_.charts[static_cast<std::size_t>(slot)].count > 0)
+            report.charts.push_back(encounterChart(slot));
+    for (std::int16_t season = 1; season <= kSeasonCount; ++season)
+        if (store_.weatherCharts[static_cast<std::size_t>(season)].count > 0)
+            report.charts.push_back(
+                weatherChart(season, weatherFiles[static_cast<std::size_t>(season)]));
+    return report;
+}
+
+OddsReport inspectCharts(const ChartStore& store,
+                         const std::array<std::string, kSeasonCount + 1>& weatherFiles) {
+    return ChartInspector(store).everything(weatherFiles);
+}
+
+}  // namespace olvar::odds

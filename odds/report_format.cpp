@@ -1,0 +1,233 @@
+#include "odds/report_format.h"
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "charts/chart_names.h"
+
+namespace olvar::odds {
+
+namespace {
+
+std::string number(double value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.15g", value);
+    return buffer;
+}
+
+std::string jsonString(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (byte < 0x20 || byte >= 0x7f) {
+                    // Chart texts are ASCII; anything else is written as its byte's code.
+                    char escape[8];
+                    std::snprintf(escape, sizeof escape, "\\u%04x", byte);
+                    out += escape;
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out + "\"";
+}
+
+std::string csvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string out = "\"";
+    for (const char c : text) out += (c == '"') ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
+
+std::string markdownCell(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '|' || c == '\\' || c == '*' || c == '_' || c == '`') out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+std::string chartTitle(const ChartOdds& chart) {
+    std::string name = chart.kind == ChartKind::Weather ? seasonName(chart.season) + " weather"
+                                                        : ChartName(chart.slot);
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    return name;
+}
+
+std::string stretchLine(const char* column, const StretchOdds& s) {
+    return std::string(column) + ": encounter per roll " + percentText(s.pEncounter) +
+           ", expected encounters " + number(std::round(s.expected * 1000) / 1000) +
+           ", chance of the 25-entry warning " + percentText(s.pLimit);
+}
+
+std::string json(const OddsReport& report) {
+    std::ostringstream out;
+    out << "{\"charts\":[";
+    for (std::size_t c = 0; c < report.charts.size(); ++c) {
+        const ChartOdds& chart = report.charts[c];
+        const bool main = chart.kind == ChartKind::Main;
+        out << (c ? "," : "") << "{\"file\":" << jsonString(chart.file)
+            << ",\"kind\":" << jsonString(kindName(chart.kind)) << ",\"rows\":[";
+        for (std::size_t r = 0; r < chart.rows.size(); ++r) {
+            const RowOdds& row = chart.rows[r];
+            out << (r ? "," : "") << "{\"line\":" << row.line;
+            if (chart.kind != ChartKind::Weather) out << ",\"limit\":" << row.limit;
+            if (main) out << ",\"stillLimit\":" << row.stillLimit;
+            out << ",\"text\":" << jsonString(row.text);
+            if (main)
+                out << ",\"pMoving\":" << number(row.pMoving)
+                    << ",\"pStill\":" << number(row.pStill);
+            else
+                out << ",\"p\":" << number(row.p);
+            if (chart.kind == ChartKind::Weather) {
+                out << ",\"pItems\":[";
+                for (std::size_t i = 0; i < row.pItems.size(); ++i)
+                    out << (i ? "," : "") << number(row.pItems[i]);
+                out << "]";
+            }
+            out << "}";
+        }
+        out << "]";
+        if (main && chart.moving && chart.still) {
+            out << ",\"pEncounterMoving\":" << number(chart.moving->pEncounter)
+                << ",\"pEncounterStill\":" << number(chart.still->pEncounter)
+                << ",\"expectedMoving\":" << number(chart.moving->expected)
+                << ",\"expectedStill\":" << number(chart.still->expected)
+                << ",\"pLimitMoving\":" << number(chart.moving->pLimit)
+                << ",\"pLimitStill\":" << number(chart.still->pLimit);
+        }
+        out << ",\"warnings\":[";
+        for (std::size_t w = 0; w < chart.warnings.size(); ++w) {
+            out << (w ? "," : "") << "{\"line\":" << chart.warnings[w].line
+                << ",\"message\":" << jsonString(chart.warnings[w].message) << "}";
+        }
+        out << "]}";
+    }
+    out << "]}\n";
+    return out.str();
+}
+
+std::string csv(const OddsReport& report) {
+    std::ostringstream out;
+    out << "file,kind,line,limit,stillLimit,text,p,pMoving,pStill,warnings\n";
+    for (const ChartOdds& chart : report.charts) {
+        const bool main = chart.kind == ChartKind::Main;
+        for (const RowOdds& row : chart.rows) {
+            std::string warnings;
+            for (const OddsWarning& w : chart.warnings)
+                if (w.line == row.line) warnings += (warnings.empty() ? "" : "; ") + w.message;
+            out << csvField(chart.file) << ',' << kindName(chart.kind) << ',' << row.line << ','
+                << (chart.kind == ChartKind::Weather ? "" : std::to_string(row.limit)) << ','
+                << (main ? std::to_string(row.stillLimit) : "") << ',' << csvField(row.text) << ','
+                << (main ? "" : number(row.p)) << ',' << (main ? number(row.pMoving) : "") << ','
+                << (main ? number(row.pStill) : "") << ',' << csvField(warnings) << '\n';
+        }
+    }
+    return out.str();
+}
+
+std::string text(const OddsReport& report, bool markdown) {
+    std::ostringstream out;
+    for (std::size_t c = 0; c < report.charts.size(); ++c) {
+        const ChartOdds& chart = report.charts[c];
+        const bool main = chart.kind == ChartKind::Main;
+        if (c) out << '\n';
+        if (markdown)
+            out << "## " << markdownCell(chartTitle(chart)) << ": " << markdownCell(chart.file)
+                << "\n\n";
+        else
+            out << chartTitle(chart) << ": " << chart.file << '\n';
+        if (main && chart.moving && chart.still) {
+            const std::string bullet = markdown ? "- " : "  ";
+            out << bullet << stretchLine("Moving", *chart.moving) << '\n'
+                << bullet << stretchLine("Still", *chart.still) << '\n';
+            if (markdown) out << '\n';
+        }
+        if (markdown) {
+            out << (main ? "| Line | Limit | Still | Moving | Still | Text |\n"
+                           "|---:|---:|---:|---:|---:|---|\n"
+                    : chart.kind == ChartKind::Weather ? "| Line | Chance | Items |\n"
+                                                         "|---:|---:|---|\n"
+                                                       : "| Line | Limit | Chance | Text |\n"
+                                                         "|---:|---:|---:|---|\n");
+        }
+        for (const RowOdds& row : chart.rows) {
+            if (markdown) {
+                out << "| " << row.line;
+                if (chart.kind != ChartKind::Weather) out << " | " << row.limit;
+                if (main)
+                    out << " | " << row.stillLimit << " | " << percentText(row.pMoving) << " | "
+                        << percentText(row.pStill);
+                else
+                    out << " | " << percentText(row.p);
+                out << " | " << markdownCell(row.text) << (row.hazard ? " (!)" : "") << " |\n";
+            } else {
+                out << "  " << (row.hazard ? '!' : ' ') << " line " << row.line;
+                if (chart.kind != ChartKind::Weather) out << "  limit " << row.limit;
+                if (main)
+                    out << "/" << row.stillLimit << "  moving " << percentText(row.pMoving)
+                        << "  still " << percentText(row.pStill);
+                else
+                    out << "  " << percentText(row.p);
+                out << "  " << row.text << '\n';
+            }
+        }
+        if (!chart.warnings.empty()) {
+            out << (markdown ? "\nWarnings:\n\n" : "  Warnings:\n");
+            for (const OddsWarning& w : chart.warnings) {
+                out << (markdown ? "- " : "    ") << chart.file << ':' << w.line << ": "
+                    << (markdown ? markdownCell(w.message) : w.message) << '\n';
+            }
+        }
+    }
+    return out.str();
+}
+
+}  // namespace
+
+std::string percentText(double p) {
+    const double percent = p * 100.0;
+    if (percent == 0) return "0%";
+    char buffer[32];
+    // Four significant digits; below 0.01% three.
+    if (percent >= 0.01)
+        std::snprintf(buffer, sizeof buffer, "%.4g%%", percent);
+    else
+        std::snprintf(buffer, sizeof buffer, "%.3g%%", percent);
+    return buffer;
+}
+
+std::string formatReport(const OddsReport& report, ReportFormat format) {
+    switch (format) {
+        case ReportFormat::Json:
+            return json(report);
+        case ReportFormat::Csv:
+            return csv(report);
+        case ReportFormat::Markdown:
+            return text(report, true);
+        case ReportFormat::Text:
+            break;
+    }
+    return text(report, false);
+}
+
+}  // namespace olvar::odds

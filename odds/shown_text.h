@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace olvar::odds {
+
+// A row text as a reader of the chart sees it: the visible characters of each alternative,
+// "A / B" for the two of "\A\B", and a link as an arrow and the chart it leads to
+// ("→ Social/Culture", "→ weather change", "→ nothing"). UTF-8.
+std::string shownText(const std::string& rowText);
+
+}  // namespace olvar::odds

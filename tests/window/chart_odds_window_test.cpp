@@ -1,0 +1,151 @@
+// The Chart Odds window on a real main window, offscreen.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "odds/chart_odds.h"
+#include "window/chance_bar_delegate.h"
+#include "window/chart_odds_action.h"
+#include "window/chart_odds_window.h"
+#include "window_fixture.h"
+
+namespace olvar::testing {
+namespace {
+
+class ChartOddsTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        // Moving: 10, 80 (10% and 70%); still: 50, 60 (50% and 10%).
+        ChartRecord& main = window->charts().charts[kMainSlot];
+        main.entries[1] = ChartEntry{10, 50, "Wolves", 2};
+        main.entries[2] = ChartEntry{80, 60, "!Q", 3};
+        main.count = 2;
+        main.fileName = "Trail.oen";
+        loadChart(kVegetationSlot, {{50, "Oaks"}, {95, "\\b Pines"}});
+        window->charts().charts[kVegetationSlot].entries[2].line = 3;
+    }
+
+    ChartOddsWindow* open() {
+        QAction* action = control<QAction>("actChartOdds");
+        EXPECT_NE(action, nullptr);
+        if (action) action->trigger();
+        return window->findChild<ChartOddsWindow*>(QStringLiteral("frmChartOdds"));
+    }
+
+    static void choose(ChartOddsWindow* odds, std::int16_t slot) {
+        odds->cmbOddsChart->setCurrentIndex(odds->cmbOddsChart->findData(static_cast<int>(slot)));
+    }
+
+    static QString cell(ChartOddsWindow* odds, int row, int column) {
+        const QTableWidgetItem* item = odds->tblOddsRows->item(row, column);
+        return item ? item->text() : QString();
+    }
+};
+
+TEST_F(ChartOddsTest, CtrlIOpensTheWindowOnTheMainChart) {
+    QAction* action = control<QAction>("actChartOdds");
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->text(), QStringLiteral("Chart Odds\u2026"));
+    EXPECT_EQ(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
+    EXPECT_TRUE(window->actions().contains(action));
+
+    ChartOddsWindow* odds = open();
+    ASSERT_NE(odds, nullptr);
+    EXPECT_TRUE(odds->isVisible());
+    EXPECT_TRUE(odds->isWindow());
+    // Opening again raises the same window.
+    EXPECT_EQ(openChartOdds(*window), odds);
+    EXPECT_EQ(window->findChildren<ChartOddsWindow*>().size(), 1);
+
+    EXPECT_EQ(odds->cmbOddsChart->count(), 2);
+    EXPECT_EQ(odds->cmbOddsChart->currentText(), QStringLiteral("Main \u2014 Trail.oen"));
+    ASSERT_EQ(odds->tblOddsRows->rowCount(), 2);
+    EXPECT_EQ(cell(odds, 0, ChartOddsWindow::kLineColumn), QStringLiteral("2"));
+    EXPECT_EQ(cell(odds, 0, ChartOddsWindow::kRangeColumn), QStringLiteral("1-10"));
+    EXPECT_EQ(cell(odds, 1, ChartOddsWindow::kRangeColumn), QStringLiteral("11-80"));
+    EXPECT_EQ(cell(odds, 1, ChartOddsWindow::kTextColumn), QStringLiteral("\u2192 nothing"));
+    EXPECT_TRUE(cell(odds, 1, ChartOddsWindow::kHazardColumn).contains("unknown link letter Q"));
+    EXPECT_TRUE(cell(odds, 0, ChartOddsWindow::kHazardColumn).isEmpty());
+    // Row 2 links nowhere: only row 1 gives an encounter.
+    EXPECT_TRUE(odds->lblOddsStretch->text().contains("<b>Moving: an encounter on 10% of rolls"))
+        << odds->lblOddsStretch->text().toStdString();
+}
+
+TEST_F(ChartOddsTest, TheChanceColumnFollowsTheStillOption) {
+    ChartOddsWindow* odds = open();
+    ASSERT_NE(odds, nullptr);
+    const auto chance = [&](int row) {
+        return odds->tblOddsRows->item(row, ChartOddsWindow::kChanceColumn)
+            ->data(kChanceRole)
+            .toDouble();
+    };
+    EXPECT_NEAR(chance(0), 0.10, 1e-12);
+    EXPECT_NEAR(chance(1), 0.70, 1e-12);
+    window->optMainStillMoving1->click();
+    EXPECT_NEAR(chance(0), 0.50, 1e-12);
+    EXPECT_NEAR(chance(1), 0.10, 1e-12);
+    EXPECT_EQ(cell(odds, 1, ChartOddsWindow::kRangeColumn), QStringLiteral("51-60"));
+    EXPECT_EQ(cell(odds, 0, ChartOddsWindow::kChanceColumn), QStringLiteral("50%"));
+    EXPECT_TRUE(odds->lblOddsStretch->text().startsWith("<b>Still: an encounter on 50% of rolls"));
+    window->optMainStillMoving2->click();
+    EXPECT_NEAR(chance(0), 0.10, 1e-12);
+}
+
+TEST_F(ChartOddsTest, ShowsTheRowTheLastRollChose) {
+    ChartOddsWindow* odds = open();
+    ASSERT_NE(odds, nullptr);
+    choose(odds, kVegetationSlot);
+    ASSERT_EQ(odds->tblOddsRows->rowCount(), 2);
+    EXPECT_EQ(cell(odds, 1, ChartOddsWindow::kTextColumn), QStringLiteral("Pines"));
+    EXPECT_TRUE(cell(odds, 1, ChartOddsWindow::kHazardColumn).contains("bold on and never off"));
+    odds->chkOddsLastRoll->setChecked(true);
+    EXPECT_TRUE(odds->tblOddsRows->selectedItems().isEmpty());  // no roll yet
+
+    // The Veg button: a percentile draw, then the open-ended roll 70 picks row 2.
+    random->pushRoll(10);
+    random->pushRoll(70);
+    window->EnableDisableButtons();
+    ASSERT_TRUE(window->cmdSecVeg->isEnabled());
+    window->cmdSecVeg->click();
+    ASSERT_EQ(odds->tblOddsRows->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(odds->tblOddsRows->selectionModel()->selectedRows().front().row(), 1);
+
+    odds->chkOddsLastRoll->setChecked(false);
+    EXPECT_TRUE(odds->tblOddsRows->selectedItems().isEmpty());
+}
+
+TEST_F(ChartOddsTest, TheChanceIsDrawnAsABarAsWideAsTheChance) {
+    ChartOddsWindow* odds = open();
+    ASSERT_NE(odds, nullptr);
+    odds->tblOddsRows->clearSelection();
+    const QImage image = odds->tblOddsRows->viewport()->grab().toImage();
+    const QColor bar = odds->tblOddsRows->palette().color(QPalette::Highlight);
+    const auto barAt = [&](int row, double share) {
+        const QRect rect = odds->tblOddsRows->visualItemRect(
+            odds->tblOddsRows->item(row, ChartOddsWindow::kChanceColumn));
+        const int x = rect.left() + static_cast<int>(rect.width() * share);
+        return QColor(image.pixel(x, rect.top() + 4)) == bar;
+    };
+    // Row 1 is 10%, row 2 70% (moving).
+    EXPECT_TRUE(barAt(0, 0.05));
+    EXPECT_FALSE(barAt(0, 0.3));
+    EXPECT_TRUE(barAt(1, 0.5));
+    EXPECT_FALSE(barAt(1, 0.9));
+}
+
+TEST(ChanceBar, ATinyChanceStillShowsAndNoneShowsNothing) {
+    const QRect cell(0, 0, 104, 20);
+    EXPECT_EQ(ChanceBarDelegate::barRect(cell, 1.0).width(), 100);
+    EXPECT_EQ(ChanceBarDelegate::barRect(cell, 0.25).width(), 25);
+    EXPECT_EQ(ChanceBarDelegate::barRect(cell, 1e-9).width(), 1);
+    EXPECT_EQ(ChanceBarDelegate::barRect(cell, 0).width(), 0);
+    EXPECT_EQ(ChanceBarDelegate::barRect(cell, 3.0).width(), 100);
+}
+
+}  // namespace
+}  // namespace olvar::testing

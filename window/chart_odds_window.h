@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QWidget>
+
+#include "charts/chart_record.h"
+#include "generators/chart_roller.h"
+#include "generators/party_state.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QTableWidget;
+
+namespace olvar {
+
+// The Chart Odds window: for any loaded chart, the main chart's stretch figures at the top,
+// then a table of its rows with the rolls that choose them, their chance drawn as a bar, the
+// text as it will show and the hazards found in it. The still or moving column follows the
+// party's option; the row the latest roll on the chart chose can be shown.
+class ChartOddsWindow : public QWidget {
+    Q_OBJECT
+  public:
+    ChartOddsWindow(const ChartStore& store, const PartyState& party, const ChartRoller& roller,
+                    QWidget* parent = nullptr);
+
+    // Reads the charts, the option and the latest roll again.
+    void refresh();
+
+    // Columns of the table.
+    enum Column { kLineColumn, kRangeColumn, kChanceColumn, kTextColumn, kHazardColumn };
+
+    QComboBox* cmbOddsChart = nullptr;
+    QLabel* lblOddsStretch = nullptr;
+    QCheckBox* chkOddsLastRoll = nullptr;
+    QTableWidget* tblOddsRows = nullptr;
+
+  protected:
+    bool event(QEvent* event) override;
+
+  private:
+    void fillChoices();
+    void showChart();
+    void showLastRoll();
+
+    const ChartStore& store_;
+    const PartyState& party_;
+    const ChartRoller& roller_;
+};
+
+}  // namespace olvar
