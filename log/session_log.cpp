@@ -5,7 +5,9 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "log/log_schema.h"
 
@@ -28,6 +30,42 @@ struct Unusable {
     std::string why;
 };
 
+// Files up to this size get SQLite's full structural check at open (about 1 ms a MiB); larger
+// ones only the checks of the header, so that a long log still opens at once.
+constexpr std::uintmax_t kFullCheckBytes = 32u << 20;
+
+std::uintmax_t fileSize(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    return error ? 0 : size;
+}
+
+std::uint32_t bigEndian(const unsigned char* bytes, int count) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < count; ++i) value = (value << 8) | bytes[i];
+    return value;
+}
+
+// A database whose header counts more pages than the file holds. Only while no write-ahead log
+// is left over: a checkpoint cut short may have written the header before the pages, which the
+// log then completes.
+bool headerShowsTruncation(const std::string& path) {
+    if (fileSize(path + "-wal") > 0) return false;
+    unsigned char header[100];
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return false;
+    if (std::string_view(reinterpret_cast<const char*>(header), 16) !=
+        std::string_view("SQLite format 3\0", 16))
+        return false;
+    std::uint32_t pageSize = bigEndian(header + 16, 2);
+    if (pageSize == 1) pageSize = 65536;
+    const std::uint32_t changeCounter = bigEndian(header + 24, 4);
+    const std::uint32_t pageCount = bigEndian(header + 28, 4);
+    const std::uint32_t validFor = bigEndian(header + 92, 4);
+    if (validFor != changeCounter || pageCount == 0) return false;
+    return fileSize(path) < static_cast<std::uintmax_t>(pageSize) * pageCount;
+}
+
 bool isDamage(const sqlite::Error& error) {
     return error.primary() == SQLITE_NOTADB || error.primary() == SQLITE_CORRUPT;
 }
@@ -38,9 +76,14 @@ std::unique_ptr<sqlite::Database> openChecked(const std::string& path) {
     auto db = std::make_unique<sqlite::Database>(path);
     sqlite3_busy_timeout(db->handle(), kBusyTimeoutMs);
     try {
-        sqlite::Statement check(*db, "PRAGMA quick_check");
-        while (check.step())
-            if (check.text(0) != "ok") throw Unusable{"damaged"};
+        if (headerShowsTruncation(path)) throw Unusable{"damaged"};
+        // Reading the schema fails at once on a file that is not a database.
+        sqlite::Statement(*db, "SELECT count(*) FROM sqlite_master").step();
+        if (fileSize(path) <= kFullCheckBytes) {
+            sqlite::Statement check(*db, "PRAGMA quick_check");
+            while (check.step())
+                if (check.text(0) != "ok") throw Unusable{"damaged"};
+        }
         if (schemaVersion(*db) > SessionLog::kSchemaVersion)
             throw Unusable{"written by a newer version of Olvar Encounters"};
         db->exec("PRAGMA journal_mode = WAL");
@@ -99,7 +142,9 @@ Where whereOf(const LogFilter& filter) {
     std::vector<std::string> terms;
     const std::string query = searchQuery(filter.search);
     if (!query.empty()) {
-        terms.push_back("id IN (SELECT rowid FROM entries_fts WHERE entries_fts MATCH ?)");
+        // "+id": the list walks the (session, id) index in its own order and stops at the limit,
+        // rather than sorting every match.
+        terms.push_back("+id IN (SELECT rowid FROM entries_fts WHERE entries_fts MATCH ?)");
         where.texts.push_back(query);
     }
     if (!filter.kind.empty()) {
