@@ -98,6 +98,22 @@ std::unique_ptr<sqlite::Database> openChecked(const std::string& path) {
     return db;
 }
 
+// Two programs starting at once may meet while one of them sets the file up; the other waits its
+// turn rather than give up.
+std::unique_ptr<sqlite::Database> openWaiting(const std::string& path) {
+    constexpr int kAttempts = 50;
+    constexpr int kPauseMs = 100;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return openChecked(path);
+        } catch (const sqlite::Error& error) {
+            const bool busy = error.primary() == SQLITE_BUSY || error.primary() == SQLITE_LOCKED;
+            if (!busy || attempt == kAttempts) throw;
+            sqlite3_sleep(kPauseMs);
+        }
+    }
+}
+
 std::string stamp(std::int64_t ms) {
     const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
     std::tm local{};
@@ -200,13 +216,13 @@ OpenOutcome SessionLog::open(const std::string& path, Clock clock) {
     OpenOutcome outcome;
     try {
         try {
-            outcome.log = std::make_unique<SessionLog>(openChecked(path), path, clock);
+            outcome.log = std::make_unique<SessionLog>(openWaiting(path), path, clock);
         } catch (const Unusable& unusable) {
             outcome.setAsidePath = setAside(path, clock());
             outcome.notice = "The session log " + path + " was " + unusable.why +
                              "; it has been set aside as " + outcome.setAsidePath +
                              " and a new log has been started.";
-            outcome.log = std::make_unique<SessionLog>(openChecked(path), path, clock);
+            outcome.log = std::make_unique<SessionLog>(openWaiting(path), path, clock);
         }
     } catch (const std::exception& error) {
         outcome.log.reset();

@@ -40,13 +40,15 @@ std::vector<std::string> lines(const std::string& text) {
     return out;
 }
 
-// Starts the command line with these arguments, its standard output on a pipe.
-pid_t start(const std::vector<std::string>& arguments, int& outFd) {
+// Starts the command line with these arguments, its standard output on a pipe and its
+// messages in the file errorsTo.
+pid_t start(const std::vector<std::string>& arguments, int& outFd, const fs::path& errorsTo) {
     int fds[2];
     if (pipe(fds) != 0) return -1;
     const pid_t child = fork();
     if (child == 0) {
         dup2(fds[1], STDOUT_FILENO);
+        freopen(errorsTo.c_str(), "w", stderr);
         close(fds[0]);
         close(fds[1]);
         std::vector<char*> argv{const_cast<char*>(OLVAR_CLI)};
@@ -233,9 +235,10 @@ TEST_F(CliLog, MisusedOptionsAreUsageErrors) {
 TEST_F(CliLog, TwoRecordingProcessesBothAppend) {
     int firstOut = -1;
     int secondOut = -1;
-    const pid_t first = start(withLog({"dice", "d6", "--times", "150", "--record"}), firstOut);
-    const pid_t second = start(withLog({"dice", "open", "--times", "150", "--record"}), secondOut);
-    std::string ignored;
+    const pid_t first =
+        start(withLog({"dice", "d6", "--times", "150", "--record"}), firstOut, dir_ / "first.err");
+    const pid_t second = start(withLog({"dice", "open", "--times", "150", "--record"}), secondOut,
+                               dir_ / "second.err");
     char buffer[4096];
     for (const int fd : {firstOut, secondOut}) {
         while (read(fd, buffer, sizeof buffer) > 0) {
@@ -244,9 +247,9 @@ TEST_F(CliLog, TwoRecordingProcessesBothAppend) {
     }
     int status = 0;
     ASSERT_EQ(waitpid(first, &status, 0), first);
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << readFile(dir_ / "first.err");
     ASSERT_EQ(waitpid(second, &status, 0), second);
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << readFile(dir_ / "second.err");
 
     auto opened = olvar::log::SessionLog::open(log_);
     ASSERT_NE(opened.log, nullptr) << opened.notice;
@@ -262,7 +265,8 @@ TEST_F(CliLog, TwoRecordingProcessesBothAppend) {
 // it printed is in the log.
 TEST_F(CliLog, EveryPrintedResultSurvivesAKillNineRightAfter) {
     int out = -1;
-    const pid_t child = start(withLog({"dice", "d100", "--times", "1000000", "--record"}), out);
+    const pid_t child = start(withLog({"dice", "d100", "--times", "1000000", "--record"}), out,
+                              dir_ / "killed.err");
     ASSERT_GT(child, 0);
     std::string printed;
     char buffer[256];
