@@ -242,6 +242,12 @@ std::int64_t SessionLog::insert(LogEntry& entry) {
         session.bind(1, clock_());
         session.step();
         session_ = db_->lastInsertId();
+    } else {
+        // Another program may have cleared the log, this session's row with it.
+        sqlite::Statement session(*db_,
+                                  "INSERT OR IGNORE INTO sessions(id, started) VALUES (?, ?)");
+        session.bind(1, session_).bind(2, clock_());
+        session.step();
     }
     entry.session = session_;
     if (entry.timeMs == 0) entry.timeMs = clock_();

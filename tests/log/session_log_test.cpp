@@ -177,6 +177,11 @@ TEST_F(SessionLogTest, ClearEmptiesTheLogAndAppendingGoesOn) {
     const AppendOutcome after = log->append(chartEntry(kKindVegetation, "Birches"));
     ASSERT_TRUE(after.ok()) << after.error;
     EXPECT_EQ(log->list({}).at(0).session, log->session());
+
+    // The other program's session went with the clearing; it goes on appending all the same.
+    const AppendOutcome otherAfter = other->append(chartEntry(kKindVegetation, "Elms"));
+    ASSERT_TRUE(otherAfter.ok()) << otherAfter.error;
+    EXPECT_EQ(log->count(inSession(other->session())), 1);
 }
 
 TEST(SearchQuery, EachWordIsQuotedAndMatchedAsAPrefix) {
