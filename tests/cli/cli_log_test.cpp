@@ -126,6 +126,11 @@ TEST_F(CliLog, RecordedResultsAreListedNewestFirstBySession) {
     const std::vector<std::string> results = lines(rolled.out);
     EXPECT_NE(rows[1].find("3d6: "), std::string::npos) << rows[1];
     EXPECT_NE(rows[1].find(" = " + results[0]), std::string::npos) << rows[1];
+    const int sum = std::stoi(results[0]) + std::stoi(results[1]);
+    const Outcome last = run(withLog({"log", "show", "5"}));
+    EXPECT_NE(last.out.find("Result: " + results[1] + "  Total: " + std::to_string(sum)),
+              std::string::npos)
+        << last.out;
 
     // Each run was a session of its own: the third holds the dice.
     const Outcome third = run(withLog({"log", "list", "--session", "3"}));
