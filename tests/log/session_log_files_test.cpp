@@ -128,6 +128,23 @@ TEST_F(LogFileTest, AnUnusableFileIsSetAsideAndAFreshLogStarted) {
     }
 }
 
+// A log too large for the full check at open is still caught by its header when cut short.
+TEST_F(LogFileTest, ALargeTruncatedLogIsCaughtByItsHeader) {
+    {
+        auto log = openLog(path());
+        std::vector<LogEntry> entries;
+        for (int i = 0; i < 5000; ++i)
+            entries.push_back(entryWith("entry " + std::to_string(i) + std::string(4000, 'x')));
+        log->appendAll(std::move(entries));
+    }
+    const std::uintmax_t size = fs::file_size(path());
+    ASSERT_GT(size, 33u << 20);
+    fs::resize_file(path(), size - 8192);
+    const OpenOutcome outcome = SessionLog::open(path(), clock());
+    EXPECT_NE(outcome.notice.find("damaged"), std::string::npos) << outcome.notice;
+    EXPECT_EQ(fs::file_size(outcome.setAsidePath), size - 8192);
+}
+
 TEST_F(LogFileTest, SetAsideNamesNeverReplaceAnEarlierOne) {
     std::set<std::string> asides;
     for (int i = 0; i < 3; ++i) {
