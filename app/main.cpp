@@ -3,12 +3,17 @@
 #include <random>
 
 #include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
 
 #include "generators/pcg_random_source.h"
+#include "log/session_log.h"
 #include "platform/platform.h"
 #include "platform/qt_platform.h"
 #include "window/frm_encounters.h"
 #include "window/group_frame_style.h"
+#include "window/session_log_action.h"
+#include "window/session_log_window.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -28,6 +33,26 @@ int main(int argc, char** argv) {
     // The user may quit instead of locating a chart the program cannot run without; the window
     // then closes unseen and nothing is saved.
     if (!window.startup()) return 0;
+
+    // The session log: a start of the program is a session. A log that cannot be used never
+    // stops the program; the user is told once.
+    const QString logFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(logFolder);
+    olvar::log::OpenOutcome opened =
+        olvar::log::SessionLog::open((logFolder + QStringLiteral("/log.sqlite")).toStdString());
+    window.setSessionLog(opened.log.get());
+    olvar::SessionLogWindow logWindow(opened.log.get(), platform, &window);
+    QObject::connect(&window, &olvar::frmEncounters::sessionLogChanged, &logWindow, [&logWindow] {
+        if (logWindow.isVisible()) logWindow.refresh();
+    });
+    QObject::connect(
+        &logWindow, &olvar::SessionLogWindow::showInResultView, &window,
+        [&window](const QString& rtf) { window.showLoggedDocument(rtf.toStdString()); });
+    window.addAction(olvar::createSessionLogAction(&window, logWindow));
+
     window.show();  // minimized or maximized as restored
-    return QApplication::exec();
+    if (!opened.notice.empty()) platform.showMessage(opened.notice);
+    const int code = QApplication::exec();
+    window.setSessionLog(nullptr);
+    return code;
 }

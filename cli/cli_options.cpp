@@ -6,6 +6,10 @@
 #include <limits>
 #include <string_view>
 
+#include "log/log_entry.h"
+#include "log/log_export.h"
+#include "log/log_time.h"
+
 namespace olvar::cli {
 
 namespace {
@@ -53,13 +57,15 @@ std::optional<Command> commandNamed(std::string_view word) {
     if (word == "dice") return Command::Dice;
     if (word == "check") return Command::Check;
     if (word == "render") return Command::Render;
+    if (word == "log") return Command::Log;
     return std::nullopt;
 }
 
 bool takesValue(std::string_view name) {
-    static constexpr std::array<std::string_view, 12> kValued{
-        "--charts", "--hours",  "--season", "--seed",   "--times",  "--as",
-        "--pdf",    "--spring", "--summer", "--autumn", "--winter", "--format"};
+    static constexpr std::array<std::string_view, 17> kValued{
+        "--charts",  "--hours",  "--season", "--seed",   "--times",  "--as",
+        "--pdf",     "--spring", "--summer", "--autumn", "--winter", "--log",
+        "--session", "--kind",   "--search", "--since",  "--format"};
     return std::find(kValued.begin(), kValued.end(), name) != kValued.end() ||
            std::any_of(kSlotOptions.begin(), kSlotOptions.end(),
                        [&](const SlotOption& option) { return option.name == name; });
@@ -79,6 +85,8 @@ const char* commandName(Command command) {
             return "check";
         case Command::Render:
             return "render";
+        case Command::Log:
+            return "log";
         case Command::None:
             break;
     }
@@ -107,7 +115,8 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
     bool timesGiven = false;
     bool asGiven = false;
     bool pdfGiven = false;
-    bool formatGiven = false;
+    bool selectionGiven = false;        // --session, --kind, --search, --since
+    std::optional<std::string> format;  // checked once the command is known
     bool optionsEnded = false;
 
     auto fail = [&](std::string why) {
@@ -184,14 +193,39 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
         } else if (name == "--odds") {
             options.odds = true;
         } else if (name == "--format") {
-            if (*value != "text" && *value != "markdown" && *value != "csv" && *value != "json")
-                return fail("--format takes text, markdown, csv or json, not '" + *value + "'");
-            options.oddsFormat = *value;
-            formatGiven = true;
+            format = *value;
         } else if (name == "--pdf") {
             if (value->empty()) return fail("--pdf needs a file name");
             options.pdfOut = *value;
             pdfGiven = true;
+        } else if (name == "--log") {
+            if (value->empty()) return fail("--log needs a file name");
+            options.logFile = *value;
+        } else if (name == "--record") {
+            options.record = true;
+        } else if (name == "--session") {
+            const auto session = wholeNumber<std::int64_t>(*value);
+            if (!session) return fail("--session takes a session number, not '" + *value + "'");
+            options.logSession = *session;
+            selectionGiven = true;
+        } else if (name == "--kind") {
+            if (std::find(std::begin(log::kKinds), std::end(log::kKinds), *value) ==
+                std::end(log::kKinds))
+                return fail(
+                    "--kind takes generate, main, social, vegetation, water, terrain, "
+                    "weather, dice or journey, not '" +
+                    *value + "'");
+            options.logKind = *value;
+            selectionGiven = true;
+        } else if (name == "--search") {
+            options.logSearch = *value;
+            selectionGiven = true;
+        } else if (name == "--since") {
+            if (!log::parseLocalTime(*value))
+                return fail("--since takes a date as YYYY-MM-DD or YYYY-MM-DD HH:MM, not '" +
+                            *value + "'");
+            options.logSince = *value;
+            selectionGiven = true;
         } else if (const auto slot =
                        std::find_if(kSlotOptions.begin(), kSlotOptions.end(),
                                     [&](const SlotOption& option) { return option.name == name; });
@@ -224,7 +258,22 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
     if (pdfGiven && options.command != Command::Render) return fail("--pdf applies to render only");
     if (options.odds && options.command != Command::Check)
         return fail("--odds applies to check only");
-    if (formatGiven && !options.odds) return fail("--format applies to check --odds only");
+    if (options.record && options.command != Command::Generate &&
+        options.command != Command::Roll && options.command != Command::Dice)
+        return fail("--record applies to generate, roll and dice only");
+    if (format) {
+        if (options.command == Command::Check && options.odds) {
+            if (*format != "text" && *format != "markdown" && *format != "csv" && *format != "json")
+                return fail("--format takes text, markdown, csv or json, not '" + *format + "'");
+            options.oddsFormat = *format;
+        } else if (options.command == Command::Log) {
+            if (!log::exportFormatNamed(*format))
+                return fail("--format takes text, rtf, markdown or json, not '" + *format + "'");
+            options.logFormat = *format;
+        } else {
+            return fail("--format applies to check --odds and log export only");
+        }
+    }
 
     switch (options.command) {
         case Command::Generate:
@@ -258,9 +307,35 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
             if (positional.size() != 1) return fail("render takes one RTF file");
             options.files = positional;
             break;
+        case Command::Log: {
+            if (positional.empty()) return fail("log takes list, show or export");
+            const std::string action = positional.front();
+            positional.erase(positional.begin());
+            if (action == "list")
+                options.logAction = LogAction::List;
+            else if (action == "show")
+                options.logAction = LogAction::Show;
+            else if (action == "export")
+                options.logAction = LogAction::Export;
+            else
+                return fail("log takes list, show or export, not '" + action + "'");
+            if (action == "list" && !positional.empty()) return fail("log list takes no argument");
+            if (action == "show" && positional.empty()) return fail("log show needs an entry id");
+            if (action == "show" && selectionGiven)
+                return fail("log show takes entry ids, not --session, --kind, --search or --since");
+            if (format && action != "export") return fail("--format applies to log export only");
+            for (const std::string& id : positional) {
+                const auto number = wholeNumber<std::int64_t>(id);
+                if (!number) return fail("log " + action + " takes entry ids, not '" + id + "'");
+                options.logIds.push_back(*number);
+            }
+            break;
+        }
         case Command::None:
             break;
     }
+    if (selectionGiven && options.command != Command::Log)
+        return fail("--session, --kind, --search and --since apply to log only");
     return outcome;
 }
 

@@ -10,7 +10,10 @@
 
 namespace olvar::cli {
 
-enum class Command { None, Generate, Roll, Dice, Check, Render };
+enum class Command { None, Generate, Roll, Dice, Check, Render, Log };
+
+// What `log` does.
+enum class LogAction { List, Show, Export };
 
 // What `check --as` asks for; Auto tells the kind from the file's extension and header.
 enum class CheckKind { Auto, Main, Secondary, Weather };
@@ -37,6 +40,17 @@ struct CliOptions {
     std::string pdfOut;                   // render --pdf OUT.pdf
     bool odds = false;                    // check --odds
     std::string oddsFormat = "text";      // check --odds --format text|markdown|csv|json
+
+    // The session log.
+    std::string logFile;  // --log FILE, else the default log
+    bool record = false;  // --record: generate, roll and dice append their results
+    LogAction logAction = LogAction::List;
+    std::vector<std::int64_t> logIds;        // log show / export: ID...
+    std::optional<std::int64_t> logSession;  // --session N
+    std::string logKind;                     // --kind K
+    std::string logSearch;                   // --search WORDS
+    std::string logSince;                    // --since DATE, as typed and checked
+    std::string logFormat = "text";          // --format text|rtf|markdown|json
 
     // The hours text the generators read: as given, else 2 when still and 4 when moving.
     std::string hoursText() const { return hours ? *hours : (still ? "2" : "4"); }

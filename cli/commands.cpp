@@ -13,12 +13,14 @@
 #include "cli/chart_kind.h"
 #include "cli/console_platform.h"
 #include "cli/dice_rolls.h"
+#include "cli/log_recorder.h"
 #include "cli/odds_command.h"
 #include "cli/random_setup.h"
 #include "generators/chart_roller.h"
 #include "generators/encounter_list.h"
 #include "generators/party_state.h"
 #include "generators/random_source.h"
+#include "log/log_entry.h"
 #include "output/result_document.h"
 #include "output/single_rolls.h"
 #include "rtf/plain_text.h"
@@ -49,7 +51,8 @@ struct Session {
         : platform(errors, options.seed),
           random(makeRandomSource(platform, options.seed)),
           store(std::make_unique<ChartStore>()),
-          party(options) {}
+          party(options),
+          recorder(options, errors) {}
 
     ConsolePlatform platform;
     // Every result document begins with the same prologue, read once.
@@ -57,6 +60,7 @@ struct Session {
     std::unique_ptr<RandomSource> random;
     std::unique_ptr<ChartStore> store;
     FixedPartyState party;
+    LogRecorder recorder;  // --record
 };
 
 // Loads the charts the options name; gives an exit code other than kExitOk when that failed.
@@ -91,11 +95,12 @@ int runGenerate(const CliOptions& options, std::ostream& out, std::ostream& erro
     ChartRoller roller(*session.store, *session.random, session.party);
     for (int i = 0; i < options.times; ++i) {
         if (i > 0) out << '\n';
-        writeDocument(
-            out, options, session,
-            GenerateEncounterBody(roller, *session.random, session.party, session.platform));
+        const std::string body =
+            GenerateEncounterBody(roller, *session.random, session.party, session.platform);
+        session.recorder.recordResult(log::kKindGenerate, body, *session.store);
+        writeDocument(out, options, session, body);
     }
-    return kExitOk;
+    return session.recorder.failed() ? kExitFailed : kExitOk;
 }
 
 int runRoll(const CliOptions& options, std::ostream& out, std::ostream& errors) {
@@ -104,14 +109,20 @@ int runRoll(const CliOptions& options, std::ostream& out, std::ostream& errors) 
 
     const bool weather = options.target == "weather";
     std::int16_t slot = kMainSlot;
-    if (options.target == "social")
+    const char* kind = weather ? log::kKindWeather : log::kKindMain;
+    if (options.target == "social") {
         slot = kSocialSlot;
-    else if (options.target == "veg")
+        kind = log::kKindSocial;
+    } else if (options.target == "veg") {
         slot = kVegetationSlot;
-    else if (options.target == "water")
+        kind = log::kKindVegetation;
+    } else if (options.target == "water") {
         slot = kWaterSlot;
-    else if (options.target == "terrain")
+        kind = log::kKindWater;
+    } else if (options.target == "terrain") {
         slot = kTerrainSlot;
+        kind = log::kKindTerrain;
+    }
     if (!weather) {
         const std::string missing = emptySlots(*session.store, {slot});
         if (!missing.empty()) {
@@ -131,9 +142,10 @@ int runRoll(const CliOptions& options, std::ostream& out, std::ostream& errors) 
             body = roller.RandomEncounter(kMainSlot);
         else
             body = singleRollBody(roller, slot);
+        session.recorder.recordResult(kind, body, *session.store);
         writeDocument(out, options, session, body);
     }
-    return kExitOk;
+    return session.recorder.failed() ? kExitFailed : kExitOk;
 }
 
 int runDice(const CliOptions& options, std::ostream& out, std::ostream& errors) {
@@ -141,12 +153,15 @@ int runDice(const CliOptions& options, std::ostream& out, std::ostream& errors) 
     if (!target) return kExitUsage;
     ConsolePlatform platform(errors, options.seed);
     const std::unique_ptr<RandomSource> random = makeRandomSource(platform, options.seed);
+    LogRecorder recorder(options, errors);
     for (int i = 0; i < options.times; ++i) {
-        const auto rolled = rollDiceBar(*target, *random, platform);
+        DiceBar::Roll roll;
+        const auto rolled = rollDiceBar(*target, *random, platform, &roll);
         if (!rolled) return kExitFailed;
+        recorder.recordDice(roll.rolled, roll.parts, *rolled);
         out << *rolled << '\n';
     }
-    return kExitOk;
+    return recorder.failed() ? kExitFailed : kExitOk;
 }
 
 int runCheck(const CliOptions& options, std::ostream& out, std::ostream& errors) {

@@ -9,7 +9,7 @@
 namespace olvar::cli {
 
 std::optional<std::string> rollDiceBar(const DiceTarget& target, RandomSource& random,
-                                       ConsolePlatform& platform) {
+                                       ConsolePlatform& platform, DiceBar::Roll* roll) {
     static constexpr std::array<int, 8> kFixedSizes{4, 6, 8, 10, 12, 20, 30, 100};
     DiceBar bar;
     const int messagesBefore = platform.messageCount();
@@ -39,6 +39,7 @@ std::optional<std::string> rollDiceBar(const DiceTarget& target, RandomSource& r
             break;
     }
     if (platform.messageCount() != messagesBefore) return std::nullopt;
+    if (roll != nullptr) *roll = bar.lastRoll();
     return bar.resultCaption();
 }
 

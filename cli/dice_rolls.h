@@ -5,6 +5,7 @@
 
 #include "cli/cli_options.h"
 #include "cli/console_platform.h"
+#include "dice/dice_bar.h"
 #include "generators/random_source.h"
 
 namespace olvar::cli {
@@ -14,8 +15,9 @@ namespace olvar::cli {
 // (re-seeded first); any other single die as the custom die, and XdN as several custom dice
 // (neither re-seeded). The custom dice take their size and count as the prompts' answers.
 // Nothing when the bar gave no result but a message instead (more dice than it takes, a result
-// too large to show): the message has gone to the platform.
+// too large to show): the message has gone to the platform. roll, when given, receives what
+// was rolled and its parts.
 std::optional<std::string> rollDiceBar(const DiceTarget& target, RandomSource& random,
-                                       ConsolePlatform& platform);
+                                       ConsolePlatform& platform, DiceBar::Roll* roll = nullptr);
 
 }  // namespace olvar::cli

@@ -20,12 +20,32 @@ constexpr const char* kChartOptions =
     "                     output on every machine (the random source is PCG32: output\n"
     "                     seeded under the earlier Mersenne Twister source does not replay)\n"
     "  --rtf              write the RTF document instead of its plain text\n"
-    "  --help             this help, or a command's with the command\n";
+    "  --help             this help, or a command's with the command\n"
+    "  --record           generate, roll, dice: append each result to the session log\n"
+    "  --log FILE         the session log to use instead of the default one\n";
+
+constexpr const char* kLogHelp =
+    "Usage: olvar-encounters-cli [--log FILE] log list [SELECTION]\n"
+    "       olvar-encounters-cli [--log FILE] log show ID...\n"
+    "       olvar-encounters-cli [--log FILE] log export [--format F] [SELECTION | ID...]\n"
+    "The session log keeps every result the window shows and every dice-bar roll, and the\n"
+    "results of generate, roll and dice given --record. list writes one line an entry (id,\n"
+    "time, kind, first line), newest first and grouped by session; show writes entries with\n"
+    "the parameters that produced them; export writes the entries as one document with a\n"
+    "heading each, F being text (default), rtf, markdown or json.\n"
+    "Selection:\n"
+    "  --session N        the entries of session N\n"
+    "  --kind K           generate, main, social, vegetation, water, terrain, weather, dice\n"
+    "                     or journey\n"
+    "  --search WORDS     entries holding every word (each matches as the start of a word)\n"
+    "  --since DATE       entries from DATE on: YYYY-MM-DD or YYYY-MM-DD HH:MM, local time\n"
+    "The log is the file --log names, else $XDG_DATA_HOME/Olvar Encounters/log.sqlite\n"
+    "($XDG_DATA_HOME defaults to ~/.local/share), the window's own log.\n";
 
 }  // namespace
 
 const char* usageHint() {
-    return "Usage: olvar-encounters-cli [OPTIONS] generate|roll|dice|check|render ... "
+    return "Usage: olvar-encounters-cli [OPTIONS] generate|roll|dice|check|render|log ... "
            "(olvar-encounters-cli --help for more)";
 }
 
@@ -77,6 +97,8 @@ std::string helpText(Command command) {
             return "Usage: olvar-encounters-cli render FILE.rtf [--pdf OUT.pdf]\n"
                    "Writes the plain text of an RTF document as the result view reads it, or "
                    "prints it to\na PDF file as the window's Print does.\n";
+        case Command::Log:
+            return kLogHelp;
         case Command::None:
             break;
     }
@@ -90,7 +112,8 @@ std::string helpText(Command command) {
                "  dice open|high|low|dN|XdN [--times N] dice-bar rolls\n"
                "  check [--as KIND] FILE...            load chart files and report problems\n"
                "  check --odds [--format F] FILE...    each row's chances and every hazard\n"
-               "  render FILE.rtf [--pdf OUT.pdf]      a result document as text or PDF\n\n") +
+               "  render FILE.rtf [--pdf OUT.pdf]      a result document as text or PDF\n"
+               "  log list|show|export ...             the session log\n\n") +
            kChartOptions +
            "\nResults go to standard output, messages to standard error. Exit status: 0 all "
            "well,\n1 a needed chart failed to load or is missing, a check failed, a file could "

@@ -6,6 +6,7 @@
 #include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "cli/help_text.h"
+#include "cli/log_commands.h"
 #include "cli/pdf_helper.h"
 
 int main(int argc, char** argv) {
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
                 execPdfHelper(options.files.front(), options.pdfOut, std::cerr);
                 return kExitFailed;
             }
+        case Command::Log:
+            return runLog(options, std::cout, std::cerr);
         case Command::None:
             break;
     }

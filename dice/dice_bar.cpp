@@ -1,8 +1,10 @@
 #include "dice/dice_bar.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/numbers.h"
 #include "generators/open_ended_dice.h"
@@ -23,6 +25,20 @@ double customDie(RandomSource& random, double size) {
     return std::floor(static_cast<double>(random.draw()) * size) + 1.0;
 }
 
+// "3d6: 4 + 2 + 6 = 12"; one die alone as "d6: 4".
+std::string partsOf(const std::string& rolled, const std::vector<double>& dice, double sum) {
+    std::string parts = rolled + ": ";
+    for (std::size_t i = 0; i < dice.size(); ++i) parts += (i ? " + " : "") + numberText(dice[i]);
+    if (dice.size() > 1) parts += " = " + numberText(sum);
+    return parts;
+}
+
+const char* openEndedName(std::int16_t variety) {
+    if (variety == kOpenHighEnd) return "high open-ended d100";
+    if (variety == kOpenLowEnd) return "low open-ended d100";
+    return "open-ended d100";
+}
+
 }  // namespace
 
 void DiceBar::restoreDieSize(const std::string& text) {
@@ -38,23 +54,34 @@ void DiceBar::restoreDieCount(const std::string& text) {
     lastDieCount_ = roundToInt16(readNumber(text)).value_or(kDefaultDieCount);
 }
 
-bool DiceBar::settle(double result) {
+bool DiceBar::settle(double result, Roll roll) {
     if (!showable(result)) return false;
     const std::string resultText = numberText(result);
     const double sum = readNumber(total_) + readNumber(resultText);
     if (!showable(sum)) return false;
     result_ = resultText;
     total_ = numberText(sum);
+    lastRoll_ = std::move(roll);
+    ++rollCount_;
     return true;
 }
 
 void DiceBar::rollFixedDie(RandomSource& random, int size) {
     random.reseed();
-    settle(dieRoll(random, size));
+    const double rolled = dieRoll(random, size);
+    const std::string name = "d" + std::to_string(size);
+    settle(rolled, {name, partsOf(name, {rolled}, rolled)});
 }
 
 void DiceBar::rollOpenEnded(RandomSource& random, std::int16_t variety) {
-    settle(OpenEndedDice(random, variety));
+    std::vector<int> rolls;
+    const std::int16_t total = OpenEndedDice(random, variety, &rolls);
+    // "98 + 45 = 143", "3 - 97 - 20 = -114"; a single roll as its number.
+    std::string parts = std::to_string(rolls.front());
+    for (std::size_t i = 1; i < rolls.size(); ++i)
+        parts += (rolls[i] < 0 ? " - " : " + ") + std::to_string(std::abs(rolls[i]));
+    if (rolls.size() > 1) parts += " = " + std::to_string(total);
+    settle(total, {openEndedName(variety), std::move(parts)});
 }
 
 void DiceBar::addTyped(const char* what, double sign, Platform& platform) {
@@ -65,7 +92,10 @@ void DiceBar::addTyped(const char* what, double sign, Platform& platform) {
         return;
     }
     if (*value == 0) return;
-    if (!settle(sign * *value)) platform.showMessage(kTooLarge);
+    const double result = sign * *value;
+    if (!settle(result,
+                {sign > 0 ? "bonus" : "penalty", (sign > 0 ? "+" : "") + numberText(result)}))
+        platform.showMessage(kTooLarge);
 }
 
 void DiceBar::addBonus(Platform& platform) {
@@ -90,7 +120,9 @@ bool DiceBar::askDieSize(Platform& platform) {
 
 void DiceBar::rollCustomDie(RandomSource& random, Platform& platform) {
     if (!askDieSize(platform)) return;
-    if (!settle(customDie(random, lastDieSize_))) platform.showMessage(kTooLarge);
+    const double rolled = customDie(random, lastDieSize_);
+    const std::string name = "d" + numberText(lastDieSize_);
+    if (!settle(rolled, {name, partsOf(name, {rolled}, rolled)})) platform.showMessage(kTooLarge);
 }
 
 void DiceBar::rollCustomDice(RandomSource& random, Platform& platform) {
@@ -106,8 +138,13 @@ void DiceBar::rollCustomDice(RandomSource& random, Platform& platform) {
     // The window shows the caption once the handler returns, so the running sum is kept as a
     // number and written to the caption at the end.
     double sum = 0;
-    for (std::int16_t die = 0; die < lastDieCount_; ++die) sum += customDie(random, lastDieSize_);
-    if (!settle(sum)) platform.showMessage(kTooLarge);
+    std::vector<double> dice;
+    for (std::int16_t die = 0; die < lastDieCount_; ++die) {
+        dice.push_back(customDie(random, lastDieSize_));
+        sum += dice.back();
+    }
+    const std::string name = numberText(lastDieCount_) + "d" + numberText(lastDieSize_);
+    if (!settle(sum, {name, partsOf(name, dice, sum)})) platform.showMessage(kTooLarge);
 }
 
 void DiceBar::clearTotal() {

@@ -13,11 +13,21 @@ namespace olvar {
 // A caption only ever changes when the whole operation succeeds.
 class DiceBar {
   public:
+    // A roll that reached the result: what was rolled ("d20", "3d6", "open-ended d100",
+    // "bonus") and its parts ("d20: 17", "3d6: 4 + 2 + 6 = 12", "98 + 45 = 143", "+3").
+    struct Roll {
+        std::string rolled;
+        std::string parts;
+    };
+
     static constexpr double kDefaultDieSize = 5;
     static constexpr std::int16_t kDefaultDieCount = 10;
 
     const std::string& resultCaption() const { return result_; }
     const std::string& totalCaption() const { return total_; }
+    const Roll& lastRoll() const { return lastRoll_; }
+    // How many rolls have reached the result: tells whether an operation gave one.
+    std::uint64_t rollCount() const { return rollCount_; }
 
     double lastDieSize() const { return lastDieSize_; }
     std::int16_t lastDieCount() const { return lastDieCount_; }
@@ -53,12 +63,14 @@ class DiceBar {
     bool askDieSize(Platform& platform);
     // Shows the result and adds it to the total. False, with nothing changed, when the result or
     // the sum is too large to be read back from its caption.
-    bool settle(double result);
+    bool settle(double result, Roll roll);
 
     std::string result_ = "0";
     std::string total_ = "0";
     double lastDieSize_ = kDefaultDieSize;
     std::int16_t lastDieCount_ = kDefaultDieCount;
+    Roll lastRoll_;
+    std::uint64_t rollCount_ = 0;
 };
 
 }  // namespace olvar

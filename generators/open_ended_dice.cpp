@@ -18,14 +18,19 @@ int percentileRoll(RandomSource& random) {
 
 }  // namespace
 
-std::int16_t OpenEndedDice(RandomSource& random, std::int16_t variety) {
+std::int16_t OpenEndedDice(RandomSource& random, std::int16_t variety, std::vector<int>* rolls) {
+    const auto keep = [rolls](int signedRoll) {
+        if (rolls != nullptr) rolls->push_back(signedRoll);
+    };
     random.reseed();
     int roll = percentileRoll(random);
     int total = roll;
+    keep(roll);
     if (variety != kOpenHighEnd && roll <= kLowEndLast) {
         do {
             roll = percentileRoll(random);
             total -= roll;
+            keep(-roll);
             // Every further roll only lowers the total, so once it is pinned the chain can end.
             if (total <= kMinTotal) return static_cast<std::int16_t>(kMinTotal);
         } while (roll >= kHighEndFirst);
@@ -33,6 +38,7 @@ std::int16_t OpenEndedDice(RandomSource& random, std::int16_t variety) {
         while (variety != kOpenLowEnd && roll >= kHighEndFirst) {
             roll = percentileRoll(random);
             total += roll;
+            keep(roll);
             if (total >= kMaxTotal) return static_cast<std::int16_t>(kMaxTotal);
         }
     }

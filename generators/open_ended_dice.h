@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "generators/random_source.h"
 
@@ -16,6 +17,8 @@ inline constexpr std::int16_t kOpenLowEnd = 3;
 // first one always is. A first roll of 96 to 100 opens the high end (unless variety is 3):
 // further rolls are added while they are 96 or more. Any variety other than 1 to 3 opens both
 // ends. A chain that would leave the 16-bit range stops at -32768 or 32767.
-std::int16_t OpenEndedDice(RandomSource& random, std::int16_t variety);
+// When rolls is given, it receives each roll in order, those taken away as negative numbers.
+std::int16_t OpenEndedDice(RandomSource& random, std::int16_t variety,
+                           std::vector<int>* rolls = nullptr);
 
 }  // namespace olvar

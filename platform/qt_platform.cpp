@@ -125,6 +125,11 @@ bool QtPlatform::askLookAgain(const std::string& text) {
     return box.clickedButton() == lookAgain;
 }
 
+bool QtPlatform::confirm(const std::string& text) {
+    return QMessageBox::question(parent_, appTitle(), qs(text), QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
 bool QtPlatform::fileExists(const std::string& path) {
     return !path.empty() && QFileInfo(qs(path)).isFile();
 }

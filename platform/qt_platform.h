@@ -40,6 +40,7 @@ class QtPlatform : public GuiPlatform {
     void writeSetting(const std::string& section, const std::string& key,
                       const std::string& value) override;
     std::unique_ptr<QPrinter> choosePrinter(bool offerSelection) override;
+    bool confirm(const std::string& text) override;
 
   private:
     QSettings& settings();

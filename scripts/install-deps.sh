@@ -9,6 +9,7 @@ packages=(
     clang clang-format libclang-rt-14-dev
     xvfb xauth fonts-dejavu-core
     unrtf poppler-utils xclip xdotool hyperfine
+    libsqlite3-dev nettle-dev
     dpkg-dev appstream desktop-file-utils librsvg2-bin
 )
 missing=()

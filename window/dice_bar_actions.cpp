@@ -47,8 +47,10 @@ void frmEncounters::connectDiceBar() {
     const auto onClick = [this](QPushButton* button, const char* toolTip, auto operation) {
         if (toolTip != nullptr) button->setToolTip(QString::fromUtf8(toolTip));
         connect(button, &QPushButton::clicked, this, [this, operation] {
+            const std::uint64_t rollsBefore = diceBar_.rollCount();
             operation();
             showDiceCaptions();
+            if (diceBar_.rollCount() != rollsBefore) recordDiceRoll();
         });
     };
     for (const FixedDie& die : kFixedDice) {

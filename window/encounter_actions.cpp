@@ -1,6 +1,7 @@
 #include <QPushButton>
 
 #include "generators/encounter_list.h"
+#include "log/log_entry.h"
 #include "output/result_document.h"
 #include "output/single_rolls.h"
 #include "window/frm_encounters.h"
@@ -18,15 +19,25 @@ void frmEncounters::connectEncounterActions() {
 }
 
 void frmEncounters::generateEncounters() {
-    showBody(GenerateEncounterBody(roller_, *random_, *this, platform_));
+    const std::string body = GenerateEncounterBody(roller_, *random_, *this, platform_);
+    showBody(body);
+    recordResult(log::kKindGenerate, body);
 }
 
 void frmEncounters::rollSecondary(std::int16_t chartNumber) {
-    showBody(singleRollBody(roller_, chartNumber));
+    const std::string body = singleRollBody(roller_, chartNumber);
+    showBody(body);
+    const char* kind = chartNumber == kSocialSlot       ? log::kKindSocial
+                       : chartNumber == kVegetationSlot ? log::kKindVegetation
+                       : chartNumber == kWaterSlot      ? log::kKindWater
+                                                        : log::kKindTerrain;
+    recordResult(kind, body);
 }
 
 void frmEncounters::rollWeather() {
-    showBody(weatherRollBody(roller_, currentSeason()));
+    const std::string body = weatherRollBody(roller_, currentSeason());
+    showBody(body);
+    recordResult(log::kKindWeather, body);
 }
 
 void frmEncounters::clearResult() {

@@ -25,6 +25,10 @@ namespace olvar {
 
 class PressableLabel;
 class ResultView;
+namespace log {
+class SessionLog;
+struct LogEntry;
+}  // namespace log
 struct ReportParameters;
 struct WindowLayout;
 
@@ -40,6 +44,7 @@ struct WindowLayout;
 //   dice_bar_actions.cpp         the dice bar's buttons and labels
 //   output_actions.cpp           Copy, Save and Print
 //   startup.cpp, shutdown.cpp    settings read at startup and written on close
+//   session_log_hook.cpp         appending shown results and dice rolls to the session log
 class frmEncounters : public QWidget, public PartyState {
     Q_OBJECT
   public:
@@ -179,6 +184,26 @@ class frmEncounters : public QWidget, public PartyState {
     void connectDiceBar();
     void showDiceCaptions();
     DiceBar diceBar_;
+
+    // ---- Session log: window/session_log_hook.cpp ----------------------------------------------
+  public:
+    // Every result shown and every dice-bar roll from now on is appended to this log (none
+    // when null). A failed append is told once, until one succeeds again.
+    void setSessionLog(log::SessionLog* log);
+    // Puts a logged document back in the view, as it was shown; nothing is appended.
+    void showLoggedDocument(const std::string& rtf);
+
+  signals:
+    // An entry has been appended.
+    void sessionLogChanged();
+
+  private:
+    void recordEntry(log::LogEntry entry);
+    void recordResult(const char* kind, std::string_view body);
+    void recordDiceRoll();
+    log::SessionLog* sessionLog_ = nullptr;
+    bool logFailing_ = false;
+    // ---- end of session log -------------------------------------------------------------------
 
     // ---- Startup and shutdown: window/startup.cpp, window/shutdown.cpp ----------------------
   public:

@@ -5,9 +5,9 @@
 
 #include "charts/chart_loader.h"
 #include "generators/chart_roller.h"
-#include "generators/mt_random_source.h"
 #include "generators/open_ended_dice.h"
 #include "generators/party_state.h"
+#include "generators/pcg_random_source.h"
 #include "odds/chart_inspector.h"
 #include "support/fake_platform.h"
 
@@ -84,7 +84,7 @@ TEST_F(SampleOdds, TheRollerAgreesWithTheComputedEncounterChance) {
     const ChartInspector inspector(*store);
     for (const bool still : {false, true}) {
         std::uint64_t tick = 0;
-        MtRandomSource random([&tick] { return ++tick; }, 12345);
+        PcgRandomSource random([&tick] { return ++tick; }, 12345);
         const MovingParty party(still);
         ChartRoller roller(*store, random, party);
         constexpr int kRolls = 100000;
@@ -99,7 +99,7 @@ TEST_F(SampleOdds, TheRollerAgreesWithTheComputedEncounterChance) {
 
 TEST(OpenEndedAgainstTheDice, FrequenciesMatchTheDistribution) {
     std::uint64_t tick = 0;
-    MtRandomSource random([&tick] { return ++tick; }, 777);
+    PcgRandomSource random([&tick] { return ++tick; }, 777);
     const OpenEndedDistribution d;
     constexpr int kRolls = 200000;
     int high = 0, twoRolls = 0;

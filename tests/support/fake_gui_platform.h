@@ -24,6 +24,18 @@ class FakeGuiPlatform : public GuiPlatform {
     std::deque<std::string> printerAnswers;
     std::vector<bool> printerRequests;
 
+    // Questions answered Yes or No from the script; an unscripted one is answered No. Every
+    // question asked is recorded.
+    std::deque<bool> confirmAnswers;
+    std::vector<std::string> confirmations;
+    bool confirm(const std::string& text) override {
+        confirmations.push_back(text);
+        if (confirmAnswers.empty()) return false;
+        const bool answer = confirmAnswers.front();
+        confirmAnswers.pop_front();
+        return answer;
+    }
+
     void showMessage(const std::string& text) override { fake.showMessage(text); }
     std::string chooseOpenFile(const FileDialogRequest& request) override {
         return fake.chooseOpenFile(request);

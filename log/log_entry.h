@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace olvar::log {
+
+// The kinds of entry: a generated list, a roll on one chart, the weather, a dice-bar roll, a
+// journey.
+inline constexpr const char* kKindGenerate = "generate";
+inline constexpr const char* kKindMain = "main";
+inline constexpr const char* kKindSocial = "social";
+inline constexpr const char* kKindVegetation = "vegetation";
+inline constexpr const char* kKindWater = "water";
+inline constexpr const char* kKindTerrain = "terrain";
+inline constexpr const char* kKindWeather = "weather";
+inline constexpr const char* kKindDice = "dice";
+inline constexpr const char* kKindJourney = "journey";
+inline constexpr const char* kKinds[] = {kKindGenerate,   kKindMain,  kKindSocial,
+                                         kKindVegetation, kKindWater, kKindTerrain,
+                                         kKindWeather,    kKindDice,  kKindJourney};
+
+// A chart that took part in a result: its slot ("Main", "Social/Culture", ...), the name shown
+// for it, its file and the SHA-256 of the file's content then (empty when it could not be read).
+struct ChartUse {
+    std::string role;
+    std::string name;
+    std::string path;
+    std::string sha256;
+    bool operator==(const ChartUse&) const = default;
+};
+
+struct LogEntry {
+    std::int64_t id = 0;       // given by the log
+    std::int64_t session = 0;  // given by the log
+    std::int64_t timeMs = 0;   // milliseconds since 1970 (UTC); 0 on append means now
+    std::string kind;
+
+    // What produced a chart result.
+    std::optional<bool> still;
+    std::string hours;
+    std::string season;
+    std::vector<ChartUse> charts;
+
+    // A dice-bar roll: what was rolled ("3d6"), its parts ("3d6: 4 + 2 + 6 = 12"), the result
+    // and the total after it.
+    std::string rolled;
+    std::string parts;
+    std::string result;
+    std::string total;
+
+    std::string rtf;        // the whole document as shown
+    std::string plainText;  // its visible text
+};
+
+// One line of the list.
+struct EntrySummary {
+    std::int64_t id = 0;
+    std::int64_t session = 0;
+    std::int64_t timeMs = 0;
+    std::string kind;
+    std::string firstLine;
+};
+
+// Which entries a list or an export takes; every part left empty takes all.
+struct LogFilter {
+    std::optional<std::int64_t> session;
+    std::string kind;
+    std::string search;  // words, all of which must occur (a word matches as a prefix)
+    std::optional<std::int64_t> sinceMs;
+    int limit = 0;  // 0: no limit
+};
+
+// The first line of a text that holds anything but blanks, without its surrounding blanks.
+std::string firstLine(const std::string& text);
+
+}  // namespace olvar::log

@@ -1,0 +1,72 @@
+#include "log/log_schema.h"
+
+#include <array>
+#include <string>
+
+namespace olvar::log {
+
+namespace {
+
+// Version 1: sessions, entries and the charts that produced them.
+constexpr const char* kVersion1 = R"sql(
+CREATE TABLE sessions(id INTEGER PRIMARY KEY, started INTEGER NOT NULL);
+CREATE TABLE entries(
+    id INTEGER PRIMARY KEY,
+    session INTEGER NOT NULL REFERENCES sessions(id) ON DELETE CASCADE,
+    time INTEGER NOT NULL,
+    kind TEXT NOT NULL,
+    still INTEGER,
+    hours TEXT NOT NULL DEFAULT '',
+    season TEXT NOT NULL DEFAULT '',
+    rtf TEXT NOT NULL,
+    plain TEXT NOT NULL);
+CREATE TABLE entry_charts(
+    entry INTEGER NOT NULL REFERENCES entries(id) ON DELETE CASCADE,
+    role TEXT NOT NULL,
+    name TEXT NOT NULL,
+    path TEXT NOT NULL,
+    sha256 TEXT NOT NULL);
+CREATE INDEX entry_charts_entry ON entry_charts(entry);
+)sql";
+
+// Version 2: dice-bar rolls, the list's order, and full-text search over the plain text.
+constexpr const char* kVersion2 = R"sql(
+ALTER TABLE entries ADD COLUMN rolled TEXT NOT NULL DEFAULT '';
+ALTER TABLE entries ADD COLUMN parts TEXT NOT NULL DEFAULT '';
+ALTER TABLE entries ADD COLUMN result TEXT NOT NULL DEFAULT '';
+ALTER TABLE entries ADD COLUMN total TEXT NOT NULL DEFAULT '';
+CREATE INDEX entries_order ON entries(session, id);
+CREATE INDEX entries_kind ON entries(kind, session, id);
+CREATE VIRTUAL TABLE entries_fts USING fts5(
+    plain, content='entries', content_rowid='id', tokenize='unicode61 remove_diacritics 2');
+CREATE TRIGGER entries_fts_insert AFTER INSERT ON entries BEGIN
+    INSERT INTO entries_fts(rowid, plain) VALUES (new.id, new.plain);
+END;
+CREATE TRIGGER entries_fts_delete AFTER DELETE ON entries BEGIN
+    INSERT INTO entries_fts(entries_fts, rowid, plain) VALUES ('delete', old.id, old.plain);
+END;
+INSERT INTO entries_fts(entries_fts) VALUES ('rebuild');
+)sql";
+
+constexpr std::array<const char*, 2> kMigrations{kVersion1, kVersion2};
+
+}  // namespace
+
+int schemaVersion(sqlite::Database& db) {
+    sqlite::Statement version(db, "PRAGMA user_version");
+    version.step();
+    return static_cast<int>(version.integer(0));
+}
+
+void migrate(sqlite::Database& db, int toVersion) {
+    for (int version = 1; version <= toVersion; ++version) {
+        if (schemaVersion(db) >= version) continue;
+        sqlite::Transaction transaction(db);
+        if (schemaVersion(db) >= version) continue;  // another writer was first
+        db.exec(kMigrations[static_cast<std::size_t>(version - 1)]);
+        db.exec(("PRAGMA user_version = " + std::to_string(version)).c_str());
+        transaction.commit();
+    }
+}
+
+}  // namespace olvar::log

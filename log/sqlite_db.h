@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace olvar::sqlite {
+
+// A failed SQLite call: the result code and SQLite's own message.
+class Error : public std::runtime_error {
+  public:
+    Error(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+    int code() const { return code_; }
+    // The primary result code (SQLITE_FULL, SQLITE_CORRUPT, ...), without the extended bits.
+    int primary() const { return code_ & 0xff; }
+
+  private:
+    int code_;
+};
+
+// One connection, closed when it goes.
+class Database {
+  public:
+    // Opens (creating when missing) the file for reading and writing.
+    explicit Database(const std::string& path);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    void exec(const char* sql);
+    std::int64_t lastInsertId() const;
+    sqlite3* handle() const { return db_; }
+    [[noreturn]] void fail(int code) const;
+
+  private:
+    sqlite3* db_ = nullptr;
+};
+
+// One prepared statement, finalized when it goes.
+class Statement {
+  public:
+    Statement(Database& db, std::string_view sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    // Parameters count from 1, as in SQL.
+    Statement& bind(int index, std::string_view text);
+    Statement& bind(int index, std::int64_t value);
+    Statement& bindNull(int index);
+    // True while a row is there; false at the end.
+    bool step();
+    void reset();
+
+    std::int64_t integer(int column) const;
+    std::string text(int column) const;
+    bool isNull(int column) const;
+
+  private:
+    Database& db_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+// BEGIN IMMEDIATE ... COMMIT; rolled back when left without commit.
+class Transaction {
+  public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+  private:
+    Database& db_;
+    bool done_ = false;
+};
+
+}  // namespace olvar::sqlite

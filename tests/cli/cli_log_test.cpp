@@ -1,0 +1,301 @@
+// The session log through the command line's executable: --record, log list/show/export, and a
+// recording process killed outright.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "log/session_log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+// Starts the command line with these arguments, its standard output on a pipe and its
+// messages in the file errorsTo.
+pid_t start(const std::vector<std::string>& arguments, int& outFd, const fs::path& errorsTo) {
+    int fds[2];
+    if (pipe(fds) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(fds[1], STDOUT_FILENO);
+        freopen(errorsTo.c_str(), "w", stderr);
+        close(fds[0]);
+        close(fds[1]);
+        std::vector<char*> argv{const_cast<char*>(OLVAR_CLI)};
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        execv(OLVAR_CLI, argv.data());
+        _exit(127);
+    }
+    close(fds[1]);
+    outFd = fds[0];
+    return child;
+}
+
+class CliLog : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("olvar-cli-log-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        log_ = (dir_ / "session log.sqlite").string();
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // Runs the command line; environment is prefixed to the shell command ("HOME=/x").
+    Outcome run(const std::vector<std::string>& arguments,
+                const std::string& environment = "") const {
+        std::string command = environment + " " + quoted(OLVAR_CLI);
+        for (const auto& argument : arguments) command += " " + quoted(argument);
+        const fs::path out = dir_ / "stdout";
+        const fs::path err = dir_ / "stderr";
+        command += " > " + quoted(out.string()) + " 2> " + quoted(err.string()) + " < /dev/null";
+        Outcome result;
+        const int status = std::system(command.c_str());
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.out = readFile(out);
+        result.err = readFile(err);
+        return result;
+    }
+    static std::string quoted(const std::string& argument) {
+        std::string out = "'";
+        for (const char c : argument) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        return out + "'";
+    }
+    // A command with the sample charts and the test's log.
+    std::vector<std::string> withLog(std::vector<std::string> arguments) const {
+        arguments.insert(arguments.begin(), {"--charts", OLVAR_SAMPLES_DIR, "--log", log_});
+        return arguments;
+    }
+
+    fs::path dir_;
+    std::string log_;
+};
+
+TEST_F(CliLog, RecordedResultsAreListedNewestFirstBySession) {
+    const Outcome generated = run(withLog({"generate", "--record", "--times", "2", "--seed", "7"}));
+    ASSERT_EQ(generated.exitCode, 0) << generated.err;
+    ASSERT_EQ(run(withLog({"roll", "weather", "--season", "winter", "--record"})).exitCode, 0);
+    const Outcome rolled = run(withLog({"dice", "3d6", "--times", "2", "--record", "--seed", "3"}));
+    ASSERT_EQ(rolled.exitCode, 0) << rolled.err;
+
+    const Outcome listed = run(withLog({"log", "list"}));
+    ASSERT_EQ(listed.exitCode, 0) << listed.err;
+    const std::vector<std::string> rows = lines(listed.out);
+    ASSERT_EQ(rows.size(), 5u) << listed.out;
+    const std::vector<std::string> kinds{"dice", "dice", "weather", "generate", "generate"};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::string id = std::to_string(5 - i);
+        EXPECT_EQ(rows[i].substr(0, id.size() + 1), id + "\t") << rows[i];
+        EXPECT_NE(rows[i].find("\t" + kinds[i] + "\t"), std::string::npos) << rows[i];
+    }
+    // The dice lines name the roll and its parts; the second roll's total runs on.
+    const std::vector<std::string> results = lines(rolled.out);
+    EXPECT_NE(rows[1].find("3d6: "), std::string::npos) << rows[1];
+    EXPECT_NE(rows[1].find(" = " + results[0]), std::string::npos) << rows[1];
+    const int sum = std::stoi(results[0]) + std::stoi(results[1]);
+    const Outcome last = run(withLog({"log", "show", "5"}));
+    EXPECT_NE(last.out.find("Result: " + results[1] + "  Total: " + std::to_string(sum)),
+              std::string::npos)
+        << last.out;
+
+    // Each run was a session of its own: the third holds the dice.
+    const Outcome third = run(withLog({"log", "list", "--session", "3"}));
+    EXPECT_EQ(lines(third.out).size(), 2u) << third.out;
+    const Outcome byKind = run(withLog({"log", "list", "--kind", "weather"}));
+    ASSERT_EQ(lines(byKind.out).size(), 1u);
+    EXPECT_EQ(lines(byKind.out)[0].substr(0, 2), "3\t");
+    EXPECT_EQ(lines(run(withLog({"log", "list", "--search", "3d6"})).out).size(), 2u);
+    EXPECT_EQ(lines(run(withLog({"log", "list", "--since", "2000-01-01"})).out).size(), 5u);
+    EXPECT_EQ(lines(run(withLog({"log", "list", "--since", "2999-01-01"})).out).size(), 0u);
+}
+
+TEST_F(CliLog, ShowGivesTheResultAsPrintedWithItsParameters) {
+    const Outcome rolled = run(withLog({"roll", "terrain", "--still", "--hours", "6", "--record"}));
+    ASSERT_EQ(rolled.exitCode, 0) << rolled.err;
+    const Outcome shown = run(withLog({"log", "show", "1"}));
+    ASSERT_EQ(shown.exitCode, 0) << shown.err;
+    EXPECT_NE(shown.out.find("Movement: still  Hours: 6  Season: Spring"), std::string::npos)
+        << shown.out;
+    EXPECT_NE(shown.out.find("Terrain: Greywood Marches ("), std::string::npos) << shown.out;
+    EXPECT_NE(
+        shown.out.find(") sha256 6ab309c192f906209d9644076dab605918ccaaa883fcec59210b3208d1c8d344"),
+        std::string::npos)
+        << shown.out;
+    EXPECT_NE(shown.out.find("\n\n" + rolled.out), std::string::npos) << shown.out;
+
+    const Outcome missing = run(withLog({"log", "show", "1", "9"}));
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.err.find("there is no entry 9"), std::string::npos) << missing.err;
+}
+
+TEST_F(CliLog, ExportWritesTheSelectionInEachFormat) {
+    ASSERT_EQ(run(withLog({"dice", "d20", "--record", "--seed", "1"})).exitCode, 0);
+    ASSERT_EQ(run(withLog({"roll", "water", "--record"})).exitCode, 0);
+
+    const Outcome text = run(withLog({"log", "export", "--kind", "dice"}));
+    EXPECT_EQ(text.out.rfind("#1 ", 0), 0u) << text.out;
+    EXPECT_EQ(text.out.find("#2 "), std::string::npos) << text.out;
+
+    const Outcome rtf = run(withLog({"log", "export", "--format", "rtf"}));
+    const fs::path rtfFile = dir_ / "export.rtf";
+    std::ofstream(rtfFile, std::ios::binary) << rtf.out;
+    const Outcome rendered = run({"render", rtfFile.string()});
+    ASSERT_EQ(rendered.exitCode, 0) << rendered.err;
+    const std::size_t second = rendered.out.find("#2 ");
+    const std::size_t first = rendered.out.find("#1 ");
+    EXPECT_TRUE(second != std::string::npos && first != std::string::npos && second < first)
+        << rendered.out;
+
+    const Outcome json = run(withLog({"log", "export", "--format", "json", "1"}));
+    EXPECT_NE(json.out.find("\"rolled\": \"d20\""), std::string::npos) << json.out;
+    EXPECT_EQ(json.out.find("\"kind\": \"water\""), std::string::npos) << json.out;
+
+    const Outcome markdown = run(withLog({"log", "export", "--format", "markdown"}));
+    EXPECT_EQ(markdown.out.rfind("## #2 ", 0), 0u) << markdown.out;
+}
+
+TEST_F(CliLog, WithoutRecordNothingIsWritten) {
+    ASSERT_EQ(run(withLog({"dice", "d6"})).exitCode, 0);
+    EXPECT_FALSE(fs::exists(log_));
+    const Outcome listed = run(withLog({"log", "list"}));
+    EXPECT_EQ(listed.exitCode, 1);
+    EXPECT_NE(listed.err.find("there is no session log at " + log_), std::string::npos);
+}
+
+TEST_F(CliLog, TheDefaultLogFollowsXdgDataHomeThenHome) {
+    const std::string data = (dir_ / "data").string();
+    const std::string home = (dir_ / "home").string();
+    ASSERT_EQ(run({"dice", "d6", "--record"}, "XDG_DATA_HOME=" + quoted(data)).exitCode, 0);
+    EXPECT_TRUE(fs::exists(data + "/Olvar Encounters/log.sqlite"));
+    ASSERT_EQ(run({"dice", "d8", "--record"}, "XDG_DATA_HOME= HOME=" + quoted(home)).exitCode, 0);
+    EXPECT_TRUE(fs::exists(home + "/.local/share/Olvar Encounters/log.sqlite"));
+    const Outcome listed = run({"log", "list"}, "XDG_DATA_HOME=" + quoted(data));
+    EXPECT_NE(listed.out.find("d6: "), std::string::npos) << listed.out;
+}
+
+TEST_F(CliLog, ALogThatCannotBeWrittenIsToldAndTheResultStillPrinted) {
+    const Outcome rolled =
+        run({"--log", (dir_ / "no such folder" / "x" / "log.sqlite").string() + "/", "dice", "d6",
+             "--record"});
+    EXPECT_EQ(rolled.exitCode, 1);
+    EXPECT_EQ(lines(rolled.out).size(), 1u) << rolled.out;
+    EXPECT_NE(rolled.err.find("session log"), std::string::npos) << rolled.err;
+}
+
+TEST_F(CliLog, MisusedOptionsAreUsageErrors) {
+    const std::vector<std::vector<std::string>> cases{
+        {"check", "--record", "x.oen"},
+        {"log"},
+        {"log", "tail"},
+        {"log", "show"},
+        {"log", "show", "abc"},
+        {"log", "list", "--kind", "dragons"},
+        {"log", "list", "--since", "last week"},
+        {"log", "list", "--format", "json"},
+        {"log", "export", "--format", "pdf"},
+        {"dice", "d6", "--kind", "dice"},
+        {"log", "show", "1", "--search", "x"},
+    };
+    for (const auto& arguments : cases) {
+        const Outcome outcome = run(withLog(arguments));
+        EXPECT_EQ(outcome.exitCode, 2) << arguments.back() << outcome.err;
+    }
+}
+
+// Two processes record into one log at once; neither loses an entry.
+TEST_F(CliLog, TwoRecordingProcessesBothAppend) {
+    int firstOut = -1;
+    int secondOut = -1;
+    const pid_t first =
+        start(withLog({"dice", "d6", "--times", "150", "--record"}), firstOut, dir_ / "first.err");
+    const pid_t second = start(withLog({"dice", "open", "--times", "150", "--record"}), secondOut,
+                               dir_ / "second.err");
+    char buffer[4096];
+    for (const int fd : {firstOut, secondOut}) {
+        while (read(fd, buffer, sizeof buffer) > 0) {
+        }
+        close(fd);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(first, &status, 0), first);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << readFile(dir_ / "first.err");
+    ASSERT_EQ(waitpid(second, &status, 0), second);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << readFile(dir_ / "second.err");
+
+    auto opened = olvar::log::SessionLog::open(log_);
+    ASSERT_NE(opened.log, nullptr) << opened.notice;
+    EXPECT_EQ(opened.log->count({}), 300);
+    olvar::log::LogFilter session;
+    for (std::int64_t n : {1, 2}) {
+        session.session = n;
+        EXPECT_EQ(opened.log->count(session), 150);
+    }
+}
+
+// A recording process killed outright, the moment its results have been printed: every result
+// it printed is in the log.
+TEST_F(CliLog, EveryPrintedResultSurvivesAKillNineRightAfter) {
+    int out = -1;
+    const pid_t child = start(withLog({"dice", "d100", "--times", "1000000", "--record"}), out,
+                              dir_ / "killed.err");
+    ASSERT_GT(child, 0);
+    std::string printed;
+    char buffer[256];
+    while (std::count(printed.begin(), printed.end(), '\n') < 20) {
+        const ssize_t got = read(out, buffer, sizeof buffer);
+        ASSERT_GT(got, 0) << "the command ended early";
+        printed.append(buffer, static_cast<std::size_t>(got));
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    close(out);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the command finished before it was killed";
+
+    // Only whole lines were certainly printed.
+    std::vector<std::string> results = lines(printed.substr(0, printed.rfind('\n') + 1));
+    auto opened = olvar::log::SessionLog::open(log_);
+    ASSERT_NE(opened.log, nullptr) << opened.notice;
+    EXPECT_EQ(opened.notice, "");
+    std::vector<olvar::log::LogEntry> logged = opened.log->entries(olvar::log::LogFilter{});
+    ASSERT_GE(logged.size(), results.size());
+    // entries come newest first; the printed results are the oldest ones, in order.
+    for (std::size_t i = 0; i < results.size(); ++i)
+        EXPECT_EQ(logged[logged.size() - 1 - i].result, results[i]) << i;
+}
+
+}  // namespace

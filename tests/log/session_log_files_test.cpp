@@ -1,0 +1,188 @@
+// The log file itself: older schemas, damaged and newer files, a full disk.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+
+#include <sys/resource.h>
+
+#include "log/log_fixture.h"
+#include "log/log_schema.h"
+#include "log/result_entry.h"
+#include "log/session_log.h"
+#include "log/sqlite_db.h"
+
+namespace olvar::log {
+namespace {
+
+namespace fs = std::filesystem;
+using LogFileTest = testing::LogFolder;
+
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+LogFilter searching(const std::string& words) {
+    LogFilter filter;
+    filter.search = words;
+    return filter;
+}
+
+LogEntry entryWith(const std::string& body) {
+    return resultEntry(kKindGenerate, body, ChartStore{}, RollChoices{});
+}
+
+// A file as the first release of the log wrote it: no dice columns, no search index.
+void writeVersion1File(const std::string& path) {
+    sqlite::Database db(path);
+    migrate(db, 1);
+    db.exec("INSERT INTO sessions(id, started) VALUES (1, 1000)");
+    db.exec(
+        "INSERT INTO entries(session, time, kind, still, hours, season, rtf, plain) "
+        "VALUES (1, 2000, 'generate', 0, '4', 'Spring', '{\\rtf1 Trolls}', 'Trolls under "
+        "the bridge')");
+}
+
+TEST_F(LogFileTest, AVersion1FileIsMigratedAndItsEntriesAreSearchable) {
+    writeVersion1File(path());
+    auto log = openLog(path());
+    {
+        sqlite::Database db(path());
+        EXPECT_EQ(schemaVersion(db), SessionLog::kSchemaVersion);
+    }
+    const std::vector<EntrySummary> found = log->list(searching("bridge"));
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].firstLine, "Trolls under the bridge");
+    const LogEntry old = log->entries(std::vector<std::int64_t>{found[0].id}).at(0);
+    EXPECT_EQ(old.still, false);
+    EXPECT_EQ(old.rolled, "");
+
+    const AppendOutcome appended = log->append(diceEntry("d6", "d6: 4", "4", "4"));
+    ASSERT_TRUE(appended.ok()) << appended.error;
+    EXPECT_NE(log->session(), 1);
+    EXPECT_EQ(log->list(searching("result")).size(), 1u);
+}
+
+TEST_F(LogFileTest, AnEmptyFileBecomesAFreshLog) {
+    writeBytes(path(), "");
+    auto log = openLog(path());
+    EXPECT_TRUE(log->append(entryWith("x")).ok());
+}
+
+// Whatever is wrong with the file, it goes aside unchanged under a new name and a fresh log
+// takes its place; the caller gets one notice naming both.
+TEST_F(LogFileTest, AnUnusableFileIsSetAsideAndAFreshLogStarted) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> spoil;
+        const char* why;
+    };
+    const std::vector<Case> cases{
+        {"garbage", [](const std::string& p) { writeBytes(p, std::string(5000, '\x5a')); },
+         "damaged"},
+        {"a truncated log",
+         [this](const std::string& p) {
+             {
+                 auto log = openLog(p);
+                 for (int i = 0; i < 300; ++i)
+                     log->append(entryWith("entry " + std::to_string(i) + std::string(400, 'x')));
+             }
+             const std::string whole = readBytes(p);
+             ASSERT_GT(whole.size(), 40000u);
+             writeBytes(p, whole.substr(0, whole.size() / 2));
+         },
+         "damaged"},
+        {"a newer schema",
+         [](const std::string& p) {
+             sqlite::Database db(p);
+             db.exec("CREATE TABLE future(x); PRAGMA user_version = 99");
+         },
+         "newer version"},
+    };
+    for (const Case& c : cases) {
+        const std::string file = path(std::string("log-") + std::to_string(&c - cases.data()));
+        c.spoil(file);
+        const std::string before = readBytes(file);
+
+        OpenOutcome outcome = SessionLog::open(file, clock());
+        ASSERT_NE(outcome.log, nullptr) << c.what;
+        EXPECT_NE(outcome.notice.find(c.why), std::string::npos) << c.what << outcome.notice;
+        EXPECT_NE(outcome.notice.find(outcome.setAsidePath), std::string::npos) << c.what;
+        EXPECT_EQ(readBytes(outcome.setAsidePath), before) << c.what;
+        EXPECT_EQ(outcome.log->count({}), 0) << c.what;
+        EXPECT_TRUE(outcome.log->append(entryWith("fresh")).ok()) << c.what;
+
+        // The fresh log opens again without a word.
+        outcome.log.reset();
+        EXPECT_EQ(SessionLog::open(file, clock()).notice, "") << c.what;
+    }
+}
+
+// A log too large for the full check at open is still caught by its header when cut short.
+TEST_F(LogFileTest, ALargeTruncatedLogIsCaughtByItsHeader) {
+    {
+        auto log = openLog(path());
+        std::vector<LogEntry> entries;
+        for (int i = 0; i < 5000; ++i)
+            entries.push_back(entryWith("entry " + std::to_string(i) + std::string(4000, 'x')));
+        log->appendAll(std::move(entries));
+    }
+    const std::uintmax_t size = fs::file_size(path());
+    ASSERT_GT(size, 33u << 20);
+    fs::resize_file(path(), size - 8192);
+    const OpenOutcome outcome = SessionLog::open(path(), clock());
+    EXPECT_NE(outcome.notice.find("damaged"), std::string::npos) << outcome.notice;
+    EXPECT_EQ(fs::file_size(outcome.setAsidePath), size - 8192);
+}
+
+TEST_F(LogFileTest, SetAsideNamesNeverReplaceAnEarlierOne) {
+    std::set<std::string> asides;
+    for (int i = 0; i < 3; ++i) {
+        writeBytes(path(), "not a log at all, try " + std::to_string(i) + std::string(600, '!'));
+        const OpenOutcome outcome = SessionLog::open(path(), clock());  // the same second
+        asides.insert(outcome.setAsidePath);
+    }
+    EXPECT_EQ(asides.size(), 3u);
+    for (const std::string& aside : asides) EXPECT_TRUE(fs::exists(aside)) << aside;
+}
+
+TEST_F(LogFileTest, AFolderThatCannotHoldTheLogGivesANoticeAndNoLog) {
+    const OpenOutcome outcome = SessionLog::open(path("missing/folder/log.sqlite"), clock());
+    EXPECT_EQ(outcome.log, nullptr);
+    EXPECT_NE(outcome.notice.find("cannot be opened"), std::string::npos) << outcome.notice;
+}
+
+// A file-size limit stands in for a full disk: writes past it fail as they would on one.
+TEST_F(LogFileTest, AnAppendThatCannotBeWrittenSaysSoAndTheLogStaysUsable) {
+    auto log = openLog(path());
+    ASSERT_TRUE(log->append(entryWith("before")).ok());
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit limited = saved;
+    limited.rlim_cur = 1 << 20;
+    setrlimit(RLIMIT_FSIZE, &limited);
+    const AppendOutcome failed = log->append(entryWith(std::string(4 << 20, 'y')));
+    setrlimit(RLIMIT_FSIZE, &saved);
+
+    EXPECT_FALSE(failed.ok());
+    EXPECT_FALSE(failed.error.empty());
+    EXPECT_EQ(log->count({}), 1);
+    const AppendOutcome after = log->append(entryWith("after"));
+    EXPECT_TRUE(after.ok()) << after.error;
+    EXPECT_EQ(log->count({}), 2);
+}
+
+}  // namespace
+}  // namespace olvar::log

@@ -1,0 +1,337 @@
+// The session log window on real widgets, and the main window appending to the log.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTreeWidget>
+
+#include <sys/resource.h>
+
+#include "log/log_export.h"
+#include "log/result_entry.h"
+#include "log/session_log.h"
+#include "rtf/plain_text.h"
+#include "support/fake_gui_platform.h"
+#include "view/result_view.h"
+#include "window/session_log_action.h"
+#include "window/session_log_window.h"
+#include "window_fixture.h"
+
+namespace olvar {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A fresh log file in a folder of its own.
+class LogFile {
+  public:
+    LogFile() {
+        folder_ = fs::temp_directory_path() /
+                  ("olvar-log-window-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    ~LogFile() { fs::remove_all(folder_); }
+    std::string path(const std::string& name = "log.sqlite") const {
+        return (folder_ / name).string();
+    }
+    std::unique_ptr<log::SessionLog> open() const {
+        return std::move(log::SessionLog::open(path()).log);
+    }
+
+  private:
+    fs::path folder_;
+};
+
+log::LogEntry chartEntry(const char* kind, const std::string& body) {
+    return log::resultEntry(kind, body, ChartStore{}, {false, "4", "Spring"});
+}
+
+class SessionLogWindowTest : public ::testing::Test {
+  protected:
+    SessionLogWindowTest() {
+        earlier = file.open();
+        log = file.open();
+        first = earlier->append(chartEntry(log::kKindTerrain, "Rocky hills")).id;
+        second =
+            log->append(chartEntry(log::kKindGenerate, "\\b 0:10\\plain\\f2\\fs17  Goblins")).id;
+        third = log->append(log::diceEntry("3d6", "3d6: 4 + 2 + 6 = 12", "12", "12")).id;
+        panel = std::make_unique<SessionLogWindow>(log.get(), platform);
+    }
+
+    // The entry rows in the order shown, as "kind|first line".
+    std::vector<std::string> rows() const {
+        std::vector<std::string> shown;
+        for (int s = 0; s < panel->tvwLog->topLevelItemCount(); ++s) {
+            const QTreeWidgetItem* session = panel->tvwLog->topLevelItem(s);
+            for (int e = 0; e < session->childCount(); ++e)
+                shown.push_back(session->child(e)->text(1).toStdString() + "|" +
+                                session->child(e)->text(2).toStdString());
+        }
+        return shown;
+    }
+    void selectRows(const std::vector<std::pair<int, int>>& sessionAndRow) {
+        panel->tvwLog->clearSelection();
+        for (const auto& [s, e] : sessionAndRow)
+            panel->tvwLog->topLevelItem(s)->child(e)->setSelected(true);
+    }
+
+    LogFile file;
+    std::unique_ptr<log::SessionLog> earlier;
+    std::unique_ptr<log::SessionLog> log;
+    std::int64_t first = 0, second = 0, third = 0;
+    testing::FakeGuiPlatform platform;
+    std::unique_ptr<SessionLogWindow> panel;
+};
+
+TEST_F(SessionLogWindowTest, ListsEntriesNewestFirstUnderTheirSessions) {
+    ASSERT_EQ(panel->tvwLog->topLevelItemCount(), 2);
+    EXPECT_EQ(panel->tvwLog->topLevelItem(0)->text(0).toStdString(),
+              "Session " + std::to_string(log->session()));
+    EXPECT_EQ(panel->tvwLog->topLevelItem(1)->text(0).toStdString(),
+              "Session " + std::to_string(earlier->session()));
+    EXPECT_EQ(rows(), (std::vector<std::string>{"dice|3d6: 4 + 2 + 6 = 12", "generate|0:10 Goblins",
+                                                "terrain|Rocky hills"}));
+    EXPECT_EQ(panel->lblLogStatus->text(), QStringLiteral("3 entries"));
+    // Nothing selected, nothing to act on but Clear All.
+    EXPECT_FALSE(panel->cmdLogCopy->isEnabled());
+    EXPECT_FALSE(panel->cmdLogShow->isEnabled());
+    EXPECT_TRUE(panel->cmdLogClear->isEnabled());
+}
+
+TEST_F(SessionLogWindowTest, SearchAndKindNarrowTheList) {
+    panel->txtLogSearch->setText(QStringLiteral("gob"));
+    EXPECT_EQ(rows(), std::vector<std::string>{"generate|0:10 Goblins"});
+    panel->txtLogSearch->setText(QStringLiteral("dragons"));
+    EXPECT_TRUE(rows().empty());
+    EXPECT_EQ(panel->lblLogStatus->text(), QStringLiteral("No entry matches."));
+    panel->txtLogSearch->clear();
+    panel->cmbLogKind->setCurrentIndex(panel->cmbLogKind->findText(QStringLiteral("terrain")));
+    EXPECT_EQ(rows(), std::vector<std::string>{"terrain|Rocky hills"});
+}
+
+TEST_F(SessionLogWindowTest, CopyTakesTheSelectedEntriesOldestFirstAsOneDocument) {
+    selectRows({{1, 0}, {0, 0}});  // Rocky hills and the dice roll
+    ASSERT_TRUE(panel->cmdLogCopy->isEnabled());
+    panel->cmdLogCopy->click();
+    const auto entries = log->entries(std::vector<std::int64_t>{first, third});
+    EXPECT_EQ(platform.fake.clipboardText, log::exportEntries(entries, log::ExportFormat::Text));
+    EXPECT_EQ(platform.fake.clipboardRtf, log::exportEntries(entries, log::ExportFormat::Rtf));
+    EXPECT_LT(platform.fake.clipboardText.find("Rocky hills"),
+              platform.fake.clipboardText.find("3d6"));
+}
+
+TEST_F(SessionLogWindowTest, SaveWritesTheFormatTheNameAsksFor) {
+    selectRows({{0, 1}});
+    const auto entries = log->entries(std::vector<std::int64_t>{second});
+    const struct {
+        const char* name;
+        log::ExportFormat format;
+    } cases[] = {{"entries.RTF", log::ExportFormat::Rtf},
+                 {"entries.md", log::ExportFormat::Markdown},
+                 {"entries.txt", log::ExportFormat::Text},
+                 {"entries", log::ExportFormat::Text}};
+    for (const auto& c : cases) {
+        platform.fake.saveAnswers.push_back(file.path(c.name));
+        panel->cmdLogSave->click();
+        EXPECT_EQ(readFile(file.path(c.name)), log::exportEntries(entries, c.format)) << c.name;
+    }
+    // A cancelled dialog writes nothing and says nothing.
+    panel->cmdLogSave->click();
+    EXPECT_TRUE(platform.fake.messages.empty());
+
+    platform.fake.saveAnswers.push_back(file.path("no folder/entries.txt"));
+    panel->cmdLogSave->click();
+    ASSERT_EQ(platform.fake.messages.size(), 1u);
+    EXPECT_EQ(platform.fake.messages[0].rfind("Error opening file ", 0), 0u)
+        << platform.fake.messages[0];
+}
+
+TEST_F(SessionLogWindowTest, PrintSendsTheSelectionToThePrinter) {
+    selectRows({{0, 0}, {0, 1}});
+    platform.printerAnswers.push_back(file.path("printed.pdf"));
+    panel->cmdLogPrint->click();
+    const std::string pdf = readFile(file.path("printed.pdf"));
+    EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+    // A cancelled dialog prints nothing.
+    panel->cmdLogPrint->click();
+    EXPECT_EQ(platform.printerRequests.size(), 2u);
+    EXPECT_TRUE(platform.fake.messages.empty());
+}
+
+TEST_F(SessionLogWindowTest, ShowInResultViewHandsOnTheEntrysDocument) {
+    QSignalSpy shown(panel.get(), &SessionLogWindow::showInResultView);
+    selectRows({{0, 1}, {0, 0}});
+    EXPECT_FALSE(panel->cmdLogShow->isEnabled());  // one entry at a time
+    selectRows({{0, 1}});
+    panel->cmdLogShow->click();
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown.at(0).at(0).toString().toStdString(),
+              log->entries(std::vector<std::int64_t>{second}).at(0).rtf);
+}
+
+TEST_F(SessionLogWindowTest, DeleteAsksFirstAndRemovesOnlyOnYes) {
+    selectRows({{0, 0}, {0, 1}});
+    platform.confirmAnswers = {false};
+    panel->cmdLogDelete->click();
+    EXPECT_EQ(log->count({}), 3);
+    ASSERT_EQ(platform.confirmations.size(), 1u);
+    EXPECT_EQ(platform.confirmations[0], "Delete the 2 selected entries from the session log?");
+
+    platform.confirmAnswers = {true};
+    panel->cmdLogDelete->click();
+    EXPECT_EQ(log->count({}), 1);
+    EXPECT_EQ(rows(), std::vector<std::string>{"terrain|Rocky hills"});
+}
+
+TEST_F(SessionLogWindowTest, ClearAllAsksFirstAndEmptiesTheLog) {
+    platform.confirmAnswers = {false, true};
+    panel->cmdLogClear->click();
+    EXPECT_EQ(log->count({}), 3);
+    panel->cmdLogClear->click();
+    EXPECT_EQ(log->count({}), 0);
+    EXPECT_TRUE(rows().empty());
+    EXPECT_EQ(panel->lblLogStatus->text(), QStringLiteral("The log is empty."));
+    EXPECT_FALSE(panel->cmdLogClear->isEnabled());
+}
+
+TEST_F(SessionLogWindowTest, RefreshKeepsTheSelection) {
+    selectRows({{1, 0}});
+    log->append(chartEntry(log::kKindWater, "Clear spring"));
+    panel->refresh();
+    EXPECT_EQ(panel->selectedIds(), std::vector<std::int64_t>{first});
+    EXPECT_EQ(rows().front(), "water|Clear spring");
+}
+
+TEST_F(SessionLogWindowTest, CtrlLShowsTheLogWindow) {
+    QWidget owner;
+    QAction* action = createSessionLogAction(&owner, *panel);
+    EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+    EXPECT_EQ(action->shortcutContext(), Qt::ApplicationShortcut);
+    log->append(chartEntry(log::kKindWater, "Clear spring"));
+    action->trigger();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(rows().front(), "water|Clear spring");  // read again as it opens
+}
+
+TEST(SessionLogWindowWithoutLog, SaysSoAndOffersNothing) {
+    testing::FakeGuiPlatform platform;
+    SessionLogWindow panel(nullptr, platform);
+    EXPECT_EQ(panel.lblLogStatus->text().toStdString(),
+              "There is no session log: results are not being kept.");
+    EXPECT_FALSE(panel.cmdLogClear->isEnabled());
+    EXPECT_FALSE(panel.txtLogSearch->isEnabled());
+}
+
+// ---- The main window appends what it shows ------------------------------------------------
+
+class WindowLogTest : public testing::WindowTest {
+  protected:
+    WindowLogTest() {
+        log = file.open();
+        window->setSessionLog(log.get());
+        loadChart(kTerrainSlot, {{100, "Rocky hills"}});
+        window->EnableDisableButtons();
+    }
+    ~WindowLogTest() override { window->setSessionLog(nullptr); }
+
+    // A terrain roll; the roller may draw more than once.
+    void rollTerrain() {
+        for (int i = 0; i < 10; ++i) random->push(0.4f);
+        window->cmdSecTerrain->click();
+    }
+
+    LogFile file;
+    std::unique_ptr<log::SessionLog> log;
+};
+
+TEST_F(WindowLogTest, AResultShownIsInTheLogAsShown) {
+    QSignalSpy changed(window.get(), &frmEncounters::sessionLogChanged);
+    rollTerrain();
+    const auto entries = log->entries(log::LogFilter{});
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].kind, "terrain");
+    EXPECT_EQ(entries[0].rtf, window->rtbEncounters->rtf());
+    EXPECT_EQ(entries[0].plainText, window->rtbEncounters->plainText());
+    EXPECT_EQ(entries[0].hours, window->hoursText());
+    ASSERT_EQ(entries[0].charts.size(), 1u);
+    EXPECT_EQ(entries[0].charts[0].path, "chart5");
+    EXPECT_EQ(changed.count(), 1);
+
+    // Clear shows no result and keeps nothing.
+    window->cmdEClear->click();
+    EXPECT_EQ(log->count({}), 1);
+}
+
+TEST_F(WindowLogTest, ADiceRollIsKeptWithItsPartsAndTotal) {
+    random->pushRoll(5, 6);
+    window->cmdDBd6->click();
+    platform.fake.promptAnswers = {"2", "6"};
+    random->pushRoll(3, 6);
+    random->pushRoll(6, 6);
+    window->cmdDBXdY->click();
+    window->cmdDBClear->click();  // no roll: nothing kept
+    const auto entries = log->entries(log::LogFilter{});
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].rolled, "2d6");
+    EXPECT_EQ(entries[0].parts, "2d6: 3 + 6 = 9");
+    EXPECT_EQ(entries[0].result, "9");
+    EXPECT_EQ(entries[0].total, "14");
+    EXPECT_EQ(entries[1].parts, "d6: 5");
+}
+
+TEST_F(WindowLogTest, ShowInResultViewPutsTheDocumentBackWithoutANewEntry) {
+    rollTerrain();
+    const std::string shown = window->rtbEncounters->rtf();
+    window->cmdEClear->click();
+    window->showLoggedDocument(log->entries(log::LogFilter{}).at(0).rtf);
+    EXPECT_EQ(window->rtbEncounters->rtf(), shown);
+    EXPECT_TRUE(window->cmdECopy->isEnabled());
+    EXPECT_EQ(log->count({}), 1);
+}
+
+// A file-size limit stands in for a full disk.
+TEST_F(WindowLogTest, AFullDiskIsToldOnceAndTheResultStillShows) {
+    loadChart(kTerrainSlot, {{100, std::string(3 << 20, 'h')}});
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit limited = saved;
+    limited.rlim_cur = 1 << 20;
+    setrlimit(RLIMIT_FSIZE, &limited);
+    rollTerrain();
+    rollTerrain();
+    setrlimit(RLIMIT_FSIZE, &saved);
+
+    EXPECT_GT(window->rtbEncounters->plainText().size(), std::size_t{3 << 20});
+    ASSERT_EQ(platform.fake.messages.size(), 1u);
+    EXPECT_EQ(platform.fake.messages[0].rfind("The session log could not be written: ", 0), 0u)
+        << platform.fake.messages[0];
+    EXPECT_EQ(log->count({}), 0);
+
+    // With room on the disk again, results are kept again.
+    loadChart(kTerrainSlot, {{100, "Rocky hills"}});
+    rollTerrain();
+    EXPECT_EQ(log->count({}), 1);
+}
+
+}  // namespace
+}  // namespace olvar

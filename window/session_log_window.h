@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <QWidget>
+
+#include "log/log_export.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+
+namespace olvar {
+
+class GuiPlatform;
+namespace log {
+class SessionLog;
+}
+
+// The session log in a window of its own: the entries newest first under their sessions, one
+// line an entry (time, kind, first line), a search box and a filter by kind. Copy, Save and
+// Print take the selected entries as one document with a heading for each, oldest first; Show
+// in Result View puts the entry back in the main window's view; Delete and Clear All ask first.
+// Without a log (it could not be opened) the window says so and offers nothing.
+class SessionLogWindow : public QWidget {
+    Q_OBJECT
+  public:
+    // The list shows this many entries at most: the newest that match.
+    static constexpr int kListLimit = 500;
+
+    SessionLogWindow(log::SessionLog* log, GuiPlatform& platform, QWidget* parent = nullptr);
+
+    // Reads the list again from the log, keeping the selection where it can.
+    void refresh();
+    // The ids of the selected entries, oldest first.
+    std::vector<std::int64_t> selectedIds() const;
+
+    QLineEdit* txtLogSearch = nullptr;
+    QComboBox* cmbLogKind = nullptr;
+    QTreeWidget* tvwLog = nullptr;
+    QLabel* lblLogStatus = nullptr;
+    QPushButton* cmdLogCopy = nullptr;
+    QPushButton* cmdLogSave = nullptr;
+    QPushButton* cmdLogPrint = nullptr;
+    QPushButton* cmdLogShow = nullptr;
+    QPushButton* cmdLogDelete = nullptr;
+    QPushButton* cmdLogClear = nullptr;
+
+  signals:
+    // Show in Result View: the whole RTF document of the entry.
+    void showInResultView(const QString& rtf);
+
+  private:
+    void updateButtons();
+    std::string selectedDocument(log::ExportFormat format);
+    void copySelected();
+    void saveSelected();
+    void printSelected();
+    void showSelected();
+    void deleteSelected();
+    void clearAll();
+    // A failed read or write of the log, told in a message box.
+    void tell(const std::string& what, const std::string& why);
+
+    log::SessionLog* log_;
+    GuiPlatform& platform_;
+};
+
+}  // namespace olvar
