@@ -53,6 +53,7 @@ std::optional<Command> commandNamed(std::string_view word) {
     if (word == "dice") return Command::Dice;
     if (word == "check") return Command::Check;
     if (word == "render") return Command::Render;
+    if (word == "journey") return Command::Journey;
     return std::nullopt;
 }
 
@@ -61,6 +62,7 @@ bool takesValue(std::string_view name) {
         "--charts", "--hours",  "--season", "--seed",   "--times", "--as",
         "--pdf",    "--spring", "--summer", "--autumn", "--winter"};
     return std::find(kValued.begin(), kValued.end(), name) != kValued.end() ||
+           journeyOptionTakesValue(name) ||
            std::any_of(kSlotOptions.begin(), kSlotOptions.end(),
                        [&](const SlotOption& option) { return option.name == name; });
 }
@@ -79,6 +81,8 @@ const char* commandName(Command command) {
             return "check";
         case Command::Render:
             return "render";
+        case Command::Journey:
+            return "journey";
         case Command::None:
             break;
     }
@@ -184,6 +188,9 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
             if (value->empty()) return fail("--pdf needs a file name");
             options.pdfOut = *value;
             pdfGiven = true;
+        } else if (isJourneyOption(name)) {
+            const std::string error = readJourneyOption(options.journey, name, value.value_or(""));
+            if (!error.empty()) return fail(error);
         } else if (const auto slot =
                        std::find_if(kSlotOptions.begin(), kSlotOptions.end(),
                                     [&](const SlotOption& option) { return option.name == name; });
@@ -214,6 +221,8 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
         return fail("--times does not apply to " + commandWord);
     if (asGiven && options.command != Command::Check) return fail("--as applies to check only");
     if (pdfGiven && options.command != Command::Render) return fail("--pdf applies to render only");
+    if (!options.journey.firstGiven.empty() && options.command != Command::Journey)
+        return fail(options.journey.firstGiven + " applies to journey only");
 
     switch (options.command) {
         case Command::Generate:
@@ -246,6 +255,13 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
         case Command::Render:
             if (positional.size() != 1) return fail("render takes one RTF file");
             options.files = positional;
+            break;
+        case Command::Journey:
+            if (!positional.empty()) return fail("journey takes no argument");
+            if (const std::string missing = missingJourneyOption(options.journey); !missing.empty())
+                return fail(missing);
+            if (options.rtf && options.journey.markdown)
+                return fail("--rtf and --markdown cannot both be given");
             break;
         case Command::None:
             break;

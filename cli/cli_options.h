@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "charts/chart_record.h"
+#include "cli/journey_options.h"
 
 namespace olvar::cli {
 
-enum class Command { None, Generate, Roll, Dice, Check, Render };
+enum class Command { None, Generate, Roll, Dice, Check, Render, Journey };
 
 // What `check --as` asks for; Auto tells the kind from the file's extension and header.
 enum class CheckKind { Auto, Main, Secondary, Weather };
@@ -35,6 +36,7 @@ struct CliOptions {
     std::vector<std::string> files;       // check: FILE...; render: FILE.rtf
     CheckKind checkAs = CheckKind::Auto;  // --as
     std::string pdfOut;                   // render --pdf OUT.pdf
+    JourneyOptions journey;               // journey: --days, --plan, ...
 
     // The hours text the generators read: as given, else 2 when still and 4 when moving.
     std::string hoursText() const { return hours ? *hours : (still ? "2" : "4"); }

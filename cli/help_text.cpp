@@ -21,10 +21,22 @@ constexpr const char* kChartOptions =
     "  --rtf              write the RTF document instead of its plain text\n"
     "  --help             this help, or a command's with the command\n";
 
+constexpr const char* kJourneyHelp =
+    "Usage: olvar-encounters-cli [OPTIONS] journey --days N --plan PLAN [--start HH:MM]\n"
+    "       [--persistence P] [--daily social,veg,water,terrain] [--markdown]\n"
+    "Rolls a journey of N days (1 to 365). Every day begins at the start time (default 06:00)\n"
+    "and follows the plan: segments such as \"moving 4, moving 4, still 16\", together at most\n"
+    "24 hours, each rolled as generate rolls a stretch and timed in clock time. Each day has a\n"
+    "weather report of the season; from day 2 on each of its items keeps the day before's text\n"
+    "with the chance P (0 to 1, default 0.5) and is otherwise rolled afresh. --daily rolls\n"
+    "those secondary charts once a day. The seed is shown in the document; --seed N replays a\n"
+    "journey. --markdown writes Markdown instead of plain text. Needs the main and the four\n"
+    "secondary charts.\n\n";
+
 }  // namespace
 
 const char* usageHint() {
-    return "Usage: olvar-encounters-cli [OPTIONS] generate|roll|dice|check|render ... "
+    return "Usage: olvar-encounters-cli [OPTIONS] generate|roll|dice|check|render|journey ... "
            "(olvar-encounters-cli --help for more)";
 }
 
@@ -63,6 +75,8 @@ std::string helpText(Command command) {
             return "Usage: olvar-encounters-cli render FILE.rtf [--pdf OUT.pdf]\n"
                    "Writes the plain text of an RTF document as the result view reads it, or "
                    "prints it to\na PDF file as the window's Print does.\n";
+        case Command::Journey:
+            return std::string(kJourneyHelp) + kChartOptions;
         case Command::None:
             break;
     }
@@ -75,7 +89,9 @@ std::string helpText(Command command) {
                "                                       single-chart rolls\n"
                "  dice open|high|low|dN|XdN [--times N] dice-bar rolls\n"
                "  check [--as KIND] FILE...            load chart files and report problems\n"
-               "  render FILE.rtf [--pdf OUT.pdf]      a result document as text or PDF\n\n") +
+               "  render FILE.rtf [--pdf OUT.pdf]      a result document as text or PDF\n"
+               "  journey --days N --plan PLAN [...]   days of travel and camp with their "
+               "weather\n\n") +
            kChartOptions +
            "\nResults go to standard output, messages to standard error. Exit status: 0 all "
            "well,\n1 a needed chart failed to load or is missing, a check failed, a file could "

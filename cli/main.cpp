@@ -6,6 +6,7 @@
 #include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "cli/help_text.h"
+#include "cli/journey_command.h"
 #include "cli/pdf_export.h"
 
 int main(int argc, char** argv) {
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
                 if (!readRtfDocument(options.files.front(), rtf, std::cerr)) return kExitFailed;
                 return printToPdf(rtf, options.pdfOut, std::cerr) ? kExitOk : kExitFailed;
             }
+        case Command::Journey:
+            return runJourney(options, std::cout, std::cerr);
         case Command::None:
             break;
     }
