@@ -10,6 +10,7 @@
 #include "view/result_view.h"
 #include "window/app_icon.h"
 #include "window/control_geometry.h"
+#include "window/journey_action.h"
 
 namespace olvar {
 
@@ -37,6 +38,7 @@ frmEncounters::frmEncounters(GuiPlatform& platform, std::unique_ptr<RandomSource
     connectDiceBar();
     connectOutputActions();
     installDefaultKeys();
+    createJourneyAction(*this);
 }
 
 frmEncounters::~frmEncounters() = default;
