@@ -8,8 +8,7 @@
 namespace olvar {
 
 // The random source of one journey: it starts from the seed, and its re-seeds (one before every
-// open-ended roll) mix in a count of 0, 1, 2, ... instead of the clock, so that the seed alone
-// decides every draw.
+// open-ended roll) leave it as it is, so that the seed alone decides every draw.
 std::unique_ptr<RandomSource> makeJourneyRandom(std::uint32_t seed);
 
 // A seed for a journey whose seed was not typed, from a clock reading.
