@@ -172,6 +172,7 @@ JourneyDialog::JourneyDialog(const ChartStore& store, Platform& settings, std::i
         const int index = cmbJourneyPreset->currentIndex();
         if (index >= 0) setPlan(planPresets()[static_cast<std::size_t>(index)].plan);
     });
+    connect(txtJourneySeed, &QLineEdit::textChanged, this, [this] { refresh(); });
     connect(bbxJourney, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(bbxJourney, &QDialogButtonBox::rejected, this, &QDialog::reject);
     refresh();
@@ -229,6 +230,8 @@ void JourneyDialog::refresh() {
         problem = "A journey needs charts with rows for: " + missing + ".";
     else if (const std::string wrong = journeyProblem(journey(0)); !wrong.empty())
         problem = "The journey cannot start: " + wrong + ".";
+    else if (!txtJourneySeed->text().isEmpty() && !typedSeed())
+        problem = "The journey cannot start: the seed must be 0 to 4294967295.";
     lblJourneyProblem->setText(qs(problem));
     lblJourneyProblem->setVisible(!problem.empty());
     bbxJourney->button(QDialogButtonBox::Ok)->setEnabled(problem.empty());
@@ -246,11 +249,15 @@ Journey JourneyDialog::journey(std::uint64_t clockTicks) const {
     if (chkJourneyVeg->isChecked()) journey.dailySlots.push_back(kVegetationSlot);
     if (chkJourneyWater->isChecked()) journey.dailySlots.push_back(kWaterSlot);
     if (chkJourneyTerrain->isChecked()) journey.dailySlots.push_back(kTerrainSlot);
+    journey.seed = typedSeed().value_or(journeySeedFromClock(clockTicks));
+    return journey;
+}
+
+std::optional<std::uint32_t> JourneyDialog::typedSeed() const {
     bool typed = false;
     const qulonglong seed = txtJourneySeed->text().toULongLong(&typed);
-    journey.seed = typed && seed <= 0xFFFFFFFFull ? static_cast<std::uint32_t>(seed)
-                                                  : journeySeedFromClock(clockTicks);
-    return journey;
+    if (!typed || seed > 0xFFFFFFFFull) return std::nullopt;
+    return static_cast<std::uint32_t>(seed);
 }
 
 void JourneyDialog::saveSettings() const {

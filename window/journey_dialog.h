@@ -80,6 +80,8 @@ class JourneyDialog : public QDialog {
     Segment segmentAt(int row) const;
     void moveSegment(int by);
     void refresh();
+    // The seed typed in its box, when it is one.
+    std::optional<std::uint32_t> typedSeed() const;
 
     const ChartStore& store_;
     Platform& settings_;

@@ -99,6 +99,15 @@ TEST_F(JourneyDialogTest, PlanRowsAreAddedRemovedAndReordered) {
     EXPECT_EQ(dayPlanText(dialog.plan()), "still 24");
 }
 
+TEST_F(JourneyDialogTest, ASeedBeyondThirtyTwoBitsIsRefused) {
+    JourneyDialog dialog(*store, settings, kSpring);
+    dialog.txtJourneySeed->setText(QStringLiteral("4294967296"));
+    EXPECT_FALSE(okEnabled(dialog));
+    dialog.txtJourneySeed->setText(QStringLiteral("4294967295"));
+    EXPECT_TRUE(okEnabled(dialog));
+    EXPECT_EQ(dialog.journey(0).seed, 4294967295u);
+}
+
 TEST_F(JourneyDialogTest, RemembersItsValuesButNotTheSeason) {
     {
         JourneyDialog dialog(*store, settings, kSpring);
