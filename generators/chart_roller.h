@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "charts/chart_record.h"
 #include "generators/party_state.h"

@@ -80,7 +80,7 @@ JourneyDialog::JourneyDialog(const ChartStore& store, Platform& settings, std::i
     cmbJourneyPreset = named(new QComboBox(this), "cmbJourneyPreset");
     for (const PlanPreset& preset : planPresets())
         cmbJourneyPreset->addItem(qs(std::string(preset.name) + ": " + dayPlanText(preset.plan)));
-    cmdJourneyPreset = named(new QPushButton(tr("Use &preset"), this), "cmdJourneyPreset");
+    cmdJourneyPreset = named(new QPushButton(tr("Use prese&t"), this), "cmdJourneyPreset");
 
     cmbJourneySeason = named(new QComboBox(this), "cmbJourneySeason");
     for (std::int16_t season = 1; season <= kSeasonCount; ++season)
