@@ -260,6 +260,9 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
             if (!positional.empty()) return fail("journey takes no argument");
             if (const std::string missing = missingJourneyOption(options.journey); !missing.empty())
                 return fail(missing);
+            if (options.hours)
+                return fail(
+                    "--hours does not apply to journey: the plan gives each segment's hours");
             if (options.rtf && options.journey.markdown)
                 return fail("--rtf and --markdown cannot both be given");
             break;

@@ -96,7 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
                       {"journey", "--days", "1", "--plan", "still 8", "--rtf", "--markdown"},
                       "--rtf and --markdown cannot both be given"},
         JourneyReject{
-            "OnlyForJourney", {"generate", "--days", "3"}, "--days applies to journey only"}));
+            "OnlyForJourney", {"generate", "--days", "3"}, "--days applies to journey only"},
+        JourneyReject{"HoursFromThePlan",
+                      {"journey", "--days", "1", "--plan", "still 8", "--hours", "3"},
+                      "--hours does not apply to journey: the plan gives each segment's hours"}));
 
 }  // namespace
 }  // namespace olvar::cli
