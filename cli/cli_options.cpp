@@ -58,6 +58,7 @@ std::optional<Command> commandNamed(std::string_view word) {
     if (word == "check") return Command::Check;
     if (word == "render") return Command::Render;
     if (word == "log") return Command::Log;
+    if (word == "journey") return Command::Journey;
     return std::nullopt;
 }
 
@@ -67,6 +68,7 @@ bool takesValue(std::string_view name) {
         "--pdf",     "--spring", "--summer", "--autumn", "--winter", "--log",
         "--session", "--kind",   "--search", "--since",  "--format"};
     return std::find(kValued.begin(), kValued.end(), name) != kValued.end() ||
+           journeyOptionTakesValue(name) ||
            std::any_of(kSlotOptions.begin(), kSlotOptions.end(),
                        [&](const SlotOption& option) { return option.name == name; });
 }
@@ -87,6 +89,8 @@ const char* commandName(Command command) {
             return "render";
         case Command::Log:
             return "log";
+        case Command::Journey:
+            return "journey";
         case Command::None:
             break;
     }
@@ -226,6 +230,9 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
                             *value + "'");
             options.logSince = *value;
             selectionGiven = true;
+        } else if (isJourneyOption(name)) {
+            const std::string error = readJourneyOption(options.journey, name, value.value_or(""));
+            if (!error.empty()) return fail(error);
         } else if (const auto slot =
                        std::find_if(kSlotOptions.begin(), kSlotOptions.end(),
                                     [&](const SlotOption& option) { return option.name == name; });
@@ -274,6 +281,8 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
             return fail("--format applies to check --odds and log export only");
         }
     }
+    if (!options.journey.firstGiven.empty() && options.command != Command::Journey)
+        return fail(options.journey.firstGiven + " applies to journey only");
 
     switch (options.command) {
         case Command::Generate:
@@ -331,6 +340,16 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
             }
             break;
         }
+        case Command::Journey:
+            if (!positional.empty()) return fail("journey takes no argument");
+            if (const std::string missing = missingJourneyOption(options.journey); !missing.empty())
+                return fail(missing);
+            if (options.hours)
+                return fail(
+                    "--hours does not apply to journey: the plan gives each segment's hours");
+            if (options.rtf && options.journey.markdown)
+                return fail("--rtf and --markdown cannot both be given");
+            break;
         case Command::None:
             break;
     }

@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "charts/chart_record.h"
+#include "cli/journey_options.h"
 
 namespace olvar::cli {
 
-enum class Command { None, Generate, Roll, Dice, Check, Render, Log };
+enum class Command { None, Generate, Roll, Dice, Check, Render, Log, Journey };
 
 // What `log` does.
 enum class LogAction { List, Show, Export };
@@ -51,6 +52,7 @@ struct CliOptions {
     std::string logSearch;                   // --search WORDS
     std::string logSince;                    // --since DATE, as typed and checked
     std::string logFormat = "text";          // --format text|rtf|markdown|json
+    JourneyOptions journey;                  // journey: --days, --plan, ...
 
     // The hours text the generators read: as given, else 2 when still and 4 when moving.
     std::string hoursText() const { return hours ? *hours : (still ? "2" : "4"); }

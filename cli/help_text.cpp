@@ -42,10 +42,22 @@ constexpr const char* kLogHelp =
     "The log is the file --log names, else $XDG_DATA_HOME/Olvar Encounters/log.sqlite\n"
     "($XDG_DATA_HOME defaults to ~/.local/share), the window's own log.\n";
 
+constexpr const char* kJourneyHelp =
+    "Usage: olvar-encounters-cli [OPTIONS] journey --days N --plan PLAN [--start HH:MM]\n"
+    "       [--persistence P] [--daily social,veg,water,terrain] [--markdown]\n"
+    "Rolls a journey of N days (1 to 365). Every day begins at the start time (default 06:00)\n"
+    "and follows the plan: segments such as \"moving 4, moving 4, still 16\", together at most\n"
+    "24 hours, each rolled as generate rolls a stretch and timed in clock time. Each day has a\n"
+    "weather report of the season; from day 2 on each of its items keeps the day before's text\n"
+    "with the chance P (0 to 1, default 0.5) and is otherwise rolled afresh. --daily rolls\n"
+    "those secondary charts once a day. The seed is shown in the document; --seed N replays a\n"
+    "journey. --markdown writes Markdown instead of plain text. Needs the main and the four\n"
+    "secondary charts.\n\n";
+
 }  // namespace
 
 const char* usageHint() {
-    return "Usage: olvar-encounters-cli [OPTIONS] generate|roll|dice|check|render|log ... "
+    return "Usage: olvar-encounters-cli [OPTIONS] generate|roll|dice|check|render|log|journey ... "
            "(olvar-encounters-cli --help for more)";
 }
 
@@ -99,6 +111,8 @@ std::string helpText(Command command) {
                    "prints it to\na PDF file as the window's Print does.\n";
         case Command::Log:
             return kLogHelp;
+        case Command::Journey:
+            return std::string(kJourneyHelp) + kChartOptions;
         case Command::None:
             break;
     }
@@ -113,7 +127,10 @@ std::string helpText(Command command) {
                "  check [--as KIND] FILE...            load chart files and report problems\n"
                "  check --odds [--format F] FILE...    each row's chances and every hazard\n"
                "  render FILE.rtf [--pdf OUT.pdf]      a result document as text or PDF\n"
-               "  log list|show|export ...             the session log\n\n") +
+               "  log list|show|export ...             the session log\n"
+
+               "  journey --days N --plan PLAN [...]   days of travel and camp with their "
+               "weather\n\n") +
            kChartOptions +
            "\nResults go to standard output, messages to standard error. Exit status: 0 all "
            "well,\n1 a needed chart failed to load or is missing, a check failed, a file could "

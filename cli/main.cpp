@@ -6,6 +6,7 @@
 #include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "cli/help_text.h"
+#include "cli/journey_command.h"
 #include "cli/log_commands.h"
 #include "cli/pdf_helper.h"
 
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
             }
         case Command::Log:
             return runLog(options, std::cout, std::cerr);
+        case Command::Journey:
+            return runJourney(options, std::cout, std::cerr);
         case Command::None:
             break;
     }

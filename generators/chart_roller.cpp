@@ -95,6 +95,20 @@ class DepthGuard {
 
 }  // namespace
 
+std::string weatherReportText(const WeatherItems& items) {
+    std::string report = "\\par    \\ul Temperature\\plain\\f2\\fs17 : ";
+    report += items[0];
+    report += "\\par    \\ul Humidity\\plain\\f2\\fs17 : ";
+    report += items[1];
+    report += "\\par    \\ul Cloud\\plain\\f2\\fs17 : ";
+    report += items[2];
+    report += "\\par    \\ul Precipitation\\plain\\f2\\fs17 : ";
+    report += items[3];
+    report += "\\par    \\ul Wind\\plain\\f2\\fs17 : ";
+    report += items[4];
+    return report;
+}
+
 ChartRoller::ChartRoller(const ChartStore& store, RandomSource& random, const PartyState& party)
     : store_(store), random_(random), party_(party) {}
 
@@ -159,8 +173,16 @@ std::string ChartRoller::LinkedEncounter(const std::string& chart) {
             return RandomEncounter(kAnimalsSlot);
         case 'M':
             return RandomEncounter(kMonstersSlot);
-        case 'C':
-            return "Weather Change" + RandomWeather(party_.currentSeason());
+        case 'C': {
+            const std::int16_t season = party_.currentSeason();
+            if (!weatherChanged_ || !isSeason(season) || store_.weatherCharts[season].count <= 0)
+                return "Weather Change" + RandomWeather(season);
+            WeatherItems items;
+            for (std::int16_t item = 1; item <= 5; ++item)
+                items[item - 1] = RandomWeatherItem(season, item);
+            weatherChanged_(items);
+            return "Weather Change" + weatherReportText(items);
+        }
         default:
             return chart.substr(1);
     }
@@ -171,17 +193,10 @@ std::string ChartRoller::RandomWeather(std::int16_t chartNumber) {
         return weatherFallback(chartNumber);
     }
     // Each item rolls its own row; the calls are made in this order.
-    std::string report = "\\par    \\ul Temperature\\plain\\f2\\fs17 : ";
-    report += RandomWeatherItem(chartNumber, 1);
-    report += "\\par    \\ul Humidity\\plain\\f2\\fs17 : ";
-    report += RandomWeatherItem(chartNumber, 2);
-    report += "\\par    \\ul Cloud\\plain\\f2\\fs17 : ";
-    report += RandomWeatherItem(chartNumber, 3);
-    report += "\\par    \\ul Precipitation\\plain\\f2\\fs17 : ";
-    report += RandomWeatherItem(chartNumber, 4);
-    report += "\\par    \\ul Wind\\plain\\f2\\fs17 : ";
-    report += RandomWeatherItem(chartNumber, 5);
-    return report;
+    WeatherItems items;
+    for (std::int16_t item = 1; item <= 5; ++item)
+        items[item - 1] = RandomWeatherItem(chartNumber, item);
+    return weatherReportText(items);
 }
 
 std::string ChartRoller::RandomWeatherItem(std::int16_t chartNumber, std::int16_t itemNumber) {

@@ -49,15 +49,16 @@ std::string formatEncounterBody(const std::vector<TimedEncounter>& encounters) {
     return body;
 }
 
-std::string GenerateEncounterBody(ChartRoller& roller, RandomSource& random,
-                                  const PartyState& party, Platform& platform) {
+std::vector<TimedEncounter> rollEncounterList(ChartRoller& roller, RandomSource& random,
+                                              const PartyState& party, bool& reachedLimit) {
+    reachedLimit = false;
     std::vector<TimedEncounter> encounters;
     for (;;) {
         std::string text = roller.RandomEncounter(kMainSlot);
         if (text.empty()) break;
         if (static_cast<int>(encounters.size()) == kMaxEncounters) {
             // The 26th result is dropped.
-            platform.showMessage("Warning: too many encounters generated");
+            reachedLimit = true;
             break;
         }
         // The hours are read anew for every entry, and the minute's draw follows the roll.
@@ -66,6 +67,15 @@ std::string GenerateEncounterBody(ChartRoller& roller, RandomSource& random,
         encounters.push_back(TimedEncounter{minute, std::move(text)});
     }
     sortByMinute(encounters);
+    return encounters;
+}
+
+std::string GenerateEncounterBody(ChartRoller& roller, RandomSource& random,
+                                  const PartyState& party, Platform& platform) {
+    bool reachedLimit = false;
+    const std::vector<TimedEncounter> encounters =
+        rollEncounterList(roller, random, party, reachedLimit);
+    if (reachedLimit) platform.showMessage("Warning: too many encounters generated");
     return formatEncounterBody(encounters);
 }
 

@@ -30,6 +30,12 @@ void sortByMinute(std::vector<TimedEncounter>& encounters);
 // (a three-digit hour keeps its last two). No entries give the "No encounters." body.
 std::string formatEncounterBody(const std::vector<TimedEncounter>& encounters);
 
+// The encounters of one stretch as Generate rolls them: on the main chart until it gives no
+// encounter or the list holds 25 entries (reachedLimit is then set and the 26th result dropped),
+// each with a minute within the hours text read anew per entry, sorted by minute.
+std::vector<TimedEncounter> rollEncounterList(ChartRoller& roller, RandomSource& random,
+                                              const PartyState& party, bool& reachedLimit);
+
 // One press of Generate: rolls on the main chart until it gives no encounter or the list holds
 // 25 entries (the warning goes through the platform), gives each entry a minute within the hours
 // text, sorts by minute and gives the RTF body of the timed list.

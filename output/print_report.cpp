@@ -1,6 +1,7 @@
 #include "output/print_report.h"
 
 #include "charts/text_decoding.h"
+#include "output/journey_report.h"
 #include "output/result_document.h"
 
 namespace olvar {
@@ -69,6 +70,7 @@ std::string reportDocument(const ReportParameters& parameters, std::string_view 
     report += "\\tab\\ul Water Source\\plain\\f2\\fs24 : " + rtfText(parameters.water) + "\\par ";
     report += "\\ul Weather\\plain\\f2\\fs24 : " + rtfText(parameters.season);
     report += "\\tab\\ul Terrain\\plain\\f2\\fs24 : " + rtfText(parameters.terrain) + "\\par ";
+    if (!parameters.journey.empty()) report += journeyReportLine(rtfText(parameters.journey));
     report += "\\par\\b Encounters:\\plain\\f2\\fs24\\par\\par ";
     report += printedBody(viewRtf);
     report += rtfFooter();

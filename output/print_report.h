@@ -16,6 +16,7 @@ struct ReportParameters {
     bool still = false;
     std::string hours;
     std::string season;
+    std::string journey;  // a journey's parameters when the result is a journey
 };
 
 // The result as printed: the view's document without rtfHeader at its start and rtfFooter at

@@ -11,6 +11,7 @@
 #include "window/app_icon.h"
 #include "window/chart_odds_action.h"
 #include "window/control_geometry.h"
+#include "window/journey_action.h"
 
 namespace olvar {
 
@@ -39,6 +40,7 @@ frmEncounters::frmEncounters(GuiPlatform& platform, std::unique_ptr<RandomSource
     connectOutputActions();
     installDefaultKeys();
     createChartOddsAction(*this);
+    createJourneyAction(*this);
 }
 
 frmEncounters::~frmEncounters() = default;

@@ -5,6 +5,7 @@
 #include "output/print_report.h"
 #include "view/result_view.h"
 #include "window/frm_encounters.h"
+#include "window/journey_action.h"
 #include "window/print_result.h"
 #include "window/save_result.h"
 
@@ -26,7 +27,9 @@ void frmEncounters::saveResult() {
 }
 
 void frmEncounters::printResult() {
-    printResultReport(platform_, *rtbEncounters, reportParameters());
+    ReportParameters parameters = reportParameters();
+    parameters.journey = shownJourneyParameters(*this);
+    printResultReport(platform_, *rtbEncounters, parameters);
 }
 
 ReportParameters frmEncounters::reportParameters() const {

@@ -141,7 +141,8 @@ TEST_P(CommandHelp, GoesToStandardOutput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CommandHelp,
-                         ::testing::Values("generate", "roll", "dice", "check", "render"));
+                         ::testing::Values("generate", "roll", "dice", "check", "render",
+                                           "journey"));
 
 // --- generate -------------------------------------------------------------------------------
 
@@ -565,6 +566,74 @@ TEST_F(CliRun, EveryCommandWorksOnTheSamples) {
     const Outcome checked = run(check);
     EXPECT_EQ(checked.exitCode, 0) << checked.err;
     EXPECT_EQ(checked.out.find("failed"), std::string::npos) << checked.out;
+}
+
+}  // namespace
+
+// --- journey --------------------------------------------------------------------------------
+
+namespace {
+
+class JourneyRun : public CliRun {};
+
+TEST_F(JourneyRun, ABadPlanIsAUsageErrorNamingTheSegment) {
+    const Outcome result =
+        run(with(fullSet(), {"journey", "--days", "2", "--plan", "moving 4, camping 8"}));
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find("segment 2 ('camping 8') must begin with moving or still"),
+              std::string::npos)
+        << result.err;
+}
+
+TEST_F(JourneyRun, TheSeedReplaysTheJourneyAndIsShown) {
+    const std::vector<std::string> arguments =
+        with(fullSet(), {"--seed", "77", "journey", "--days", "3", "--plan", "moving 4, still 20"});
+    const Outcome first = run(arguments);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(run(arguments).out, first.out);
+    const std::vector<std::string> text = lines(first.out);
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.front(),
+              "Journey: 3 days from 06:00; plan: moving 4, still 20; season: Spring; weather "
+              "persistence: 0.5; daily rolls: none; seed: 77");
+    EXPECT_NE(first.out.find("\nDay 3\n"), std::string::npos);
+    EXPECT_NE(first.out.find("\n10:00\xE2\x80\x93"
+                             "06:00 still\n"),
+              std::string::npos);
+}
+
+TEST_F(JourneyRun, WithoutASeedTheDrawnOneReplaysIt) {
+    const std::vector<std::string> journey{"journey", "--days", "2", "--plan", "moving 8", "--rtf"};
+    const Outcome drawn = run(with(fullSet(), journey));
+    ASSERT_EQ(drawn.exitCode, 0) << drawn.err;
+    const std::smatch found = [&] {
+        std::smatch match;
+        std::regex_search(drawn.out, match, std::regex("seed: ([0-9]+)"));
+        return match;
+    }();
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(run(with(with(fullSet(), {"--seed", found[1].str()}), journey)).out, drawn.out);
+}
+
+TEST_F(JourneyRun, MarkdownHasDayAndSegmentHeadings) {
+    const Outcome result = run(with(
+        fullSet(), {"--seed", "1", "journey", "--days", "2", "--plan", "still 2", "--markdown"}));
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out.rfind("# Journey\n", 0), 0u);
+    EXPECT_NE(result.out.find("\n## Day 2\n"), std::string::npos);
+    EXPECT_NE(result.out.find("\n### 06:00\xE2\x80\x93"
+                              "08:00 still\n"),
+              std::string::npos);
+}
+
+TEST_F(JourneyRun, NeedsTheChartsGenerateNeeds) {
+    const Outcome result =
+        run({"--main", chart("Trail.oen", "OlvarWorks - Encounter", {"50,50,Wolves"}), "journey",
+             "--days", "1", "--plan", "moving 4"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("journey needs charts with rows for: "), std::string::npos)
+        << result.err;
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+#include "cli/journey_command.h"
+
+#include <chrono>
+#include <memory>
+#include <ostream>
+#include <random>
+
+#include "cli/chart_files.h"
+#include "cli/commands.h"
+#include "cli/console_platform.h"
+#include "journeys/journey_document.h"
+#include "journeys/journey_markdown.h"
+#include "journeys/journey_random.h"
+#include "journeys/journey_roll.h"
+#include "output/result_document.h"
+#include "rtf/plain_text.h"
+
+namespace olvar::cli {
+
+Journey journeyFromOptions(const CliOptions& options, std::uint32_t seed) {
+    Journey journey;
+    journey.days = options.journey.days.value_or(1);
+    journey.startMinute = options.journey.startMinute;
+    journey.plan = options.journey.plan.value_or(std::vector<Segment>{});
+    journey.season = options.season;
+    journey.persistence = options.journey.persistence;
+    journey.dailySlots = options.journey.dailySlots;
+    journey.seed = seed;
+    return journey;
+}
+
+int runJourney(const CliOptions& options, std::ostream& out, std::ostream& errors) {
+    ConsolePlatform platform(errors, options.seed);
+    const ChartFilesOutcome found = findChartFiles(options);
+    if (!found.error.empty()) {
+        errors << "olvar-encounters-cli: " << found.error << '\n';
+        return kExitFailed;
+    }
+    auto store = std::make_unique<ChartStore>();
+    if (!loadChartFiles(found.files, *store, platform, errors)) return kExitFailed;
+    const std::string missing =
+        emptySlots(*store, {kMainSlot, kSocialSlot, kVegetationSlot, kWaterSlot, kTerrainSlot});
+    if (!missing.empty()) {
+        errors << "olvar-encounters-cli: journey needs charts with rows for: " << missing << '\n';
+        return kExitFailed;
+    }
+
+    const std::uint32_t seed =
+        options.seed ? static_cast<std::uint32_t>(*options.seed)
+                     : journeySeedFromClock(
+                           static_cast<std::uint64_t>(
+                               std::chrono::system_clock::now().time_since_epoch().count()) ^
+                           std::random_device{}());
+    const JourneyOutcome outcome = rollJourney(*store, journeyFromOptions(options, seed));
+    if (options.journey.markdown) {
+        out << journeyMarkdown(outcome);
+        return kExitOk;
+    }
+    const std::string document = resultDocument(journeyBody(outcome));
+    out << (options.rtf ? document : rtfToPlainText(document)) << '\n';
+    return kExitOk;
+}
+
+}  // namespace olvar::cli

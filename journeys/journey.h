@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "charts/chart_record.h"
+
+namespace olvar {
+
+// The limits of a journey.
+inline constexpr int kMaxJourneyDays = 365;
+inline constexpr double kHoursPerDay = 24.0;
+inline constexpr int kMinutesPerDay = 24 * 60;
+
+enum class SegmentMode { Moving, Still };
+
+// One stretch of a day: the party moves or stays put for some hours.
+struct Segment {
+    SegmentMode mode = SegmentMode::Moving;
+    double hours = 0.0;
+
+    bool operator==(const Segment&) const = default;
+};
+
+// Everything that decides a journey; the same values on the same charts give the same document.
+struct Journey {
+    int days = 1;               // 1 .. kMaxJourneyDays
+    int startMinute = 360;      // minutes after midnight at which every day begins (06:00)
+    std::vector<Segment> plan;  // each day's segments, at most 24 hours together
+    std::int16_t season = kSpring;
+    double persistence = 0.5;              // the chance that a weather item keeps yesterday's text
+    std::vector<std::int16_t> dailySlots;  // secondary slots rolled once a day, in slot order
+    std::uint32_t seed = 0;
+
+    bool operator==(const Journey&) const = default;
+};
+
+// The first thing wrong with the journey's values, or the empty text when they are usable.
+std::string journeyProblem(const Journey& journey);
+
+// "moving" or "still".
+const char* segmentModeWord(SegmentMode mode);
+
+// A segment's length in whole minutes (hours x 60, rounded to the nearest minute).
+int segmentMinutes(const Segment& segment);
+
+}  // namespace olvar

@@ -1,0 +1,101 @@
+#include "journeys/journey_document.h"
+
+#include "charts/chart_names.h"
+#include "common/numbers.h"
+#include "journeys/day_plan.h"
+#include "output/result_document.h"
+#include "output/single_rolls.h"
+
+namespace olvar {
+
+namespace {
+
+constexpr const char* kBodyStyle = "\\plain\\f2\\fs17 ";
+constexpr const char* kLimitNote = "\\i Warning: too many encounters generated\\i0\\par ";
+
+}  // namespace
+
+const char* dailyRollWord(std::int16_t slot) {
+    switch (slot) {
+        case kSocialSlot:
+            return "social";
+        case kVegetationSlot:
+            return "veg";
+        case kWaterSlot:
+            return "water";
+        case kTerrainSlot:
+            return "terrain";
+        default:
+            return "";
+    }
+}
+
+std::string journeyParametersText(const Journey& journey) {
+    std::string text = std::to_string(journey.days) + (journey.days == 1 ? " day" : " days");
+    text += " from " + clockTimeText(journey.startMinute);
+    text += "; plan: " + dayPlanText(journey.plan);
+    text += "; season: " + seasonName(journey.season);
+    text += "; weather persistence: " + numberText(journey.persistence);
+    text += "; daily rolls: ";
+    if (journey.dailySlots.empty()) text += "none";
+    for (std::size_t i = 0; i < journey.dailySlots.size(); ++i) {
+        if (i > 0) text += ", ";
+        text += dailyRollWord(journey.dailySlots[i]);
+    }
+    text += "; seed: " + std::to_string(journey.seed);
+    return text;
+}
+
+std::string segmentHeading(const SegmentOutcome& segment) {
+    return clockTimeText(segment.startMinute) + "\\'96" +
+           clockTimeText(segment.startMinute + segmentMinutes(segment.segment)) + " " +
+           segmentModeWord(segment.segment.mode);
+}
+
+std::string journeyBody(const JourneyOutcome& outcome) {
+    std::string body;
+    body.reserve(outcome.days.size() * 2048);
+    body += "\\b Journey: ";
+    body += kBodyStyle;
+    body += journeyParametersText(outcome.journey);
+    body += "\\par ";
+
+    for (const JourneyDay& day : outcome.days) {
+        body += "\\par \\b Day " + std::to_string(day.number) + kBodyStyle + "\\par ";
+        body += kWeatherRollLabel;
+        body += day.weather;
+        body += "\\par ";
+        for (const DailyRoll& roll : day.dailyRolls) {
+            body += singleRollLabel(roll.slot);
+            body += roll.text;
+            body += "\\par ";
+        }
+        for (const SegmentOutcome& segment : day.segments) {
+            body += "\\ul " + segmentHeading(segment) + kBodyStyle + "\\par ";
+            if (segment.encounters.empty()) body += "No encounters.\\par ";
+            for (const TimedEncounter& entry : segment.encounters) {
+                body += "\\b " + clockTimeText(segment.startMinute + entry.minute) + " ";
+                body += kBodyStyle;
+                body += "- ";
+                body += entry.text;
+                body += "\\par ";
+            }
+            if (segment.reachedLimit) body += kLimitNote;
+        }
+    }
+
+    body += "\\par \\b Encounters per day: ";
+    body += kBodyStyle;
+    for (std::size_t i = 0; i < outcome.days.size(); ++i) {
+        if (i > 0) body += ", ";
+        body += "Day " + std::to_string(outcome.days[i].number) + ": " +
+                std::to_string(outcome.days[i].encounterCount());
+    }
+    return body;
+}
+
+std::string journeyDocument(const ChartStore& store, const Journey& journey) {
+    return resultDocument(journeyBody(rollJourney(store, journey)));
+}
+
+}  // namespace olvar

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "charts/chart_record.h"
+#include "generators/encounter_list.h"
+#include "generators/random_source.h"
+#include "journeys/journey.h"
+
+namespace olvar {
+
+// One segment as rolled: its start in minutes after the day's midnight (past 24:00 when an
+// earlier segment ran past midnight) and its encounters, timed from the segment's start.
+struct SegmentOutcome {
+    Segment segment;
+    int startMinute = 0;
+    std::vector<TimedEncounter> encounters;
+    bool reachedLimit = false;  // the 25-entry limit dropped a further encounter
+};
+
+// A secondary chart rolled once a day: the slot and the roller's text.
+struct DailyRoll {
+    std::int16_t slot = 0;
+    std::string text;
+};
+
+struct JourneyDay {
+    int number = 1;
+    std::string weather;  // the dawn report, as RandomWeather gives it
+    std::vector<DailyRoll> dailyRolls;
+    std::vector<SegmentOutcome> segments;
+
+    int encounterCount() const;
+};
+
+struct JourneyOutcome {
+    Journey journey;
+    std::vector<JourneyDay> days;
+};
+
+// Rolls the journey on the charts, every draw from `random`. Each day: the weather report (from
+// day 2 on, each item keeps the text it had at the end of the previous day with a chance equal
+// to the persistence, drawn only when that lies strictly between 0 and 1; a "Weather Change"
+// link replaces the carried items), then the daily rolls in slot order, then the segments in
+// the plan's order, each rolled as Generate rolls a stretch.
+JourneyOutcome rollJourney(const ChartStore& store, const Journey& journey, RandomSource& random);
+
+// The same, on a source made from the journey's seed.
+JourneyOutcome rollJourney(const ChartStore& store, const Journey& journey);
+
+}  // namespace olvar
