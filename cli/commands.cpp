@@ -16,8 +16,8 @@
 #include "cli/random_setup.h"
 #include "generators/chart_roller.h"
 #include "generators/encounter_list.h"
-#include "generators/party_state.h"
 #include "generators/random_source.h"
+#include "generators/roll_context.h"
 #include "output/result_document.h"
 #include "output/single_rolls.h"
 #include "rtf/plain_text.h"
@@ -26,33 +26,17 @@ namespace olvar::cli {
 
 namespace {
 
-// The three choices of the window, fixed for the run.
-class FixedPartyState : public PartyState {
-  public:
-    explicit FixedPartyState(const CliOptions& options)
-        : still_(options.still), season_(options.season), hours_(options.hoursText()) {}
-    bool isStill() const override { return still_; }
-    std::int16_t currentSeason() const override { return season_; }
-    std::string hoursText() const override { return hours_; }
-
-  private:
-    bool still_;
-    std::int16_t season_;
-    std::string hours_;
-};
-
 // What every rolling command shares: the platform, the random source and the loaded charts.
 struct Session {
     explicit Session(const CliOptions& options, std::ostream& errors)
         : platform(errors, options.seed),
           random(makeRandomSource(platform, options.seed)),
-          store(std::make_unique<ChartStore>()),
-          party(options) {}
+          context{options.still, options.hoursText(), options.season} {}
 
     ConsolePlatform platform;
     std::unique_ptr<RandomSource> random;
-    std::unique_ptr<ChartStore> store;
-    FixedPartyState party;
+    ChartStore store;
+    RollContext context;  // the three choices of the window, fixed for the run
 };
 
 // Loads the charts the options name; gives an exit code other than kExitOk when that failed.
@@ -62,7 +46,7 @@ int loadCharts(const CliOptions& options, Session& session, std::ostream& errors
         errors << "olvar-encounters-cli: " << found.error << '\n';
         return kExitFailed;
     }
-    if (!loadChartFiles(found.files, *session.store, session.platform, errors)) return kExitFailed;
+    if (!loadChartFiles(found.files, session.store, session.platform, errors)) return kExitFailed;
     return kExitOk;
 }
 
@@ -78,17 +62,17 @@ int runGenerate(const CliOptions& options, std::ostream& out, std::ostream& erro
     Session session(options, errors);
     if (const int code = loadCharts(options, session, errors); code != kExitOk) return code;
     const std::string missing = emptySlots(
-        *session.store, {kMainSlot, kSocialSlot, kVegetationSlot, kWaterSlot, kTerrainSlot});
+        session.store, {kMainSlot, kSocialSlot, kVegetationSlot, kWaterSlot, kTerrainSlot});
     if (!missing.empty()) {
         errors << "olvar-encounters-cli: generate needs charts with rows for: " << missing << '\n';
         return kExitFailed;
     }
-    ChartRoller roller(*session.store, *session.random, session.party);
+    ChartRoller roller(session.store, *session.random);
     for (int i = 0; i < options.times; ++i) {
         if (i > 0) out << '\n';
-        writeDocument(
-            out, options,
-            GenerateEncounterBody(roller, *session.random, session.party, session.platform));
+        const EncounterList list = GenerateEncounters(roller, *session.random, session.context);
+        if (list.tooMany) session.platform.showMessage(kTooManyEncounters);
+        writeDocument(out, options, formatEncounterBody(list.entries));
     }
     return kExitOk;
 }
@@ -98,7 +82,7 @@ int runRoll(const CliOptions& options, std::ostream& out, std::ostream& errors) 
     if (const int code = loadCharts(options, session, errors); code != kExitOk) return code;
 
     const bool weather = options.target == "weather";
-    std::int16_t slot = kMainSlot;
+    ChartSlot slot = kMainSlot;
     if (options.target == "social")
         slot = kSocialSlot;
     else if (options.target == "veg")
@@ -108,7 +92,7 @@ int runRoll(const CliOptions& options, std::ostream& out, std::ostream& errors) 
     else if (options.target == "terrain")
         slot = kTerrainSlot;
     if (!weather) {
-        const std::string missing = emptySlots(*session.store, {slot});
+        const std::string missing = emptySlots(session.store, {slot});
         if (!missing.empty()) {
             errors << "olvar-encounters-cli: roll " << options.target
                    << " needs a chart with rows for: " << missing << '\n';
@@ -116,16 +100,16 @@ int runRoll(const CliOptions& options, std::ostream& out, std::ostream& errors) 
         }
     }
 
-    ChartRoller roller(*session.store, *session.random, session.party);
+    ChartRoller roller(session.store, *session.random);
     for (int i = 0; i < options.times; ++i) {
         if (weather && i > 0) out << '\n';
         std::string body;
         if (weather)
             body = weatherRollBody(roller, options.season);
         else if (slot == kMainSlot)
-            body = roller.RandomEncounter(kMainSlot);
+            body = roller.RandomEncounter(kMainSlot, session.context);
         else
-            body = singleRollBody(roller, slot);
+            body = singleRollBody(roller, slot, session.context);
         writeDocument(out, options, body);
     }
     return kExitOk;
@@ -137,9 +121,10 @@ int runDice(const CliOptions& options, std::ostream& out, std::ostream& errors) 
     ConsolePlatform platform(errors, options.seed);
     const std::unique_ptr<RandomSource> random = makeRandomSource(platform, options.seed);
     for (int i = 0; i < options.times; ++i) {
-        const auto rolled = rollDiceBar(*target, *random, platform);
-        if (!rolled) return kExitFailed;
-        out << *rolled << '\n';
+        const DiceRoll rolled = rollDiceBar(*target, *random);
+        if (rolled.message) platform.showMessage(*rolled.message);
+        if (!rolled.result) return kExitFailed;
+        out << *rolled.result << '\n';
     }
     return kExitOk;
 }
@@ -149,27 +134,27 @@ int runCheck(const CliOptions& options, std::ostream& out, std::ostream& errors)
     bool allLoaded = true;
     for (const std::string& file : options.files) {
         const auto kind = checkKindOf(file, options.checkAs);
-        auto store = std::make_unique<ChartStore>();
         LoadProblem problem;
         bool loaded = false;
         int rows = 0;
+        // The messages come first, as the window shows them while it loads.
+        const auto show = [&](const auto& load) {
+            for (const std::string& message : load.messages) platform.showMessage(message);
+            problem = load.problem;
+            loaded = load.loaded();
+            if (load.chart) rows = load.chart->count();
+        };
         switch (kind) {
             case CheckKind::Main:
-            case CheckKind::Secondary: {
-                const std::int16_t slot = kind == CheckKind::Main ? kMainSlot : kSocialSlot;
-                loaded = LoadChart(*store, platform, file, slot, &problem);
-                rows = store->charts[slot].count;
+            case CheckKind::Secondary:
+                show(LoadChart(file, kind == CheckKind::Main ? kMainSlot : kSocialSlot));
                 break;
-            }
             case CheckKind::Weather:
                 if (!platform.fileExists(file)) {
                     errors << file << ": weather chart not found\n";
                     break;
-                } else {
-                    std::string path = file;
-                    loaded = LoadWeatherChart(*store, platform, path, kSpring, &problem);
-                    rows = store->weatherCharts[kSpring].count;
                 }
+                show(LoadWeatherChart(file));
                 break;
             case CheckKind::Auto:
                 errors << file

@@ -57,57 +57,51 @@ void DiceBar::rollOpenEnded(RandomSource& random, std::int16_t variety) {
     settle(OpenEndedDice(random, variety));
 }
 
-void DiceBar::addTyped(const char* what, double sign, Platform& platform) {
-    const std::string typed = platform.prompt(what, "0");
-    const std::optional<std::int16_t> value = roundToInt16(readNumber(typed));
-    if (!value) {
-        platform.showMessage(std::string(what) + " must be a number from -32768 to 32767.");
-        return;
-    }
-    if (*value == 0) return;
-    if (!settle(sign * *value)) platform.showMessage(kTooLarge);
+DiceMessage DiceBar::addTyped(const char* what, double sign, double typed) {
+    const std::optional<std::int16_t> value = roundToInt16(typed);
+    if (!value) return std::string(what) + " must be a number from -32768 to 32767.";
+    if (*value == 0) return std::nullopt;
+    if (!settle(sign * *value)) return kTooLarge;
+    return std::nullopt;
 }
 
-void DiceBar::addBonus(Platform& platform) {
-    addTyped("Bonus value", 1.0, platform);
+DiceMessage DiceBar::addBonus(double typed) {
+    return addTyped("Bonus value", 1.0, typed);
 }
 
-void DiceBar::addPenalty(Platform& platform) {
-    addTyped("Penalty value", -1.0, platform);
+DiceMessage DiceBar::addPenalty(double typed) {
+    return addTyped("Penalty value", -1.0, typed);
 }
 
-bool DiceBar::askDieSize(Platform& platform) {
-    const double size = readNumber(platform.prompt("Die size", numberText(lastDieSize_)));
-    if (!std::isfinite(size)) {
+DiceChoice DiceBar::chooseDieSize(double typed) {
+    if (!std::isfinite(typed)) {
         // Only an exponent beyond the double range gets here ("1e999").
-        platform.showMessage("Die size must be a finite number.");
-        return false;
+        return DiceChoice{false, "Die size must be a finite number."};
     }
     // Remembered even when it stops the roll.
-    lastDieSize_ = size;
-    return lastDieSize_ >= 2;
+    lastDieSize_ = typed;
+    return DiceChoice{lastDieSize_ >= 2, std::nullopt};
 }
 
-void DiceBar::rollCustomDie(RandomSource& random, Platform& platform) {
-    if (!askDieSize(platform)) return;
-    if (!settle(customDie(random, lastDieSize_))) platform.showMessage(kTooLarge);
-}
-
-void DiceBar::rollCustomDice(RandomSource& random, Platform& platform) {
-    const std::string typed = platform.prompt("Number of dice", numberText(lastDieCount_));
-    const std::optional<std::int16_t> count = roundToInt16(readNumber(typed));
-    if (!count) {
-        platform.showMessage("Number of dice must be a number from 1 to 32767.");
-        return;
-    }
+DiceChoice DiceBar::chooseDieCount(double typed) {
+    const std::optional<std::int16_t> count = roundToInt16(typed);
+    if (!count) return DiceChoice{false, "Number of dice must be a number from 1 to 32767."};
     lastDieCount_ = *count;
-    if (lastDieCount_ <= 0) return;
-    if (!askDieSize(platform)) return;
+    return DiceChoice{lastDieCount_ > 0, std::nullopt};
+}
+
+DiceMessage DiceBar::rollCustomDie(RandomSource& random) {
+    if (!settle(customDie(random, lastDieSize_))) return kTooLarge;
+    return std::nullopt;
+}
+
+DiceMessage DiceBar::rollCustomDice(RandomSource& random) {
     // The window shows the caption once the handler returns, so the running sum is kept as a
     // number and written to the caption at the end.
     double sum = 0;
     for (std::int16_t die = 0; die < lastDieCount_; ++die) sum += customDie(random, lastDieSize_);
-    if (!settle(sum)) platform.showMessage(kTooLarge);
+    if (!settle(sum)) return kTooLarge;
+    return std::nullopt;
 }
 
 void DiceBar::clearTotal() {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "charts/chart_record.h"
-#include "generators/party_state.h"
 #include "generators/random_source.h"
+#include "generators/roll_context.h"
 
 namespace olvar {
 
@@ -13,19 +13,23 @@ namespace olvar {
 // window; its link depth is 0 between events.
 class ChartRoller {
   public:
-    ChartRoller(const ChartStore& store, RandomSource& random, const PartyState& party);
+    ChartRoller(const ChartStore& store, RandomSource& random);
 
-    std::string RandomEncounter(std::int16_t chartNumber);
-    std::string LinkedEncounter(const std::string& chart);
-    std::string RandomWeather(std::int16_t chartNumber);
-    std::string RandomWeatherItem(std::int16_t chartNumber, std::int16_t itemNumber);
+    // One result on the slot; the empty text means no encounter (main chart only).
+    std::string RandomEncounter(ChartSlot slot, const RollContext& context);
+    // Follows a one-letter link (S, T, V, W, U, M, or C for a weather change).
+    std::string LinkedEncounter(const std::string& chart, const RollContext& context);
+    // The season's weather report, or its fallback text when its chart is empty.
+    std::string RandomWeather(Season season);
+    // Item 1 to 5 (temperature, humidity, cloud, precipitation, wind); the empty text for any
+    // other item number.
+    std::string RandomWeatherItem(Season season, int itemNumber);
 
     std::int16_t linkDepth() const { return linkDepth_; }
 
   private:
     const ChartStore& store_;
     RandomSource& random_;
-    const PartyState& party_;
     std::int16_t linkDepth_ = 0;
 };
 

@@ -49,24 +49,23 @@ std::string formatEncounterBody(const std::vector<TimedEncounter>& encounters) {
     return body;
 }
 
-std::string GenerateEncounterBody(ChartRoller& roller, RandomSource& random,
-                                  const PartyState& party, Platform& platform) {
-    std::vector<TimedEncounter> encounters;
+EncounterList GenerateEncounters(ChartRoller& roller, RandomSource& random,
+                                 const RollContext& context) {
+    EncounterList list;
+    const double hours = readNumber(context.hoursText);
     for (;;) {
-        std::string text = roller.RandomEncounter(kMainSlot);
+        std::string text = roller.RandomEncounter(ChartSlot::Main, context);
         if (text.empty()) break;
-        if (static_cast<int>(encounters.size()) == kMaxEncounters) {
-            // The 26th result is dropped.
-            platform.showMessage("Warning: too many encounters generated");
+        if (static_cast<int>(list.entries.size()) == kMaxEncounters) {
+            list.tooMany = true;
             break;
         }
-        // The hours are read anew for every entry, and the minute's draw follows the roll.
-        const double hours = readNumber(party.hoursText());
+        // The minute's draw follows the roll.
         const std::int16_t minute = encounterMinute(random.draw(), hours);
-        encounters.push_back(TimedEncounter{minute, std::move(text)});
+        list.entries.push_back(TimedEncounter{minute, std::move(text)});
     }
-    sortByMinute(encounters);
-    return formatEncounterBody(encounters);
+    sortByMinute(list.entries);
+    return list;
 }
 
 }  // namespace olvar

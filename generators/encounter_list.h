@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "generators/chart_roller.h"
-#include "platform/platform.h"
+#include "generators/roll_context.h"
 
 namespace olvar {
 
@@ -30,10 +30,19 @@ void sortByMinute(std::vector<TimedEncounter>& encounters);
 // (a three-digit hour keeps its last two). No entries give the "No encounters." body.
 std::string formatEncounterBody(const std::vector<TimedEncounter>& encounters);
 
+// The message shown when the main chart gave more encounters than the list holds.
+inline constexpr const char* kTooManyEncounters = "Warning: too many encounters generated";
+
+// The list of one stretch: its entries sorted by minute, and whether the main chart gave more
+// encounters than the list holds (the first result past the limit is dropped).
+struct EncounterList {
+    std::vector<TimedEncounter> entries;
+    bool tooMany = false;
+};
+
 // One press of Generate: rolls on the main chart until it gives no encounter or the list holds
-// 25 entries (the warning goes through the platform), gives each entry a minute within the hours
-// text, sorts by minute and gives the RTF body of the timed list.
-std::string GenerateEncounterBody(ChartRoller& roller, RandomSource& random,
-                                  const PartyState& party, Platform& platform);
+// 25 entries, gives each entry a minute within the hours of the context and sorts by minute.
+EncounterList GenerateEncounters(ChartRoller& roller, RandomSource& random,
+                                 const RollContext& context);
 
 }  // namespace olvar

@@ -4,8 +4,8 @@
 
 namespace olvar {
 
-std::string singleRollLabel(std::int16_t chartNumber) {
-    switch (chartNumber) {
+std::string singleRollLabel(ChartSlot slot) {
+    switch (slot) {
         case kSocialSlot:
             return "\\b Social/Culture: \\plain\\f2\\fs17 ";
         case kVegetationSlot:
@@ -19,11 +19,11 @@ std::string singleRollLabel(std::int16_t chartNumber) {
     }
 }
 
-std::string singleRollBody(ChartRoller& roller, std::int16_t chartNumber) {
-    return singleRollLabel(chartNumber) + roller.RandomEncounter(chartNumber);
+std::string singleRollBody(ChartRoller& roller, ChartSlot slot, const RollContext& context) {
+    return singleRollLabel(slot) + roller.RandomEncounter(slot, context);
 }
 
-std::string weatherRollBody(ChartRoller& roller, std::int16_t season) {
+std::string weatherRollBody(ChartRoller& roller, Season season) {
     return kWeatherRollLabel + roller.RandomWeather(season);
 }
 

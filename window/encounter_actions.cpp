@@ -18,11 +18,13 @@ void frmEncounters::connectEncounterActions() {
 }
 
 void frmEncounters::generateEncounters() {
-    showBody(GenerateEncounterBody(roller_, *random_, *this, platform_));
+    const EncounterList list = GenerateEncounters(roller_, *random_, rollContext());
+    if (list.tooMany) platform_.showMessage(kTooManyEncounters);
+    showBody(formatEncounterBody(list.entries));
 }
 
-void frmEncounters::rollSecondary(std::int16_t chartNumber) {
-    showBody(singleRollBody(roller_, chartNumber));
+void frmEncounters::rollSecondary(ChartSlot slot) {
+    showBody(singleRollBody(roller_, slot, rollContext()));
 }
 
 void frmEncounters::rollWeather() {

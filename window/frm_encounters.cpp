@@ -15,10 +15,7 @@ namespace olvar {
 
 frmEncounters::frmEncounters(GuiPlatform& platform, std::unique_ptr<RandomSource> random,
                              QWidget* parent)
-    : QWidget(parent),
-      platform_(platform),
-      random_(std::move(random)),
-      roller_(store_, *random_, *this) {
+    : QWidget(parent), platform_(platform), random_(std::move(random)), roller_(store_, *random_) {
     setObjectName(QStringLiteral("frmEncounters"));
     setWindowTitle(QString::fromUtf8(kAppTitle));
     setWindowIcon(appIcon());
@@ -45,12 +42,16 @@ bool frmEncounters::isStill() const {
     return optMainStillMoving1->isChecked();
 }
 
-std::int16_t frmEncounters::currentSeason() const {
-    return static_cast<std::int16_t>(cmbSecWeather->currentData().toInt());
+Season frmEncounters::currentSeason() const {
+    return seasonFromNumber(cmbSecWeather->currentData().toInt()).value_or(Season::Spring);
 }
 
 std::string frmEncounters::hoursText() const {
     return cmbMainHours->currentText().toStdString();
+}
+
+RollContext frmEncounters::rollContext() const {
+    return RollContext{isStill(), hoursText(), currentSeason()};
 }
 
 bool frmEncounters::hasResult() const {
