@@ -19,6 +19,8 @@
 #include "generators/encounter_list.h"
 #include "generators/open_ended_dice.h"
 #include "generators/roll_context.h"
+#include "output/encounter_body.h"
+#include "output/weather_report.h"
 
 namespace {
 
@@ -52,7 +54,7 @@ void GenerateOnSamples(benchmark::State& state) {
     }
     const auto random = cli::makeRandomSource(platform, 1);
     const RollContext moving{false, "4", kSpring};
-    ChartRoller roller(*store, *random);
+    ChartRoller roller(*store, *random, weatherReportRtf);
     for (auto _ : state) {
         std::string body = formatEncounterBody(GenerateEncounters(roller, *random, moving).entries);
         benchmark::DoNotOptimize(body);

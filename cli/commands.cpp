@@ -1,4 +1,6 @@
 #include "cli/commands.h"
+#include "output/encounter_body.h"
+#include "output/weather_report.h"
 
 #include <filesystem>
 #include <fstream>
@@ -67,7 +69,7 @@ int runGenerate(const CliOptions& options, std::ostream& out, std::ostream& erro
         errors << "olvar-encounters-cli: generate needs charts with rows for: " << missing << '\n';
         return kExitFailed;
     }
-    ChartRoller roller(session.store, *session.random);
+    ChartRoller roller(session.store, *session.random, weatherReportRtf);
     for (int i = 0; i < options.times; ++i) {
         if (i > 0) out << '\n';
         const EncounterList list = GenerateEncounters(roller, *session.random, session.context);
@@ -100,7 +102,7 @@ int runRoll(const CliOptions& options, std::ostream& out, std::ostream& errors) 
         }
     }
 
-    ChartRoller roller(session.store, *session.random);
+    ChartRoller roller(session.store, *session.random, weatherReportRtf);
     for (int i = 0; i < options.times; ++i) {
         if (weather && i > 0) out << '\n';
         std::string body;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "charts/chart_names.h"
 #include "common/numbers.h"
@@ -88,8 +89,8 @@ class DepthGuard {
 
 }  // namespace
 
-ChartRoller::ChartRoller(const ChartStore& store, RandomSource& random)
-    : store_(store), random_(random) {}
+ChartRoller::ChartRoller(const ChartStore& store, RandomSource& random, WeatherReportFormat format)
+    : store_(store), random_(random), format_(std::move(format)) {}
 
 std::string ChartRoller::RandomEncounter(ChartSlot slot, const RollContext& context) {
     const ChartRecord& chart = store_.charts[slot];
@@ -151,17 +152,10 @@ std::string ChartRoller::LinkedEncounter(const std::string& chart, const RollCon
 std::string ChartRoller::RandomWeather(Season season) {
     if (store_.weatherCharts[season].rows.empty()) return weatherFallback(season);
     // Each item rolls its own row; the calls are made in this order.
-    std::string report = "\\par    \\ul Temperature\\plain\\f2\\fs17 : ";
-    report += RandomWeatherItem(season, 1);
-    report += "\\par    \\ul Humidity\\plain\\f2\\fs17 : ";
-    report += RandomWeatherItem(season, 2);
-    report += "\\par    \\ul Cloud\\plain\\f2\\fs17 : ";
-    report += RandomWeatherItem(season, 3);
-    report += "\\par    \\ul Precipitation\\plain\\f2\\fs17 : ";
-    report += RandomWeatherItem(season, 4);
-    report += "\\par    \\ul Wind\\plain\\f2\\fs17 : ";
-    report += RandomWeatherItem(season, 5);
-    return report;
+    WeatherReport report;
+    for (int item = 1; item <= static_cast<int>(report.items.size()); ++item)
+        report.items[static_cast<std::size_t>(item - 1)] = RandomWeatherItem(season, item);
+    return format_(report);
 }
 
 std::string ChartRoller::RandomWeatherItem(Season season, int itemNumber) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "charts/chart_record.h"
@@ -9,11 +11,21 @@
 
 namespace olvar {
 
+// The five items of one weather report, in the order temperature, humidity, cloud,
+// precipitation, wind.
+struct WeatherReport {
+    std::array<std::string, 5> items;
+};
+
+// Writes a weather report as the text that stands in a result.
+using WeatherReportFormat = std::function<std::string(const WeatherReport&)>;
+
 // Turns the loaded charts into result texts (RTF fragments). One roller lives as long as the
 // window; its link depth is 0 between events.
 class ChartRoller {
   public:
-    ChartRoller(const ChartStore& store, RandomSource& random);
+    // Weather reports, also those reached through a weather change link, are written by format.
+    ChartRoller(const ChartStore& store, RandomSource& random, WeatherReportFormat format);
 
     // One result on the slot; the empty text means no encounter (main chart only).
     std::string RandomEncounter(ChartSlot slot, const RollContext& context);
@@ -30,6 +42,7 @@ class ChartRoller {
   private:
     const ChartStore& store_;
     RandomSource& random_;
+    WeatherReportFormat format_;
     std::int16_t linkDepth_ = 0;
 };
 

@@ -10,12 +10,6 @@ namespace olvar {
 namespace {
 
 constexpr double kLastMinute = 32767.0;
-
-std::string twoDigits(double value) {
-    const std::string text = "00" + numberText(value);
-    return text.substr(text.size() - 2);
-}
-
 }  // namespace
 
 std::int16_t encounterMinute(float r, double hours) {
@@ -35,18 +29,6 @@ void sortByMinute(std::vector<TimedEncounter>& encounters) {
         }
         if (m != i) std::swap(encounters[i], encounters[m]);
     }
-}
-
-std::string formatEncounterBody(const std::vector<TimedEncounter>& encounters) {
-    std::string body;
-    for (const TimedEncounter& entry : encounters) {
-        const double hours = std::floor(entry.minute / 60.0);
-        const double minutes = entry.minute - 60.0 * hours;
-        body += "\\b " + twoDigits(hours) + ":" + twoDigits(minutes) + " \\plain\\f2\\fs17 - " +
-                entry.text + "\\par ";
-    }
-    if (body.empty()) body = "\\b No encounters.\\plain\\f2\\fs17 ";
-    return body;
 }
 
 EncounterList GenerateEncounters(ChartRoller& roller, RandomSource& random,

@@ -26,10 +26,6 @@ std::int16_t encounterMinute(float r, double hours);
 // swapped into place, so entries with equal minutes can change their order.
 void sortByMinute(std::vector<TimedEncounter>& encounters);
 
-// One bold "hh:mm" stamp, a dash and the text per entry, each ended by "\par "; two digits each
-// (a three-digit hour keeps its last two). No entries give the "No encounters." body.
-std::string formatEncounterBody(const std::vector<TimedEncounter>& encounters);
-
 // The message shown when the main chart gave more encounters than the list holds.
 inline constexpr const char* kTooManyEncounters = "Warning: too many encounters generated";
 

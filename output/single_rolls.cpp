@@ -1,22 +1,40 @@
 #include "output/single_rolls.h"
 
 #include "charts/chart_record.h"
+#include "output/rtf_vocabulary.h"
 
 namespace olvar {
+
+namespace {
+
+// The label in bold, then the body style again.
+std::string boldLabel(std::string_view label) {
+    std::string text(rtf_words::kBold);
+    text += label;
+    text += rtf_words::kBodyStyle;
+    return text;
+}
+
+}  // namespace
 
 std::string singleRollLabel(ChartSlot slot) {
     switch (slot) {
         case kSocialSlot:
-            return "\\b Social/Culture: \\plain\\f2\\fs17 ";
+            return boldLabel("Social/Culture: ");
         case kVegetationSlot:
-            return "\\b Vegetation: \\plain\\f2\\fs17 ";
+            return boldLabel("Vegetation: ");
         case kWaterSlot:
-            return "\\b Water Source: \\plain\\f2\\fs17 ";
+            return boldLabel("Water Source: ");
         case kTerrainSlot:
-            return "\\b Terrain: \\plain\\f2\\fs17 ";
+            return boldLabel("Terrain: ");
         default:
             return {};
     }
+}
+
+std::string weatherRollLabel() {
+    // No blank before the style: a report starts with a paragraph break.
+    return boldLabel("Weather:");
 }
 
 std::string singleRollBody(ChartRoller& roller, ChartSlot slot, const RollContext& context) {
@@ -24,7 +42,7 @@ std::string singleRollBody(ChartRoller& roller, ChartSlot slot, const RollContex
 }
 
 std::string weatherRollBody(ChartRoller& roller, Season season) {
-    return kWeatherRollLabel + roller.RandomWeather(season);
+    return weatherRollLabel() + roller.RandomWeather(season);
 }
 
 }  // namespace olvar

@@ -13,7 +13,7 @@ std::string singleRollLabel(ChartSlot slot);
 
 // The label in front of a weather report. It has no blank before "\plain": a report starts
 // with a paragraph break, so its items stand on lines of their own below the label.
-inline constexpr const char* kWeatherRollLabel = "\\b Weather:\\plain\\f2\\fs17 ";
+std::string weatherRollLabel();
 
 // The body of a roll button: the label, then one roll on the slot.
 std::string singleRollBody(ChartRoller& roller, ChartSlot slot, const RollContext& context);

@@ -1,6 +1,7 @@
 #include <QPushButton>
 
 #include "generators/encounter_list.h"
+#include "output/encounter_body.h"
 #include "output/result_document.h"
 #include "output/single_rolls.h"
 #include "window/frm_encounters.h"

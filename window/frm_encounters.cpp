@@ -1,4 +1,5 @@
 #include "window/frm_encounters.h"
+#include "output/weather_report.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -15,7 +16,10 @@ namespace olvar {
 
 frmEncounters::frmEncounters(GuiPlatform& platform, std::unique_ptr<RandomSource> random,
                              QWidget* parent)
-    : QWidget(parent), platform_(platform), random_(std::move(random)), roller_(store_, *random_) {
+    : QWidget(parent),
+      platform_(platform),
+      random_(std::move(random)),
+      roller_(store_, *random_, weatherReportRtf) {
     setObjectName(QStringLiteral("frmEncounters"));
     setWindowTitle(QString::fromUtf8(kAppTitle));
     setWindowIcon(appIcon());

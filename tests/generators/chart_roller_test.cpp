@@ -1,4 +1,5 @@
 #include "generators/chart_roller.h"
+#include "output/weather_report.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ class ChartRollerTest : public ::testing::Test {
     std::unique_ptr<ChartStore> store = std::make_unique<ChartStore>();
     ScriptedRandom random;
     RollContext party{false, "4", kSpring};
-    ChartRoller roller{*store, random};
+    ChartRoller roller{*store, random, weatherReportRtf};
 };
 
 // --- Row choice -----------------------------------------------------------------------------

@@ -1,4 +1,6 @@
 #include "generators/encounter_list.h"
+#include "output/encounter_body.h"
+#include "output/weather_report.h"
 
 #include <gtest/gtest.h>
 
@@ -167,7 +169,7 @@ class GenerateTest : public ::testing::Test {
     ScriptedRandom random;
     RollContext party{false, "4", kSpring};
     bool tooMany = false;
-    ChartRoller roller{*store, random};
+    ChartRoller roller{*store, random, weatherReportRtf};
 };
 
 TEST_F(GenerateTest, FirstRollBeyondEveryLimitGivesNoEncounters) {

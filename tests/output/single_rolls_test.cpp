@@ -1,4 +1,5 @@
 #include "output/single_rolls.h"
+#include "output/weather_report.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ class SingleRollsTest : public ::testing::Test {
     ChartStore store;
     testing::ScriptedRandom random;
     RollContext party{false, "4", kSpring};
-    ChartRoller roller{store, random};
+    ChartRoller roller{store, random, weatherReportRtf};
 };
 
 TEST_F(SingleRollsTest, LabelsOfTheFourSecondaryCharts) {
