@@ -164,7 +164,7 @@ std::string ChartRoller::RandomWeatherItem(Season season, int itemNumber) {
     std::string text;
     const std::vector<WeatherEntry>& rows = store_.weatherCharts[season].rows;
     if (!rows.empty()) {
-        const double count = static_cast<double>(rows.size());
+        const auto count = static_cast<double>(rows.size());
         const double picked = std::clamp(std::floor(count * r), 0.0, count - 1.0);
         text = weatherField(rows[static_cast<std::size_t>(picked)], itemNumber);
     }

@@ -136,12 +136,12 @@ bool frmEncounters::startup() {
     }
 
     // Weather: a missing chart may be skipped by cancelling; that season stays empty and unsaved.
-    for (const Season season : kSeasons) {
-        const char* key = settings::weatherKey(season);
+    for (const Season weather : kSeasons) {
+        const char* key = settings::weatherKey(weather);
         const std::optional<std::string> path = locateWeatherChart(
-            platform_, store.readSetting(settings::kFiles, key, defaultWeatherFile(season)),
-            season);
-        if (path && loadWeatherAndShow(platform_, store_, season, *path))
+            platform_, store.readSetting(settings::kFiles, key, defaultWeatherFile(weather)),
+            weather);
+        if (path && loadWeatherAndShow(platform_, store_, weather, *path))
             store.writeSetting(settings::kFiles, key, *path);
     }
 
