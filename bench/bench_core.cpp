@@ -18,18 +18,13 @@
 #include "generators/chart_roller.h"
 #include "generators/encounter_list.h"
 #include "generators/open_ended_dice.h"
-#include "generators/party_state.h"
+#include "generators/roll_context.h"
+#include "output/encounter_body.h"
+#include "output/weather_report.h"
 
 namespace {
 
 using namespace olvar;
-
-class MovingParty : public PartyState {
-  public:
-    bool isStill() const override { return false; }
-    std::int16_t currentSeason() const override { return kSpring; }
-    std::string hoursText() const override { return "4"; }
-};
 
 cli::ChartFiles sampleFiles() {
     cli::CliOptions options;
@@ -58,10 +53,10 @@ void GenerateOnSamples(benchmark::State& state) {
         return;
     }
     const auto random = cli::makeRandomSource(platform, 1);
-    const MovingParty party;
-    ChartRoller roller(*store, *random, party);
+    const RollContext moving{false, "4", kSpring};
+    ChartRoller roller(*store, *random, weatherReportRtf);
     for (auto _ : state) {
-        std::string body = GenerateEncounterBody(roller, *random, party, platform);
+        std::string body = formatEncounterBody(GenerateEncounters(roller, *random, moving).entries);
         benchmark::DoNotOptimize(body);
     }
 }

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "charts/chart_record.h"
@@ -39,13 +40,13 @@ void InspectOneSampleChart(benchmark::State& state) {
         state.SkipWithError("the sample charts did not load");
         return;
     }
-    const auto place = static_cast<std::int16_t>(state.range(0));
+    const auto place = static_cast<int>(state.range(0));
+    const std::optional<ChartSlot> slot = slotFromNumber(place);
+    const std::optional<Season> season = seasonFromNumber(place - kSlotCount);
     for (auto _ : state) {
         const odds::ChartInspector inspector(*samples.store);
         odds::ChartOdds odds =
-            place <= kSlotCount
-                ? inspector.encounterChart(place)
-                : inspector.weatherChart(static_cast<std::int16_t>(place - kSlotCount), "");
+            slot ? inspector.encounterChart(*slot) : inspector.weatherChart(*season, "");
         benchmark::DoNotOptimize(odds);
     }
 }

@@ -54,7 +54,8 @@ ChartFileRead readChartFile(const std::string& path, std::size_t maxBytes) {
     const auto tooLarge = [&] {
         ChartFileRead read;
         read.stage = ": chart file too large -";
-        read.why = "the file is larger than " + std::to_string(maxBytes / (1024 * 1024)) +
+        read.why = "the file is larger than " +
+                   std::to_string(maxBytes / (std::size_t{1024} * 1024)) +
                    " MB; chart files are far smaller";
         return read;
     };

@@ -7,7 +7,7 @@ namespace olvar {
 
 // Chart files are small (a few hundred rows at most); a file larger than this is refused
 // before it is read, so a wrong choice in the open dialog cannot fill the memory.
-inline constexpr std::size_t kMaxChartFileBytes = 16u * 1024u * 1024u;
+inline constexpr std::size_t kMaxChartFileBytes = std::size_t{16} * 1024 * 1024;
 
 // The outcome of reading a chart file whole. On failure, stage names the step that failed
 // (" opening file", " reading file" or ": chart file too large -") and errorNumber and

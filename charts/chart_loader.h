@@ -1,17 +1,13 @@
 #pragma once
 
-#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "charts/chart_record.h"
-#include "platform/platform.h"
 
 namespace olvar {
-
-// The open-file filter for the universal and weather charts.
-inline constexpr const char* kMiscellaneousChartFilter =
-    "Olvar Encounter Miscellaneous Charts (*.oem)|*.oem|All Files (*.*)|*.*";
 
 // Where and why a load went wrong, beyond the message the user is shown: the line of the file
 // (counted from 1) of the row that failed, or of the first limit out of order. 0 when the
@@ -21,29 +17,37 @@ struct LoadProblem {
     std::string why;
 };
 
-// Reads an encounter chart file into slot chartNumber (the main kind for 1, the secondary kind
-// for 2 to 7) and shows any error or warning itself, through the platform.
-bool LoadChart(ChartStore& store, Platform& platform, const std::string& path,
-               std::int16_t chartNumber, LoadProblem* problem = nullptr);
+// What reading a chart file gave: the chart, or nothing when the load failed; the texts the user
+// is to be shown, in order (the error of a failed load, or the warning of a chart whose limits
+// are out of order, which still loads); and the problem's line and cause.
+template <typename Chart>
+struct LoadOutcome {
+    std::optional<Chart> chart;
+    std::vector<std::string> messages;
+    LoadProblem problem;
 
-// Makes sure the path names an existing file, asking the user when it does not (the chosen path
-// comes back through the argument), then reads it into the season's weather chart. A cancelled
-// prompt gives false with no message.
-bool LoadWeatherChart(ChartStore& store, Platform& platform, std::string& path, std::int16_t season,
-                      LoadProblem* problem = nullptr);
+    bool loaded() const { return chart.has_value(); }
+};
 
-// The parts of the two readers after the file has been read: check and store the bytes of a
-// chart file as if read from path, and show the messages. LoadChart and LoadWeatherChart read
-// the file whole and hand its bytes here; the fuzzer comes straight here.
-bool loadChartFromBytes(ChartStore& store, Platform& platform, const std::string& path,
-                        std::int16_t chartNumber, std::string_view bytes,
-                        LoadProblem* problem = nullptr);
-bool loadWeatherChartFromBytes(ChartStore& store, Platform& platform, const std::string& path,
-                               std::int16_t season, std::string_view bytes,
-                               LoadProblem* problem = nullptr);
+using ChartLoad = LoadOutcome<ChartRecord>;
+using WeatherLoad = LoadOutcome<WeatherChart>;
 
-// The open-file dialog: gives the chosen path, or the empty text when the user cancels.
-std::string ChooseFile(Platform& platform, const std::string& title, const std::string& initialName,
-                       const std::string& filter, int filterIndex);
+// Reads an encounter chart file of the kind of the slot (the main kind for the main slot, the
+// secondary kind for the others). The chart carries the path as its file name.
+ChartLoad LoadChart(const std::string& path, ChartSlot slot);
+
+// Reads a weather chart file. A path that names no file fails at the opening step; asking the
+// user for another one is the caller's part.
+WeatherLoad LoadWeatherChart(const std::string& path);
+
+// The parts of the two readers after the file has been read: check the bytes of a chart file as
+// if read from path. The fuzzer comes straight here.
+ChartLoad loadChartFromBytes(const std::string& path, ChartSlot slot, std::string_view bytes);
+WeatherLoad loadWeatherChartFromBytes(const std::string& path, std::string_view bytes);
+
+// Puts the outcome of a load into the store: the chart when it loaded; otherwise the slot is
+// emptied and keeps the file name it had. Gives whether the chart loaded.
+bool storeChart(ChartStore& store, ChartSlot slot, ChartLoad&& load);
+bool storeWeatherChart(ChartStore& store, Season season, WeatherLoad&& load);
 
 }  // namespace olvar

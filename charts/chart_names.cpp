@@ -4,24 +4,40 @@
 
 namespace olvar {
 
+std::string ChartName(ChartSlot slot) {
+    static constexpr BySlot<const char*> names = [] {
+        BySlot<const char*> table;
+        table[ChartSlot::Main] = "Main";
+        table[ChartSlot::Social] = "Social/Culture";
+        table[ChartSlot::Vegetation] = "Vegetation ";
+        table[ChartSlot::Water] = "Water Source";
+        table[ChartSlot::Terrain] = "Terrain";
+        table[ChartSlot::Monsters] = "U. Monsters";
+        table[ChartSlot::Animals] = "U. Animals";
+        return table;
+    }();
+    return names[slot];
+}
+
 std::string ChartName(std::int16_t chartNumber) {
-    static constexpr std::array<const char*, 8> names = {
-        "",        "Main",        "Social/Culture", "Vegetation ", "Water Source",
-        "Terrain", "U. Monsters", "U. Animals"};
-    if (chartNumber < 1 || chartNumber > 7) return {};
-    return names[static_cast<std::size_t>(chartNumber)];
+    const std::optional<ChartSlot> slot = slotFromNumber(chartNumber);
+    return slot ? ChartName(*slot) : std::string();
 }
 
-std::string seasonName(std::int16_t season) {
-    static constexpr std::array<const char*, 5> names = {"", "Spring", "Summer", "Autumn",
-                                                         "Winter"};
-    if (season < 1 || season > 4) return {};
-    return names[static_cast<std::size_t>(season)];
+std::string seasonName(Season season) {
+    static constexpr BySeason<const char*> names = [] {
+        BySeason<const char*> table;
+        table[Season::Spring] = "Spring";
+        table[Season::Summer] = "Summer";
+        table[Season::Autumn] = "Autumn";
+        table[Season::Winter] = "Winter";
+        return table;
+    }();
+    return names[season];
 }
 
-std::string defaultWeatherFile(std::int16_t season) {
-    const std::string name = seasonName(season);
-    return name.empty() ? std::string() : name + ".oem";
+std::string defaultWeatherFile(Season season) {
+    return seasonName(season) + ".oem";
 }
 
 }  // namespace olvar

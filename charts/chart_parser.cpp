@@ -151,9 +151,8 @@ std::optional<ChartFailure> readEncounterRows(FieldReader& reader, TextEncoding 
         }
         entry.text = decodeToRtfAscii(fields[2].value, encoding);
         entry.line = fields[0].line;
-        record.entries[static_cast<std::size_t>(count)] = std::move(entry);
+        record.rows.push_back(std::move(entry));
     }
-    record.count = static_cast<std::int16_t>(count);
 
     // Of the two columns, the larger value that broke the order is named.
     const auto& a = limits.drop();
@@ -170,7 +169,7 @@ std::optional<ChartFailure> readEncounterRows(FieldReader& reader, TextEncoding 
 
 EncounterParse parseEncounterChart(std::string_view bytes, bool mainKind, ChartRecord& record) {
     EncounterParse parse;
-    record.count = 0;
+    record.rows.clear();
     const ChartText text = chartText(bytes);
     FieldReader reader(text.bytes);
     parse.failure = readHeader(reader, mainKind ? kMainHeader : kSecondaryHeader);
@@ -179,14 +178,14 @@ EncounterParse parseEncounterChart(std::string_view bytes, bool mainKind, ChartR
             readEncounterRows(reader, text.encoding, mainKind, record, parse.outOfOrder);
     }
     if (parse.failure) {
-        record.count = 0;
+        record.rows.clear();
         parse.outOfOrder.reset();
     }
     return parse;
 }
 
 std::optional<ChartFailure> parseWeatherChart(std::string_view bytes, WeatherChart& chart) {
-    chart.count = 0;
+    chart.rows.clear();
     const ChartText text = chartText(bytes);
     FieldReader reader(text.bytes);
     if (auto failure = readHeader(reader, kWeatherHeader)) return failure;
@@ -194,18 +193,18 @@ std::optional<ChartFailure> parseWeatherChart(std::string_view bytes, WeatherCha
     while (!reader.atEnd()) {
         std::array<Field, 5> fields;
         if (auto failure = readRow(reader, fields)) {
-            chart.count = 0;
+            chart.rows.clear();
             return failure;
         }
         if (++count > kMaxWeatherRows) {
-            chart.count = 0;
+            chart.rows.clear();
             return ChartFailure{kTooLargeStage, 0, "", fields[0].line,
                                 "more than " + std::to_string(kMaxWeatherRows) + " rows"};
         }
         const auto general = [&](const Field& field) {
             return generalValue(decodeToRtfAscii(field.value, text.encoding), field.quoted);
         };
-        WeatherEntry& entry = chart.entries[static_cast<std::size_t>(count)];
+        WeatherEntry& entry = chart.rows.emplace_back();
         entry.temperature = general(fields[0]);
         entry.humidity = general(fields[1]);
         entry.cloud = general(fields[2]);
@@ -213,7 +212,6 @@ std::optional<ChartFailure> parseWeatherChart(std::string_view bytes, WeatherCha
         entry.wind = decodeToRtfAscii(fields[4].value, text.encoding);
         entry.line = fields[0].line;
     }
-    chart.count = static_cast<std::int16_t>(count);
     return std::nullopt;
 }
 

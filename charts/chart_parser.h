@@ -47,11 +47,11 @@ struct EncounterParse {
 
 // Reads the bytes of an encounter chart file into record: the main kind (limit, still limit,
 // text) when mainKind, else the secondary kind (limit, text). The rows go straight into the
-// record, whose count is 0 after every failure; its file name is left alone.
+// record, which has no rows after every failure; its file name is left alone.
 EncounterParse parseEncounterChart(std::string_view bytes, bool mainKind, ChartRecord& record);
 
-// Reads the bytes of a weather chart file into chart; gives the failure, if any. The count is
-// 0 after a failure.
+// Reads the bytes of a weather chart file into chart; gives the failure, if any. No rows are
+// left after a failure.
 std::optional<ChartFailure> parseWeatherChart(std::string_view bytes, WeatherChart& chart);
 
 }  // namespace olvar

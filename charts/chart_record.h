@@ -1,27 +1,12 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "charts/chart_slots.h"
 
 namespace olvar {
-
-// Encounter slots, 1 to 7; index 0 of every slot array is never used.
-inline constexpr std::int16_t kMainSlot = 1;
-inline constexpr std::int16_t kSocialSlot = 2;
-inline constexpr std::int16_t kVegetationSlot = 3;
-inline constexpr std::int16_t kWaterSlot = 4;
-inline constexpr std::int16_t kTerrainSlot = 5;
-inline constexpr std::int16_t kMonstersSlot = 6;
-inline constexpr std::int16_t kAnimalsSlot = 7;
-inline constexpr std::int16_t kSlotCount = 7;
-
-// Seasons, 1 to 4.
-inline constexpr std::int16_t kSpring = 1;
-inline constexpr std::int16_t kSummer = 2;
-inline constexpr std::int16_t kAutumn = 3;
-inline constexpr std::int16_t kWinter = 4;
-inline constexpr std::int16_t kSeasonCount = 4;
 
 inline constexpr std::int16_t kMaxChartRows = 200;
 inline constexpr std::int16_t kMaxWeatherRows = 100;
@@ -37,11 +22,12 @@ struct ChartEntry {
     int line = 0;  // in the file, counted from 1
 };
 
-// One encounter chart slot: rows 1 to count; count 0 means empty.
+// One encounter chart slot; no rows means empty.
 struct ChartRecord {
-    std::array<ChartEntry, kMaxChartRows + 1> entries{};
-    std::int16_t count = 0;
+    std::vector<ChartEntry> rows;
     std::string fileName;  // the last file loaded with success
+
+    std::int16_t count() const { return static_cast<std::int16_t>(rows.size()); }
 };
 
 // One weather row: items 1 to 5 in this order.
@@ -55,14 +41,15 @@ struct WeatherEntry {
 };
 
 struct WeatherChart {
-    std::array<WeatherEntry, kMaxWeatherRows + 1> entries{};
-    std::int16_t count = 0;
+    std::vector<WeatherEntry> rows;
+
+    std::int16_t count() const { return static_cast<std::int16_t>(rows.size()); }
 };
 
-// Everything the generators roll on, owned by the window for its whole life.
+// Everything the generators roll on.
 struct ChartStore {
-    std::array<ChartRecord, kSlotCount + 1> charts{};
-    std::array<WeatherChart, kSeasonCount + 1> weatherCharts{};
+    BySlot<ChartRecord> charts;
+    BySeason<WeatherChart> weatherCharts;
 };
 
 }  // namespace olvar

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace olvar {
 
@@ -25,7 +26,8 @@ std::size_t utf8Sequence(std::string_view bytes, char32_t& codePoint) {
     if (lead < 0x80) {
         codePoint = lead;
         return 1;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
         length = 2, value = lead & 0x1F, lowest = 0x80;
     } else if (lead >= 0xE0 && lead <= 0xEF) {
         length = 3, value = lead & 0x0F, lowest = 0x800;
@@ -63,7 +65,7 @@ void appendUnit(std::string& out, std::uint16_t unit, int fallbackByte) {
         out += '?';
         return;
     }
-    static constexpr char kHex[] = "0123456789abcdef";
+    static constexpr std::string_view kHex = "0123456789abcdef";
     out += "\\'";
     out += kHex[(fallbackByte >> 4) & 0xF];
     out += kHex[fallbackByte & 0xF];

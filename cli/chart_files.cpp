@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "charts/chart_loader.h"
@@ -22,12 +23,12 @@ std::string lowered(std::string text) {
 }
 
 // The slot a file's extension names, 0 for none.
-std::int16_t slotOfExtension(const std::string& extension) {
+int slotOfExtension(const std::string& extension) {
     static constexpr std::array<const char*, 6> kExtensions{"",     ".oen", ".oes",
                                                             ".oev", ".oew", ".oet"};
     const std::string wanted = lowered(extension);
     for (std::size_t slot = 1; slot < kExtensions.size(); ++slot)
-        if (wanted == kExtensions[slot]) return static_cast<std::int16_t>(slot);
+        if (wanted == kExtensions[slot]) return static_cast<int>(slot);
     return 0;
 }
 
@@ -64,17 +65,18 @@ ChartFilesOutcome findChartFiles(const CliOptions& options) {
         std::array<std::vector<fs::path>, 6> byKind{};
         for (const fs::path& entry : entries) {
             const std::string name = entry.filename().string();
-            if (const std::int16_t slot = slotOfExtension(entry.extension().string()))
+            if (const int slot = slotOfExtension(entry.extension().string()))
                 byKind[slot].push_back(entry);
             else if (name == "Universal Monsters.oem")
                 files.slots[kMonstersSlot] = entry.string();
             else if (name == "Universal Animals.oem")
                 files.slots[kAnimalsSlot] = entry.string();
-            for (std::int16_t season = 1; season <= kSeasonCount; ++season)
+            for (const Season season : kSeasons)
                 if (name == defaultWeatherFile(season)) files.seasons[season] = entry.string();
         }
-        for (std::int16_t slot = 1; slot < static_cast<std::int16_t>(byKind.size()); ++slot) {
-            const auto& found = byKind[slot];
+        for (int number = 1; number < static_cast<int>(byKind.size()); ++number) {
+            const auto slot = static_cast<ChartSlot>(number);
+            const auto& found = byKind[static_cast<std::size_t>(number)];
             if (found.size() == 1) files.slots[slot] = found.front().string();
             if (found.size() > 1 && options.slotFiles[slot].empty()) {
                 std::string names;
@@ -82,46 +84,50 @@ ChartFilesOutcome findChartFiles(const CliOptions& options) {
                     names += (names.empty() ? "" : ", ") + path.filename().string();
                 outcome.error = "several " + trimmed(ChartName(slot)) + " charts in " +
                                 options.chartsDir + ": " + names + " (choose one with " +
-                                kSlotOptionNames[slot] + ")";
+                                kSlotOptionNames[static_cast<std::size_t>(number)] + ")";
                 return outcome;
             }
         }
     }
 
-    for (std::int16_t slot = 1; slot <= kSlotCount; ++slot)
+    for (const ChartSlot slot : kChartSlots)
         if (!options.slotFiles[slot].empty()) files.slots[slot] = options.slotFiles[slot];
-    for (std::int16_t season = 1; season <= kSeasonCount; ++season)
+    for (const Season season : kSeasons)
         if (!options.seasonFiles[season].empty())
             files.seasons[season] = options.seasonFiles[season];
     return outcome;
 }
 
-bool loadChartFiles(const ChartFiles& files, ChartStore& store, Platform& platform,
+bool loadChartFiles(const ChartFiles& files, ChartStore& store, ConsolePlatform& console,
                     std::ostream& errors) {
     bool allLoaded = true;
-    for (std::int16_t slot = 1; slot <= kSlotCount; ++slot) {
+    for (const ChartSlot slot : kChartSlots) {
         if (files.slots[slot].empty()) continue;
-        if (!LoadChart(store, platform, files.slots[slot], slot)) allLoaded = false;
+        ChartLoad load = LoadChart(files.slots[slot], slot);
+        for (const std::string& message : load.messages) console.showMessage(message);
+        if (!storeChart(store, slot, std::move(load))) allLoaded = false;
     }
-    for (std::int16_t season = 1; season <= kSeasonCount; ++season) {
-        std::string path = files.seasons[season];
+    for (const Season season : kSeasons) {
+        const std::string& path = files.seasons[season];
         if (path.empty()) continue;
-        if (!platform.fileExists(path)) {
+        if (!console.fileExists(path)) {
             // The window would ask where the file is; there is no one to ask here.
             errors << "olvar-encounters-cli: " << seasonName(season)
                    << " weather chart not found: " << path << '\n';
             allLoaded = false;
             continue;
         }
-        if (!LoadWeatherChart(store, platform, path, season)) allLoaded = false;
+        WeatherLoad load = LoadWeatherChart(path);
+        for (const std::string& message : load.messages) console.showMessage(message);
+        if (!storeWeatherChart(store, season, std::move(load))) allLoaded = false;
     }
     return allLoaded;
 }
 
-std::string emptySlots(const ChartStore& store, std::initializer_list<std::int16_t> slots) {
+std::string emptySlots(const ChartStore& store, std::initializer_list<ChartSlot> slots) {
     std::string names;
-    for (const std::int16_t slot : slots)
-        if (store.charts[slot].count == 0)
+    for (const ChartSlot slot : slots)
+        if (store.charts[slot].rows.empty())
             names += (names.empty() ? "" : ", ") + trimmed(ChartName(slot));
     return names;
 }

@@ -6,14 +6,14 @@
 
 #include "charts/chart_record.h"
 #include "cli/cli_options.h"
-#include "platform/platform.h"
+#include "cli/console_platform.h"
 
 namespace olvar::cli {
 
 // The file of every encounter slot and season the command line names; the empty text where none.
 struct ChartFiles {
-    std::array<std::string, kSlotCount + 1> slots{};
-    std::array<std::string, kSeasonCount + 1> seasons{};
+    BySlot<std::string> slots;
+    BySeason<std::string> seasons;
 };
 
 struct ChartFilesOutcome {
@@ -26,13 +26,12 @@ struct ChartFilesOutcome {
 // replaced by the file its own option names.
 ChartFilesOutcome findChartFiles(const CliOptions& options);
 
-// Loads every named chart into the store as the window would, its messages going through the
-// platform. A weather file that does not exist is reported on the error stream. False when any
-// load failed.
-bool loadChartFiles(const ChartFiles& files, ChartStore& store, Platform& platform,
+// Loads every named chart into the store as the window would, its messages going to the console.
+// A weather file that does not exist is reported on the error stream. False when any load failed.
+bool loadChartFiles(const ChartFiles& files, ChartStore& store, ConsolePlatform& console,
                     std::ostream& errors);
 
 // The names of the slots among those given that have no rows, joined by ", ".
-std::string emptySlots(const ChartStore& store, std::initializer_list<std::int16_t> slots);
+std::string emptySlots(const ChartStore& store, std::initializer_list<ChartSlot> slots);
 
 }  // namespace olvar::cli

@@ -35,7 +35,7 @@ std::optional<T> wholeNumber(std::string_view text) {
 
 struct SlotOption {
     std::string_view name;
-    std::int16_t slot;
+    ChartSlot slot;
 };
 
 constexpr std::array<SlotOption, 7> kSlotOptions{{
@@ -171,7 +171,7 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
             if (found == kSeasonWords.end())
                 return fail("--season takes spring, summer, autumn or winter, not '" + *value +
                             "'");
-            options.season = static_cast<std::int16_t>(found - kSeasonWords.begin());
+            options.season = static_cast<Season>(found - kSeasonWords.begin());
         } else if (name == "--seed") {
             const auto seed = wholeNumber<std::uint32_t>(*value);
             if (!seed)
@@ -241,7 +241,7 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
         } else if (const auto season = std::find(kSeasonWords.begin() + 1, kSeasonWords.end(),
                                                  std::string_view(name).substr(2));
                    season != kSeasonWords.end()) {
-            options.seasonFiles[season - kSeasonWords.begin()] = *value;
+            options.seasonFiles[static_cast<Season>(season - kSeasonWords.begin())] = *value;
         } else {
             return fail("unknown option " + name);
         }

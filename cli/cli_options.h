@@ -25,14 +25,14 @@ struct CliOptions {
     bool help = false;  // --help: the general help, or the command's when a command is named
 
     // Chart choice, shared by every command.
-    std::string chartsDir;                                    // --charts DIR
-    std::array<std::string, kSlotCount + 1> slotFiles{};      // --main ... --animals
-    std::array<std::string, kSeasonCount + 1> seasonFiles{};  // --spring ... --winter
-    bool still = false;                                       // --still / --moving
-    std::optional<std::string> hours;                         // --hours H, as typed
-    std::int16_t season = kSpring;                            // --season
-    std::optional<std::uint64_t> seed;                        // --seed N
-    bool rtf = false;                                         // --rtf
+    std::string chartsDir;              // --charts DIR
+    BySlot<std::string> slotFiles;      // --main ... --animals
+    BySeason<std::string> seasonFiles;  // --spring ... --winter
+    bool still = false;                 // --still / --moving
+    std::optional<std::string> hours;   // --hours H, as typed
+    Season season = kSpring;            // --season
+    std::optional<std::uint64_t> seed;  // --seed N
+    bool rtf = false;                   // --rtf
 
     int times = 1;       // --times N
     std::string target;  // roll: main|social|veg|water|terrain|weather; dice: open|...|XdN

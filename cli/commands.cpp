@@ -1,4 +1,6 @@
 #include "cli/commands.h"
+#include "output/encounter_body.h"
+#include "output/weather_report.h"
 
 #include <filesystem>
 #include <fstream>
@@ -18,8 +20,8 @@
 #include "cli/random_setup.h"
 #include "generators/chart_roller.h"
 #include "generators/encounter_list.h"
-#include "generators/party_state.h"
 #include "generators/random_source.h"
+#include "generators/roll_context.h"
 #include "log/log_entry.h"
 #include "output/result_document.h"
 #include "output/single_rolls.h"
@@ -30,37 +32,21 @@ namespace olvar::cli {
 
 namespace {
 
-// The three choices of the window, fixed for the run.
-class FixedPartyState : public PartyState {
-  public:
-    explicit FixedPartyState(const CliOptions& options)
-        : still_(options.still), season_(options.season), hours_(options.hoursText()) {}
-    bool isStill() const override { return still_; }
-    std::int16_t currentSeason() const override { return season_; }
-    std::string hoursText() const override { return hours_; }
-
-  private:
-    bool still_;
-    std::int16_t season_;
-    std::string hours_;
-};
-
 // What every rolling command shares: the platform, the random source and the loaded charts.
 struct Session {
     explicit Session(const CliOptions& options, std::ostream& errors)
         : platform(errors, options.seed),
           random(makeRandomSource(platform, options.seed)),
-          store(std::make_unique<ChartStore>()),
-          party(options),
-          recorder(options, errors) {}
+          recorder(options, errors),
+          context{options.still, options.hoursText(), options.season} {}
 
     ConsolePlatform platform;
     // Every result document begins with the same prologue, read once.
     rtf::PreparedPrologue prologue{rtfHeader()};
     std::unique_ptr<RandomSource> random;
-    std::unique_ptr<ChartStore> store;
-    FixedPartyState party;
+    ChartStore store;
     LogRecorder recorder;  // --record
+    RollContext context;   // the three choices of the window, fixed for the run
 };
 
 // Loads the charts the options name; gives an exit code other than kExitOk when that failed.
@@ -70,7 +56,7 @@ int loadCharts(const CliOptions& options, Session& session, std::ostream& errors
         errors << "olvar-encounters-cli: " << found.error << '\n';
         return kExitFailed;
     }
-    if (!loadChartFiles(found.files, *session.store, session.platform, errors)) return kExitFailed;
+    if (!loadChartFiles(found.files, session.store, session.platform, errors)) return kExitFailed;
     return kExitOk;
 }
 
@@ -87,17 +73,18 @@ int runGenerate(const CliOptions& options, std::ostream& out, std::ostream& erro
     Session session(options, errors);
     if (const int code = loadCharts(options, session, errors); code != kExitOk) return code;
     const std::string missing = emptySlots(
-        *session.store, {kMainSlot, kSocialSlot, kVegetationSlot, kWaterSlot, kTerrainSlot});
+        session.store, {kMainSlot, kSocialSlot, kVegetationSlot, kWaterSlot, kTerrainSlot});
     if (!missing.empty()) {
         errors << "olvar-encounters-cli: generate needs charts with rows for: " << missing << '\n';
         return kExitFailed;
     }
-    ChartRoller roller(*session.store, *session.random, session.party);
+    ChartRoller roller(session.store, *session.random, weatherReportRtf);
     for (int i = 0; i < options.times; ++i) {
         if (i > 0) out << '\n';
-        const std::string body =
-            GenerateEncounterBody(roller, *session.random, session.party, session.platform);
-        session.recorder.recordResult(log::kKindGenerate, body, *session.store);
+        const EncounterList list = GenerateEncounters(roller, *session.random, session.context);
+        if (list.tooMany) session.platform.showMessage(kTooManyEncounters);
+        const std::string body = formatEncounterBody(list.entries);
+        session.recorder.recordResult(log::kKindGenerate, body, session.store);
         writeDocument(out, options, session, body);
     }
     return session.recorder.failed() ? kExitFailed : kExitOk;
@@ -108,7 +95,7 @@ int runRoll(const CliOptions& options, std::ostream& out, std::ostream& errors) 
     if (const int code = loadCharts(options, session, errors); code != kExitOk) return code;
 
     const bool weather = options.target == "weather";
-    std::int16_t slot = kMainSlot;
+    ChartSlot slot = kMainSlot;
     const char* kind = weather ? log::kKindWeather : log::kKindMain;
     if (options.target == "social") {
         slot = kSocialSlot;
@@ -124,7 +111,7 @@ int runRoll(const CliOptions& options, std::ostream& out, std::ostream& errors) 
         kind = log::kKindTerrain;
     }
     if (!weather) {
-        const std::string missing = emptySlots(*session.store, {slot});
+        const std::string missing = emptySlots(session.store, {slot});
         if (!missing.empty()) {
             errors << "olvar-encounters-cli: roll " << options.target
                    << " needs a chart with rows for: " << missing << '\n';
@@ -132,17 +119,17 @@ int runRoll(const CliOptions& options, std::ostream& out, std::ostream& errors) 
         }
     }
 
-    ChartRoller roller(*session.store, *session.random, session.party);
+    ChartRoller roller(session.store, *session.random, weatherReportRtf);
     for (int i = 0; i < options.times; ++i) {
         if (weather && i > 0) out << '\n';
         std::string body;
         if (weather)
             body = weatherRollBody(roller, options.season);
         else if (slot == kMainSlot)
-            body = roller.RandomEncounter(kMainSlot);
+            body = roller.RandomEncounter(kMainSlot, session.context);
         else
-            body = singleRollBody(roller, slot);
-        session.recorder.recordResult(kind, body, *session.store);
+            body = singleRollBody(roller, slot, session.context);
+        session.recorder.recordResult(kind, body, session.store);
         writeDocument(out, options, session, body);
     }
     return session.recorder.failed() ? kExitFailed : kExitOk;
@@ -155,11 +142,11 @@ int runDice(const CliOptions& options, std::ostream& out, std::ostream& errors) 
     const std::unique_ptr<RandomSource> random = makeRandomSource(platform, options.seed);
     LogRecorder recorder(options, errors);
     for (int i = 0; i < options.times; ++i) {
-        DiceBar::Roll roll;
-        const auto rolled = rollDiceBar(*target, *random, platform, &roll);
-        if (!rolled) return kExitFailed;
-        recorder.recordDice(roll.rolled, roll.parts, *rolled);
-        out << *rolled << '\n';
+        const DiceRoll rolled = rollDiceBar(*target, *random);
+        if (rolled.message) platform.showMessage(*rolled.message);
+        if (!rolled.result) return kExitFailed;
+        recorder.recordDice(rolled.roll.rolled, rolled.roll.parts, *rolled.result);
+        out << *rolled.result << '\n';
     }
     return recorder.failed() ? kExitFailed : kExitOk;
 }
@@ -170,27 +157,27 @@ int runCheck(const CliOptions& options, std::ostream& out, std::ostream& errors)
     bool allLoaded = true;
     for (const std::string& file : options.files) {
         const auto kind = checkKindOf(file, options.checkAs);
-        auto store = std::make_unique<ChartStore>();
         LoadProblem problem;
         bool loaded = false;
         int rows = 0;
+        // The messages come first, as the window shows them while it loads.
+        const auto show = [&](const auto& load) {
+            for (const std::string& message : load.messages) platform.showMessage(message);
+            problem = load.problem;
+            loaded = load.loaded();
+            if (load.chart) rows = load.chart->count();
+        };
         switch (kind) {
             case CheckKind::Main:
-            case CheckKind::Secondary: {
-                const std::int16_t slot = kind == CheckKind::Main ? kMainSlot : kSocialSlot;
-                loaded = LoadChart(*store, platform, file, slot, &problem);
-                rows = store->charts[slot].count;
+            case CheckKind::Secondary:
+                show(LoadChart(file, kind == CheckKind::Main ? kMainSlot : kSocialSlot));
                 break;
-            }
             case CheckKind::Weather:
                 if (!platform.fileExists(file)) {
                     errors << file << ": weather chart not found\n";
                     break;
-                } else {
-                    std::string path = file;
-                    loaded = LoadWeatherChart(*store, platform, path, kSpring, &problem);
-                    rows = store->weatherCharts[kSpring].count;
                 }
+                show(LoadWeatherChart(file));
                 break;
             case CheckKind::Auto:
                 errors << file

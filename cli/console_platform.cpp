@@ -15,7 +15,6 @@ void ConsolePlatform::showMessage(const std::string& text) {
     for (char& c : line)
         if (c == '\n' || c == '\r') c = ' ';
     messages_ << line << '\n' << std::flush;
-    ++messageCount_;
 }
 
 std::string ConsolePlatform::chooseOpenFile(const FileDialogRequest&) {
@@ -27,10 +26,7 @@ std::string ConsolePlatform::chooseSaveFile(const FileDialogRequest&) {
 }
 
 std::string ConsolePlatform::prompt(const std::string&, const std::string&) {
-    if (promptAnswers_.empty()) return {};
-    std::string answer = std::move(promptAnswers_.front());
-    promptAnswers_.pop_front();
-    return answer;
+    return {};
 }
 
 bool ConsolePlatform::askLookAgain(const std::string&) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -11,7 +10,7 @@
 namespace olvar::cli {
 
 // The platform of the command line: every message box becomes one line on the error stream,
-// every dialog is answered as if the user cancelled, a prompt too unless an answer was queued,
+// every dialog and prompt is answered as if the user cancelled,
 // settings are neither read nor kept, and the clipboard is ignored. With a seed the clock counts 0,
 // 1, 2, ... so that runs repeat exactly; otherwise it reads the steady clock.
 class ConsolePlatform : public Platform {
@@ -32,18 +31,10 @@ class ConsolePlatform : public Platform {
     void writeSetting(const std::string& section, const std::string& key,
                       const std::string& value) override;
 
-    // The answer of the next prompt, for the dice bar's custom dice.
-    void queuePromptAnswer(std::string answer) { promptAnswers_.push_back(std::move(answer)); }
-
-    // How many messages were shown so far.
-    int messageCount() const { return messageCount_; }
-
   private:
     std::ostream& messages_;
     bool counting_;
     std::uint64_t count_ = 0;
-    int messageCount_ = 0;
-    std::deque<std::string> promptAnswers_;
 };
 
 }  // namespace olvar::cli

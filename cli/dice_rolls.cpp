@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <array>
 
-#include "dice/dice_bar.h"
 #include "generators/open_ended_dice.h"
 
 namespace olvar::cli {
 
-std::optional<std::string> rollDiceBar(const DiceTarget& target, RandomSource& random,
-                                       ConsolePlatform& platform, DiceBar::Roll* roll) {
+DiceRoll rollDiceBar(const DiceTarget& target, RandomSource& random) {
     static constexpr std::array<int, 8> kFixedSizes{4, 6, 8, 10, 12, 20, 30, 100};
     DiceBar bar;
-    const int messagesBefore = platform.messageCount();
+    DiceMessage message;
     switch (target.kind) {
         case DiceTarget::Kind::OpenBoth:
             bar.rollOpenEnded(random, kOpenBothEnds);
@@ -28,19 +26,23 @@ std::optional<std::string> rollDiceBar(const DiceTarget& target, RandomSource& r
                 kFixedSizes.end()) {
                 bar.rollFixedDie(random, target.size);
             } else {
-                platform.queuePromptAnswer(std::to_string(target.size));
-                bar.rollCustomDie(random, platform);
+                const DiceChoice size = bar.chooseDieSize(target.size);
+                message = size.message;
+                if (size.goOn) message = bar.rollCustomDie(random);
             }
             break;
-        case DiceTarget::Kind::SeveralDice:
-            platform.queuePromptAnswer(std::to_string(target.count));
-            platform.queuePromptAnswer(std::to_string(target.size));
-            bar.rollCustomDice(random, platform);
+        case DiceTarget::Kind::SeveralDice: {
+            const DiceChoice count = bar.chooseDieCount(target.count);
+            message = count.message;
+            if (!count.goOn) break;
+            const DiceChoice size = bar.chooseDieSize(target.size);
+            message = size.message;
+            if (size.goOn) message = bar.rollCustomDice(random);
             break;
+        }
     }
-    if (platform.messageCount() != messagesBefore) return std::nullopt;
-    if (roll != nullptr) *roll = bar.lastRoll();
-    return bar.resultCaption();
+    if (message) return DiceRoll{std::nullopt, message, {}};
+    return DiceRoll{bar.resultCaption(), std::nullopt, bar.lastRoll()};
 }
 
 }  // namespace olvar::cli

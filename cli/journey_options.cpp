@@ -14,7 +14,7 @@ namespace {
 constexpr std::array<std::string_view, 5> kValued{"--days", "--plan", "--start", "--persistence",
                                                   "--daily"};
 
-std::optional<std::int16_t> dailySlot(std::string_view word) {
+std::optional<ChartSlot> dailySlot(std::string_view word) {
     if (word == "social") return kSocialSlot;
     if (word == "veg") return kVegetationSlot;
     if (word == "water") return kWaterSlot;
@@ -71,7 +71,7 @@ std::string readJourneyOption(JourneyOptions& options, std::string_view name,
         if (!persistence) return "--persistence takes a number from 0 to 1, not '" + value + "'";
         options.persistence = *persistence;
     } else if (name == "--daily") {
-        std::vector<std::int16_t> slots;
+        std::vector<ChartSlot> slots;
         std::string_view rest(value);
         while (true) {
             const std::size_t comma = rest.find(',');

@@ -16,7 +16,7 @@ struct JourneyOptions {
     std::optional<std::vector<Segment>> plan;  // --plan "moving 4, still 20"
     int startMinute = 360;                     // --start HH:MM
     double persistence = 0.5;                  // --persistence P
-    std::vector<std::int16_t> dailySlots;      // --daily social,veg,water,terrain
+    std::vector<ChartSlot> dailySlots;         // --daily social,veg,water,terrain
     bool markdown = false;                     // --markdown
     std::string firstGiven;                    // the first of these options on the line
 };

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "charts/chart_loader.h"
@@ -51,13 +52,13 @@ OddsPlace oddsPlaceOf(const std::string& path, const CliOptions& options) {
             if (name == "Universal Animals.oem") return {kind, kAnimalsSlot};
             return {kind, kSocialSlot};
         case CheckKind::Weather:
-            for (std::int16_t season = 1; season <= kSeasonCount; ++season)
-                if (name == defaultWeatherFile(season)) return {kind, season};
-            return {kind, options.season};
+            for (const Season season : kSeasons)
+                if (name == defaultWeatherFile(season)) return {kind, kMainSlot, season};
+            return {kind, kMainSlot, options.season};
         case CheckKind::Auto:
             break;
     }
-    return {kind, 0};
+    return {kind};
 }
 
 int runCheckOdds(const CliOptions& options, std::ostream& out, std::ostream& errors) {
@@ -70,7 +71,7 @@ int runCheckOdds(const CliOptions& options, std::ostream& out, std::ostream& err
         return kExitFailed;
     }
     bool allLoaded = loadChartFiles(found.files, *store, platform, errors);
-    std::array<std::string, kSeasonCount + 1> weatherFiles = found.files.seasons;
+    BySeason<std::string> weatherFiles = found.files.seasons;
 
     std::vector<OddsPlace> places;
     for (const std::string& file : options.files) {
@@ -84,11 +85,11 @@ int runCheckOdds(const CliOptions& options, std::ostream& out, std::ostream& err
             continue;
         }
         const bool weather = place.kind == CheckKind::Weather;
-        const std::string taken = weather ? seasonName(place.number) + " weather chart"
-                                          : "slot " + ChartName(place.number);
+        const std::string taken =
+            weather ? seasonName(place.season) + " weather chart" : "slot " + ChartName(place.slot);
         const auto same = std::find_if(places.begin(), places.end() - 1, [&](const OddsPlace& p) {
             return p.kind != CheckKind::Auto && (p.kind == CheckKind::Weather) == weather &&
-                   p.number == place.number;
+                   (weather ? p.season == place.season : p.slot == place.slot);
         });
         if (same != places.end() - 1) {
             errors << "olvar-encounters-cli: " << file << " and "
@@ -102,11 +103,14 @@ int runCheckOdds(const CliOptions& options, std::ostream& out, std::ostream& err
                 allLoaded = false;
                 continue;
             }
-            std::string path = file;
-            if (!LoadWeatherChart(*store, platform, path, place.number)) allLoaded = false;
-            weatherFiles[static_cast<std::size_t>(place.number)] = file;
-        } else if (!LoadChart(*store, platform, file, place.number)) {
-            allLoaded = false;
+            WeatherLoad load = LoadWeatherChart(file);
+            for (const std::string& message : load.messages) platform.showMessage(message);
+            if (!storeWeatherChart(*store, place.season, std::move(load))) allLoaded = false;
+            weatherFiles[place.season] = file;
+        } else {
+            ChartLoad load = LoadChart(file, place.slot);
+            for (const std::string& message : load.messages) platform.showMessage(message);
+            if (!storeChart(*store, place.slot, std::move(load))) allLoaded = false;
         }
     }
 
@@ -116,12 +120,12 @@ int runCheckOdds(const CliOptions& options, std::ostream& out, std::ostream& err
         const OddsPlace& place = places[i];
         if (place.kind == CheckKind::Auto) continue;
         if (place.kind == CheckKind::Weather) {
-            if (store->weatherCharts[static_cast<std::size_t>(place.number)].count <= 0) continue;
-            report.charts.push_back(inspector.weatherChart(place.number, options.files[i]));
+            if (store->weatherCharts[place.season].rows.empty()) continue;
+            report.charts.push_back(inspector.weatherChart(place.season, options.files[i]));
         } else {
-            const ChartRecord& chart = store->charts[static_cast<std::size_t>(place.number)];
-            if (chart.count <= 0 || chart.fileName != options.files[i]) continue;
-            report.charts.push_back(inspector.encounterChart(place.number));
+            const ChartRecord& chart = store->charts[place.slot];
+            if (chart.rows.empty() || chart.fileName != options.files[i]) continue;
+            report.charts.push_back(inspector.encounterChart(place.slot));
         }
     }
     out << odds::formatReport(report, formatNamed(options.oddsFormat));

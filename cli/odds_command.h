@@ -1,17 +1,19 @@
 #pragma once
 
-#include <cstdint>
 #include <iosfwd>
 #include <string>
 
+#include "charts/chart_slots.h"
 #include "cli/cli_options.h"
 
 namespace olvar::cli {
 
-// Where `check --odds` loads a file: an encounter slot (1 to 7) or a season (1 to 4).
+// Where `check --odds` loads a file: an encounter slot, or a season for a weather file; neither
+// when the kind is Auto.
 struct OddsPlace {
     CheckKind kind = CheckKind::Auto;
-    std::int16_t number = 0;
+    ChartSlot slot = kMainSlot;
+    Season season = kSpring;
 };
 
 // Main files go to slot 1; secondary files by extension (.oes social, .oev vegetation, .oew

@@ -28,8 +28,9 @@ bool printToPdf(const std::string& rtf, const std::string& pdfPath, std::ostream
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(criticalOnly);
     int argc = 1;
-    char name[] = "olvar-encounters-cli";
-    char* argv[] = {name, nullptr};
+    // QApplication takes the arguments of main, a C array of C strings.
+    char name[] = "olvar-encounters-cli";  // NOLINT(modernize-avoid-c-arrays)
+    char* argv[] = {name, nullptr};        // NOLINT(modernize-avoid-c-arrays)
     QApplication application(argc, argv);
 
     // Written beside the target and moved over it once complete.

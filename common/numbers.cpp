@@ -1,5 +1,6 @@
 #include "common/numbers.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -102,18 +103,18 @@ std::string numberText(double value) {
     if (value == 0.0) return "0";
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
-    char buffer[64];
+    std::array<char, 64> buffer{};
     // Whole numbers of up to 15 digits come out as the integer they are, which the general
     // form would give too, at a fraction of its cost.
     if (std::fabs(value) < 1e15 && std::trunc(value) == value) {
-        const auto [end, error] =
-            std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value));
-        if (error == std::errc()) return std::string(buffer, end);
+        const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                                static_cast<long long>(value));
+        if (error == std::errc()) return std::string(buffer.data(), end);
     }
-    auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::general, 15);
     if (error != std::errc()) return "0";
-    return std::string(buffer, end);
+    return std::string(buffer.data(), end);
 }
 
 }  // namespace olvar

@@ -84,57 +84,50 @@ void DiceBar::rollOpenEnded(RandomSource& random, std::int16_t variety) {
     settle(total, {openEndedName(variety), std::move(parts)});
 }
 
-void DiceBar::addTyped(const char* what, double sign, Platform& platform) {
-    const std::string typed = platform.prompt(what, "0");
-    const std::optional<std::int16_t> value = roundToInt16(readNumber(typed));
-    if (!value) {
-        platform.showMessage(std::string(what) + " must be a number from -32768 to 32767.");
-        return;
-    }
-    if (*value == 0) return;
+DiceMessage DiceBar::addTyped(const char* what, double sign, double typed) {
+    const std::optional<std::int16_t> value = roundToInt16(typed);
+    if (!value) return std::string(what) + " must be a number from -32768 to 32767.";
+    if (*value == 0) return std::nullopt;
     const double result = sign * *value;
     if (!settle(result,
                 {sign > 0 ? "bonus" : "penalty", (sign > 0 ? "+" : "") + numberText(result)}))
-        platform.showMessage(kTooLarge);
+        return kTooLarge;
+    return std::nullopt;
 }
 
-void DiceBar::addBonus(Platform& platform) {
-    addTyped("Bonus value", 1.0, platform);
+DiceMessage DiceBar::addBonus(double typed) {
+    return addTyped("Bonus value", 1.0, typed);
 }
 
-void DiceBar::addPenalty(Platform& platform) {
-    addTyped("Penalty value", -1.0, platform);
+DiceMessage DiceBar::addPenalty(double typed) {
+    return addTyped("Penalty value", -1.0, typed);
 }
 
-bool DiceBar::askDieSize(Platform& platform) {
-    const double size = readNumber(platform.prompt("Die size", numberText(lastDieSize_)));
-    if (!std::isfinite(size)) {
+DiceChoice DiceBar::chooseDieSize(double typed) {
+    if (!std::isfinite(typed)) {
         // Only an exponent beyond the double range gets here ("1e999").
-        platform.showMessage("Die size must be a finite number.");
-        return false;
+        return DiceChoice{false, "Die size must be a finite number."};
     }
     // Remembered even when it stops the roll.
-    lastDieSize_ = size;
-    return lastDieSize_ >= 2;
+    lastDieSize_ = typed;
+    return DiceChoice{lastDieSize_ >= 2, std::nullopt};
 }
 
-void DiceBar::rollCustomDie(RandomSource& random, Platform& platform) {
-    if (!askDieSize(platform)) return;
+DiceChoice DiceBar::chooseDieCount(double typed) {
+    const std::optional<std::int16_t> count = roundToInt16(typed);
+    if (!count) return DiceChoice{false, "Number of dice must be a number from 1 to 32767."};
+    lastDieCount_ = *count;
+    return DiceChoice{lastDieCount_ > 0, std::nullopt};
+}
+
+DiceMessage DiceBar::rollCustomDie(RandomSource& random) {
     const double rolled = customDie(random, lastDieSize_);
     const std::string name = "d" + numberText(lastDieSize_);
-    if (!settle(rolled, {name, partsOf(name, {rolled}, rolled)})) platform.showMessage(kTooLarge);
+    if (!settle(rolled, {name, partsOf(name, {rolled}, rolled)})) return kTooLarge;
+    return std::nullopt;
 }
 
-void DiceBar::rollCustomDice(RandomSource& random, Platform& platform) {
-    const std::string typed = platform.prompt("Number of dice", numberText(lastDieCount_));
-    const std::optional<std::int16_t> count = roundToInt16(readNumber(typed));
-    if (!count) {
-        platform.showMessage("Number of dice must be a number from 1 to 32767.");
-        return;
-    }
-    lastDieCount_ = *count;
-    if (lastDieCount_ <= 0) return;
-    if (!askDieSize(platform)) return;
+DiceMessage DiceBar::rollCustomDice(RandomSource& random) {
     // The window shows the caption once the handler returns, so the running sum is kept as a
     // number and written to the caption at the end.
     double sum = 0;
@@ -144,7 +137,8 @@ void DiceBar::rollCustomDice(RandomSource& random, Platform& platform) {
         sum += dice.back();
     }
     const std::string name = numberText(lastDieCount_) + "d" + numberText(lastDieSize_);
-    if (!settle(sum, {name, partsOf(name, dice, sum)})) platform.showMessage(kTooLarge);
+    if (!settle(sum, {name, partsOf(name, dice, sum)})) return kTooLarge;
+    return std::nullopt;
 }
 
 void DiceBar::clearTotal() {

@@ -1,16 +1,27 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "generators/random_source.h"
-#include "platform/platform.h"
 
 namespace olvar {
 
+// What the user is told when an operation of the bar cannot go on; nothing when all went well.
+using DiceMessage = std::optional<std::string>;
+
+// The outcome of a typed die size or number of dice: whether the roll goes on, and a message
+// when the typed value cannot be used at all.
+struct DiceChoice {
+    bool goOn = false;
+    DiceMessage message;
+};
+
 // The dice bar's arithmetic: the result and total captions and the remembered custom-die
-// parameters. Each operation is one button; prompts and messages go through the platform.
-// A caption only ever changes when the whole operation succeeds.
+// parameters. It takes the values the user typed as numbers (the leading number of the typed
+// text, 0 for a cancelled prompt); asking for them is the caller's part. A caption only ever
+// changes when the whole operation succeeds.
 class DiceBar {
   public:
     // A roll that reached the result: what was rolled ("d20", "3d6", "open-ended d100",
@@ -47,20 +58,23 @@ class DiceBar {
     void rollFixedDie(RandomSource& random, int size);
     // An open-ended percentile roll of variety 1, 2 or 3; adds to the total.
     void rollOpenEnded(RandomSource& random, std::int16_t variety);
-    // Prompts "Bonus value" / "Penalty value"; a value of 0 does nothing.
-    void addBonus(Platform& platform);
-    void addPenalty(Platform& platform);
-    // Prompts "Die size"; a size below 2 stops without a roll. No re-seed.
-    void rollCustomDie(RandomSource& random, Platform& platform);
-    // Prompts "Number of dice", then "Die size"; the sum of the dice is added once. No re-seed.
-    void rollCustomDice(RandomSource& random, Platform& platform);
+    // The typed bonus or penalty, rounded to 16 bits (halves to even); a value of 0 does
+    // nothing.
+    DiceMessage addBonus(double typed);
+    DiceMessage addPenalty(double typed);
+    // The typed die size, remembered even when it stops the roll: a size below 2 does.
+    DiceChoice chooseDieSize(double typed);
+    // The typed number of dice, rounded to 16 bits and remembered; 0 or less stops the roll.
+    DiceChoice chooseDieCount(double typed);
+    // One die of the chosen size. No re-seed.
+    DiceMessage rollCustomDie(RandomSource& random);
+    // The chosen number of dice of the chosen size; their sum is added once. No re-seed.
+    DiceMessage rollCustomDice(RandomSource& random);
     // The total goes back to "0"; the result stays.
     void clearTotal();
 
   private:
-    void addTyped(const char* what, double sign, Platform& platform);
-    // Prompts "Die size"; false when the size stops the roll.
-    bool askDieSize(Platform& platform);
+    DiceMessage addTyped(const char* what, double sign, double typed);
     // Shows the result and adds it to the total. False, with nothing changed, when the result or
     // the sum is too large to be read back from its caption.
     bool settle(double result, Roll roll);

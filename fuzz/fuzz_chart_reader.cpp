@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the chart readers as a main chart, a secondary chart and a weather
 // chart. Besides the sanitizers' checks it insists on what the store promises: a failed load
-// shows exactly one message and leaves the chart empty, the row counts stay within their
+// gives exactly one message and leaves the chart empty, the row counts stay within their
 // limits, and every stored text is ASCII.
 #include <cstddef>
 #include <cstdint>
@@ -8,9 +8,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "charts/chart_loader.h"
-#include "support/fake_platform.h"
 
 namespace {
 
@@ -25,40 +26,35 @@ bool isAscii(const std::string& text) {
     return true;
 }
 
-void checkEncounterLoad(olvar::ChartStore& store, std::int16_t chartNumber,
-                        std::string_view bytes) {
-    olvar::testing::FakePlatform platform;
-    olvar::LoadProblem problem;
-    const bool loaded =
-        olvar::loadChartFromBytes(store, platform, "fuzz.oen", chartNumber, bytes, &problem);
-    const olvar::ChartRecord& chart = store.charts[static_cast<std::size_t>(chartNumber)];
-    require(platform.messages.size() <= 1);
+void checkEncounterLoad(olvar::ChartStore& store, olvar::ChartSlot slot, std::string_view bytes) {
+    olvar::ChartLoad load = olvar::loadChartFromBytes("fuzz.oen", slot, bytes);
+    const std::vector<std::string> messages = load.messages;
+    const bool loaded = olvar::storeChart(store, slot, std::move(load));
+    const olvar::ChartRecord& chart = store.charts[slot];
+    require(messages.size() <= 1);
     if (loaded) {
         require(chart.fileName == "fuzz.oen");
-        require(platform.messages.empty() || platform.messages[0].rfind("Warning: chart ", 0) == 0);
+        require(messages.empty() || messages[0].rfind("Warning: chart ", 0) == 0);
     } else {
-        require(chart.count == 0);
-        require(platform.messages.size() == 1 && platform.messages[0].rfind("Error", 0) == 0);
+        require(chart.rows.empty());
+        require(messages.size() == 1 && messages[0].rfind("Error", 0) == 0);
     }
-    require(chart.count >= 0 && chart.count <= olvar::kMaxChartRows);
-    for (int row = 1; row <= chart.count; ++row) {
-        const olvar::ChartEntry& entry = chart.entries[static_cast<std::size_t>(row)];
+    require(chart.rows.size() <= static_cast<std::size_t>(olvar::kMaxChartRows));
+    for (const olvar::ChartEntry& entry : chart.rows) {
         require(isAscii(entry.text));
-        if (chartNumber != olvar::kMainSlot) require(entry.stillLimit == 0);
+        if (slot != olvar::kMainSlot) require(entry.stillLimit == 0);
     }
 }
 
 void checkWeatherLoad(olvar::ChartStore& store, std::string_view bytes) {
-    olvar::testing::FakePlatform platform;
-    olvar::LoadProblem problem;
-    const bool loaded = olvar::loadWeatherChartFromBytes(store, platform, "fuzz.oem",
-                                                         olvar::kSpring, bytes, &problem);
+    olvar::WeatherLoad load = olvar::loadWeatherChartFromBytes("fuzz.oem", bytes);
+    const bool quiet = load.messages.empty();
+    const bool loaded = olvar::storeWeatherChart(store, olvar::kSpring, std::move(load));
     const olvar::WeatherChart& chart = store.weatherCharts[olvar::kSpring];
-    require(loaded == platform.messages.empty());
-    if (!loaded) require(chart.count == 0);
-    require(chart.count >= 0 && chart.count <= olvar::kMaxWeatherRows);
-    for (int row = 1; row <= chart.count; ++row) {
-        const olvar::WeatherEntry& entry = chart.entries[static_cast<std::size_t>(row)];
+    require(loaded == quiet);
+    if (!loaded) require(chart.rows.empty());
+    require(chart.rows.size() <= static_cast<std::size_t>(olvar::kMaxWeatherRows));
+    for (const olvar::WeatherEntry& entry : chart.rows) {
         for (const std::string* item : {&entry.temperature, &entry.humidity, &entry.cloud,
                                         &entry.precipitation, &entry.wind}) {
             require(isAscii(*item));

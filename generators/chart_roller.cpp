@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "charts/chart_names.h"
 #include "common/numbers.h"
@@ -42,16 +44,16 @@ std::string chooseAlternative(const std::string& text, RandomSource& random) {
     return text.substr(split + 1);
 }
 
-// The season a weather link names, 0 for none.
-std::int16_t weatherLinkSeason(std::string_view text) {
-    if (startsWithNoCase(text, "!SP")) return kSpring;
-    if (startsWithNoCase(text, "!SU")) return kSummer;
-    if (startsWithNoCase(text, "!A") || startsWithNoCase(text, "!F")) return kAutumn;
-    if (startsWithNoCase(text, "!W")) return kWinter;
-    return 0;
+// The season a weather link names, nothing for none.
+std::optional<Season> weatherLinkSeason(std::string_view text) {
+    if (startsWithNoCase(text, "!SP")) return Season::Spring;
+    if (startsWithNoCase(text, "!SU")) return Season::Summer;
+    if (startsWithNoCase(text, "!A") || startsWithNoCase(text, "!F")) return Season::Autumn;
+    if (startsWithNoCase(text, "!W")) return Season::Winter;
+    return std::nullopt;
 }
 
-const std::string& weatherField(const WeatherEntry& entry, std::int16_t itemNumber) {
+const std::string& weatherField(const WeatherEntry& entry, int itemNumber) {
     static const std::string kNone;
     switch (itemNumber) {
         case 1:
@@ -69,16 +71,8 @@ const std::string& weatherField(const WeatherEntry& entry, std::int16_t itemNumb
     }
 }
 
-std::string weatherFallback(std::int16_t season) {
-    const std::string name = seasonName(season);
-    return name.empty() ? std::string() : name + " weather change";
-}
-
-bool isSlot(std::int16_t chartNumber) {
-    return chartNumber >= 1 && chartNumber <= kSlotCount;
-}
-bool isSeason(std::int16_t season) {
-    return season >= 1 && season <= kSeasonCount;
+std::string weatherFallback(Season season) {
+    return seasonName(season) + " weather change";
 }
 
 // Keeps the depth balanced on every way out of a roll.
@@ -95,129 +89,103 @@ class DepthGuard {
 
 }  // namespace
 
-std::string weatherReportText(const WeatherItems& items) {
-    std::string report = "\\par    \\ul Temperature\\plain\\f2\\fs17 : ";
-    report += items[0];
-    report += "\\par    \\ul Humidity\\plain\\f2\\fs17 : ";
-    report += items[1];
-    report += "\\par    \\ul Cloud\\plain\\f2\\fs17 : ";
-    report += items[2];
-    report += "\\par    \\ul Precipitation\\plain\\f2\\fs17 : ";
-    report += items[3];
-    report += "\\par    \\ul Wind\\plain\\f2\\fs17 : ";
-    report += items[4];
-    return report;
-}
+ChartRoller::ChartRoller(const ChartStore& store, RandomSource& random, WeatherReportFormat format)
+    : store_(store), random_(random), format_(std::move(format)) {}
 
-ChartRoller::ChartRoller(const ChartStore& store, RandomSource& random, const PartyState& party)
-    : store_(store), random_(random), party_(party) {}
-
-std::string ChartRoller::RandomEncounter(std::int16_t chartNumber) {
-    // A number outside the slots names no chart and is treated as an empty slot.
-    if (!isSlot(chartNumber) || store_.charts[chartNumber].count <= 0) {
-        return ChartName(chartNumber);
-    }
-    const ChartRecord& chart = store_.charts[chartNumber];
-    const std::int16_t count = std::min<std::int16_t>(chart.count, kMaxChartRows);
+std::string ChartRoller::RandomEncounter(ChartSlot slot, const RollContext& context) {
+    const ChartRecord& chart = store_.charts[slot];
+    if (chart.rows.empty()) return ChartName(slot);
     DepthGuard depth(linkDepth_);
 
     // Both are drawn on every roll, in this order, whichever one the slot uses.
     const auto percentile = static_cast<std::int16_t>(dieRoll(random_, 100.0));
     const std::int16_t openEnded = OpenEndedDice(random_, kOpenHighEnd);
-    const bool main = chartNumber == kMainSlot;
-    const std::int16_t roll = (main || chartNumber == kSocialSlot) ? percentile : openEnded;
-    const bool useStill = main && party_.isStill();
+    const bool main = slot == ChartSlot::Main;
+    const std::int16_t roll = (main || slot == ChartSlot::Social) ? percentile : openEnded;
+    const bool useStill = main && context.still;
 
     // Rows are scanned in order; the first limit not below the roll wins. Past the last row the
     // main chart gives no encounter and the others give their last row.
-    std::int16_t chosen = 0;
-    for (std::int16_t row = 1; row <= count; ++row) {
-        const ChartEntry& entry = chart.entries[row];
-        if ((useStill ? entry.stillLimit : entry.limit) >= roll) {
-            chosen = row;
-            break;
-        }
+    const auto chosen = std::find_if(
+        chart.rows.begin(), chart.rows.end(),
+        [&](const ChartEntry& row) { return (useStill ? row.stillLimit : row.limit) >= roll; });
+    if (chosen == chart.rows.end() && main) {
+        lastRow_[slot] = 0;
+        return std::string();
     }
-    if (chosen == 0 && !main) chosen = count;
-    lastRow_[chartNumber] = chosen;
-    if (chosen == 0) return std::string();
+    lastRow_[slot] = static_cast<std::int16_t>(
+        chosen == chart.rows.end() ? chart.rows.size() : chosen - chart.rows.begin() + 1);
 
-    std::string text = chart.entries[chosen].text;
+    std::string text = chosen == chart.rows.end() ? chart.rows.back().text : chosen->text;
     if (isLink(text) && linkDepth_ > kMaxLinkDepth) return kTooManyLinks;
     text = chooseAlternative(text, random_);
     if (isLink(text)) {
         // A link reached through an alternative obeys the same limit; without it a row such as
         // "\!S\!S" on the social chart would follow itself without end.
         if (linkDepth_ > kMaxLinkDepth) return kTooManyLinks;
-        return LinkedEncounter(text.substr(1, 1));
+        return LinkedEncounter(text.substr(1, 1), context);
     }
     if (main) {
         const std::int16_t size = OpenEndedDice(random_, kOpenHighEnd);
         return text + " (size " + numberText(size) + ")";
     }
-    return text + " [" + ChartName(chartNumber) + ":" + numberText(roll) + "]";
+    return text + " [" + ChartName(slot) + ":" + numberText(roll) + "]";
 }
 
-std::string ChartRoller::LinkedEncounter(const std::string& chart) {
+std::string ChartRoller::LinkedEncounter(const std::string& chart, const RollContext& context) {
     if (chart.empty()) return std::string();
     switch (upper(chart.front())) {
         case 'S':
-            return RandomEncounter(kSocialSlot);
+            return RandomEncounter(ChartSlot::Social, context);
         case 'T':
-            return RandomEncounter(kTerrainSlot);
+            return RandomEncounter(ChartSlot::Terrain, context);
         case 'V':
-            return RandomEncounter(kVegetationSlot);
+            return RandomEncounter(ChartSlot::Vegetation, context);
         case 'W':
-            return RandomEncounter(kWaterSlot);
+            return RandomEncounter(ChartSlot::Water, context);
         case 'U':
-            return RandomEncounter(kAnimalsSlot);
+            return RandomEncounter(ChartSlot::Animals, context);
         case 'M':
-            return RandomEncounter(kMonstersSlot);
+            return RandomEncounter(ChartSlot::Monsters, context);
         case 'C': {
-            const std::int16_t season = party_.currentSeason();
-            if (!weatherChanged_ || !isSeason(season) || store_.weatherCharts[season].count <= 0)
-                return "Weather Change" + RandomWeather(season);
-            WeatherItems items;
-            for (std::int16_t item = 1; item <= 5; ++item)
-                items[item - 1] = RandomWeatherItem(season, item);
-            weatherChanged_(items);
-            return "Weather Change" + weatherReportText(items);
+            if (!weatherChanged_ || store_.weatherCharts[context.season].rows.empty())
+                return "Weather Change" + RandomWeather(context.season);
+            WeatherReport report;
+            for (int item = 1; item <= static_cast<int>(report.items.size()); ++item)
+                report.items[static_cast<std::size_t>(item - 1)] =
+                    RandomWeatherItem(context.season, item);
+            weatherChanged_(report);
+            return "Weather Change" + format_(report);
         }
         default:
             return chart.substr(1);
     }
 }
 
-std::string ChartRoller::RandomWeather(std::int16_t chartNumber) {
-    if (!isSeason(chartNumber) || store_.weatherCharts[chartNumber].count <= 0) {
-        return weatherFallback(chartNumber);
-    }
+std::string ChartRoller::RandomWeather(Season season) {
+    if (store_.weatherCharts[season].rows.empty()) return weatherFallback(season);
     // Each item rolls its own row; the calls are made in this order.
-    WeatherItems items;
-    for (std::int16_t item = 1; item <= 5; ++item)
-        items[item - 1] = RandomWeatherItem(chartNumber, item);
-    return weatherReportText(items);
+    WeatherReport report;
+    for (int item = 1; item <= static_cast<int>(report.items.size()); ++item)
+        report.items[static_cast<std::size_t>(item - 1)] = RandomWeatherItem(season, item);
+    return format_(report);
 }
 
-std::string ChartRoller::RandomWeatherItem(std::int16_t chartNumber, std::int16_t itemNumber) {
+std::string ChartRoller::RandomWeatherItem(Season season, int itemNumber) {
     DepthGuard depth(linkDepth_);
     const float r = random_.draw();
     std::string text;
-    if (isSeason(chartNumber)) {
-        const WeatherChart& chart = store_.weatherCharts[chartNumber];
-        const std::int16_t count = std::min<std::int16_t>(chart.count, kMaxWeatherRows);
-        if (count > 0) {
-            const double picked = std::floor(static_cast<double>(count) * r) + 1.0;
-            const auto row =
-                static_cast<std::int16_t>(std::clamp(picked, 1.0, static_cast<double>(count)));
-            text = weatherField(chart.entries[row], itemNumber);
-        }
+    const std::vector<WeatherEntry>& rows = store_.weatherCharts[season].rows;
+    if (!rows.empty()) {
+        const auto count = static_cast<double>(rows.size());
+        const double picked = std::clamp(std::floor(count * r), 0.0, count - 1.0);
+        text = weatherField(rows[static_cast<std::size_t>(picked)], itemNumber);
     }
     if (!isLink(text)) return text;
     if (linkDepth_ > kMaxLinkDepth) return kTooManyLinks;
-    const std::int16_t season = weatherLinkSeason(text);
-    if (season == 0) return text.substr(1);
-    return RandomWeatherItem(season, itemNumber);
+    const std::optional<Season> linked = weatherLinkSeason(text);
+    if (!linked) return text.substr(1);
+    return RandomWeatherItem(*linked, itemNumber);
 }
 
 }  // namespace olvar

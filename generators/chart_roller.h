@@ -7,39 +7,45 @@
 #include <utility>
 
 #include "charts/chart_record.h"
-#include "generators/party_state.h"
 #include "generators/random_source.h"
+#include "generators/roll_context.h"
 
 namespace olvar {
 
-// The five items of a weather report: temperature, humidity, cloud, precipitation, wind.
-using WeatherItems = std::array<std::string, 5>;
+// The five items of one weather report, in the order temperature, humidity, cloud,
+// precipitation, wind.
+struct WeatherReport {
+    std::array<std::string, 5> items;
+};
 
-// The report RandomWeather composes from five items: each on a line of its own, underlined label
-// first.
-std::string weatherReportText(const WeatherItems& items);
+// Writes a weather report as the text that stands in a result.
+using WeatherReportFormat = std::function<std::string(const WeatherReport&)>;
 
 // Turns the loaded charts into result texts (RTF fragments). One roller lives as long as the
 // window; its link depth is 0 between events.
 class ChartRoller {
   public:
-    ChartRoller(const ChartStore& store, RandomSource& random, const PartyState& party);
+    // Weather reports, also those reached through a weather change link, are written by format.
+    ChartRoller(const ChartStore& store, RandomSource& random, WeatherReportFormat format);
 
-    std::string RandomEncounter(std::int16_t chartNumber);
-    std::string LinkedEncounter(const std::string& chart);
-    std::string RandomWeather(std::int16_t chartNumber);
-    std::string RandomWeatherItem(std::int16_t chartNumber, std::int16_t itemNumber);
+    // One result on the slot; the empty text means no encounter (main chart only).
+    std::string RandomEncounter(ChartSlot slot, const RollContext& context);
+    // Follows a one-letter link (S, T, V, W, U, M, or C for a weather change).
+    std::string LinkedEncounter(const std::string& chart, const RollContext& context);
+    // The season's weather report, or its fallback text when its chart is empty.
+    std::string RandomWeather(Season season);
+    // Item 1 to 5 (temperature, humidity, cloud, precipitation, wind); the empty text for any
+    // other item number.
+    std::string RandomWeatherItem(Season season, int itemNumber);
 
     std::int16_t linkDepth() const { return linkDepth_; }
     // The row the latest roll on the slot chose (1 to count), 0 before any roll or when the
     // main chart's roll passed every row.
-    std::int16_t lastRow(std::int16_t chartNumber) const {
-        return chartNumber >= 1 && chartNumber <= kSlotCount ? lastRow_[chartNumber] : 0;
-    }
+    std::int16_t lastRow(ChartSlot slot) const { return lastRow_[slot]; }
 
     // Told the items of every report a "Weather Change" link rolls on a season whose chart has
     // rows, so that a journey can carry that weather on. The results do not change.
-    using WeatherChangeObserver = std::function<void(const WeatherItems& items)>;
+    using WeatherChangeObserver = std::function<void(const WeatherReport& report)>;
     void setWeatherChangeObserver(WeatherChangeObserver observer) {
         weatherChanged_ = std::move(observer);
     }
@@ -47,9 +53,9 @@ class ChartRoller {
   private:
     const ChartStore& store_;
     RandomSource& random_;
-    const PartyState& party_;
+    WeatherReportFormat format_;
     std::int16_t linkDepth_ = 0;
-    std::array<std::int16_t, kSlotCount + 1> lastRow_{};
+    BySlot<std::int16_t> lastRow_{};
     WeatherChangeObserver weatherChanged_;
 };
 

@@ -10,12 +10,6 @@ namespace olvar {
 namespace {
 
 constexpr double kLastMinute = 32767.0;
-
-std::string twoDigits(double value) {
-    const std::string text = "00" + numberText(value);
-    return text.substr(text.size() - 2);
-}
-
 }  // namespace
 
 std::int16_t encounterMinute(float r, double hours) {
@@ -37,46 +31,23 @@ void sortByMinute(std::vector<TimedEncounter>& encounters) {
     }
 }
 
-std::string formatEncounterBody(const std::vector<TimedEncounter>& encounters) {
-    std::string body;
-    for (const TimedEncounter& entry : encounters) {
-        const double hours = std::floor(entry.minute / 60.0);
-        const double minutes = entry.minute - 60.0 * hours;
-        body += "\\b " + twoDigits(hours) + ":" + twoDigits(minutes) + " \\plain\\f2\\fs17 - " +
-                entry.text + "\\par ";
-    }
-    if (body.empty()) body = "\\b No encounters.\\plain\\f2\\fs17 ";
-    return body;
-}
-
-std::vector<TimedEncounter> rollEncounterList(ChartRoller& roller, RandomSource& random,
-                                              const PartyState& party, bool& reachedLimit) {
-    reachedLimit = false;
-    std::vector<TimedEncounter> encounters;
+EncounterList GenerateEncounters(ChartRoller& roller, RandomSource& random,
+                                 const RollContext& context) {
+    EncounterList list;
+    const double hours = readNumber(context.hoursText);
     for (;;) {
-        std::string text = roller.RandomEncounter(kMainSlot);
+        std::string text = roller.RandomEncounter(ChartSlot::Main, context);
         if (text.empty()) break;
-        if (static_cast<int>(encounters.size()) == kMaxEncounters) {
-            // The 26th result is dropped.
-            reachedLimit = true;
+        if (static_cast<int>(list.entries.size()) == kMaxEncounters) {
+            list.tooMany = true;
             break;
         }
-        // The hours are read anew for every entry, and the minute's draw follows the roll.
-        const double hours = readNumber(party.hoursText());
+        // The minute's draw follows the roll.
         const std::int16_t minute = encounterMinute(random.draw(), hours);
-        encounters.push_back(TimedEncounter{minute, std::move(text)});
+        list.entries.push_back(TimedEncounter{minute, std::move(text)});
     }
-    sortByMinute(encounters);
-    return encounters;
-}
-
-std::string GenerateEncounterBody(ChartRoller& roller, RandomSource& random,
-                                  const PartyState& party, Platform& platform) {
-    bool reachedLimit = false;
-    const std::vector<TimedEncounter> encounters =
-        rollEncounterList(roller, random, party, reachedLimit);
-    if (reachedLimit) platform.showMessage("Warning: too many encounters generated");
-    return formatEncounterBody(encounters);
+    sortByMinute(list.entries);
+    return list;
 }
 
 }  // namespace olvar

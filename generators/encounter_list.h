@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "generators/chart_roller.h"
-#include "platform/platform.h"
+#include "generators/roll_context.h"
 
 namespace olvar {
 
@@ -26,20 +26,19 @@ std::int16_t encounterMinute(float r, double hours);
 // swapped into place, so entries with equal minutes can change their order.
 void sortByMinute(std::vector<TimedEncounter>& encounters);
 
-// One bold "hh:mm" stamp, a dash and the text per entry, each ended by "\par "; two digits each
-// (a three-digit hour keeps its last two). No entries give the "No encounters." body.
-std::string formatEncounterBody(const std::vector<TimedEncounter>& encounters);
+// The message shown when the main chart gave more encounters than the list holds.
+inline constexpr const char* kTooManyEncounters = "Warning: too many encounters generated";
 
-// The encounters of one stretch as Generate rolls them: on the main chart until it gives no
-// encounter or the list holds 25 entries (reachedLimit is then set and the 26th result dropped),
-// each with a minute within the hours text read anew per entry, sorted by minute.
-std::vector<TimedEncounter> rollEncounterList(ChartRoller& roller, RandomSource& random,
-                                              const PartyState& party, bool& reachedLimit);
+// The list of one stretch: its entries sorted by minute, and whether the main chart gave more
+// encounters than the list holds (the first result past the limit is dropped).
+struct EncounterList {
+    std::vector<TimedEncounter> entries;
+    bool tooMany = false;
+};
 
 // One press of Generate: rolls on the main chart until it gives no encounter or the list holds
-// 25 entries (the warning goes through the platform), gives each entry a minute within the hours
-// text, sorts by minute and gives the RTF body of the timed list.
-std::string GenerateEncounterBody(ChartRoller& roller, RandomSource& random,
-                                  const PartyState& party, Platform& platform);
+// 25 entries, gives each entry a minute within the hours of the context and sorts by minute.
+EncounterList GenerateEncounters(ChartRoller& roller, RandomSource& random,
+                                 const RollContext& context);
 
 }  // namespace olvar

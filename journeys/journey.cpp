@@ -19,11 +19,11 @@ std::string journeyProblem(const Journey& journey) {
     }
     if (total > kHoursPerDay + 1e-9)
         return "the segments add up to " + numberText(total) + " hours, more than 24";
-    if (journey.season < 1 || journey.season > kSeasonCount) return "the season must be 1 to 4";
     if (!(journey.persistence >= 0.0 && journey.persistence <= 1.0))
         return "the persistence must be 0 to 1";
-    for (const std::int16_t slot : journey.dailySlots) {
-        if (slot < kSocialSlot || slot > kTerrainSlot)
+    for (const ChartSlot slot : journey.dailySlots) {
+        if (slotNumber(slot) < slotNumber(kSocialSlot) ||
+            slotNumber(slot) > slotNumber(kTerrainSlot))
             return "a daily roll must be social, vegetation, water or terrain";
     }
     return {};

@@ -28,9 +28,9 @@ struct Journey {
     int days = 1;               // 1 .. kMaxJourneyDays
     int startMinute = 360;      // minutes after midnight at which every day begins (06:00)
     std::vector<Segment> plan;  // each day's segments, at most 24 hours together
-    std::int16_t season = kSpring;
-    double persistence = 0.5;              // the chance that a weather item keeps yesterday's text
-    std::vector<std::int16_t> dailySlots;  // secondary slots rolled once a day, in slot order
+    Season season = kSpring;
+    double persistence = 0.5;           // the chance that a weather item keeps yesterday's text
+    std::vector<ChartSlot> dailySlots;  // secondary slots rolled once a day, in slot order
     std::uint32_t seed = 0;
 
     bool operator==(const Journey&) const = default;

@@ -15,7 +15,7 @@ constexpr const char* kLimitNote = "\\i Warning: too many encounters generated\\
 
 }  // namespace
 
-const char* dailyRollWord(std::int16_t slot) {
+const char* dailyRollWord(ChartSlot slot) {
     switch (slot) {
         case kSocialSlot:
             return "social";
@@ -62,7 +62,7 @@ std::string journeyBody(const JourneyOutcome& outcome) {
 
     for (const JourneyDay& day : outcome.days) {
         body += "\\par \\b Day " + std::to_string(day.number) + kBodyStyle + "\\par ";
-        body += kWeatherRollLabel;
+        body += weatherRollLabel();
         body += day.weather;
         body += "\\par ";
         for (const DailyRoll& roll : day.dailyRolls) {

@@ -11,7 +11,7 @@ namespace olvar {
 
 // The word a daily roll goes by on the command line and in the parameters: social, veg, water,
 // terrain; the empty text for any other slot.
-const char* dailyRollWord(std::int16_t slot);
+const char* dailyRollWord(ChartSlot slot);
 
 // The journey's parameters in one line: "3 days from 06:00; plan: moving 4, moving 4, still 16;
 // season: Spring; weather persistence: 0.5; daily rolls: social, veg; seed: 42".

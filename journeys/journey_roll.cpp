@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "common/numbers.h"
 #include "generators/chart_roller.h"
-#include "journeys/journey_party.h"
+#include "generators/encounter_list.h"
+#include "generators/roll_context.h"
 #include "journeys/journey_random.h"
+#include "output/weather_report.h"
 
 namespace olvar {
 
@@ -31,42 +34,46 @@ JourneyOutcome rollJourney(const ChartStore& store, const Journey& journey, Rand
     outcome.journey = journey;
     outcome.days.reserve(static_cast<std::size_t>(std::max(journey.days, 0)));
 
-    JourneyParty party(journey.season);
-    ChartRoller roller(store, random, party);
-    std::optional<WeatherItems> carried;
-    roller.setWeatherChangeObserver([&carried](const WeatherItems& items) { carried = items; });
-    const bool weatherRows = journey.season >= 1 && journey.season <= kSeasonCount &&
-                             store.weatherCharts[journey.season].count > 0;
+    const Season season = journey.season;
+    ChartRoller roller(store, random, weatherReportRtf);
+    std::optional<WeatherReport> carried;
+    roller.setWeatherChangeObserver([&carried](const WeatherReport& report) { carried = report; });
+    const bool weatherRows = !store.weatherCharts[season].rows.empty();
+    // What the roller reads while a segment rolls: its mode and hours, and the journey's season.
+    RollContext context{false, "0", season};
 
     for (int number = 1; number <= journey.days; ++number) {
         JourneyDay& day = outcome.days.emplace_back();
         day.number = number;
 
         if (!weatherRows) {
-            day.weather = roller.RandomWeather(journey.season);
+            day.weather = roller.RandomWeather(season);
         } else {
-            WeatherItems items;
-            for (std::int16_t item = 1; item <= 5; ++item) {
-                const std::size_t k = static_cast<std::size_t>(item - 1);
+            WeatherReport report;
+            for (int item = 1; item <= static_cast<int>(report.items.size()); ++item) {
+                const auto k = static_cast<std::size_t>(item - 1);
                 if (carried && keepsItem(random, journey.persistence))
-                    items[k] = (*carried)[k];
+                    report.items[k] = carried->items[k];
                 else
-                    items[k] = roller.RandomWeatherItem(journey.season, item);
+                    report.items[k] = roller.RandomWeatherItem(season, item);
             }
-            carried = items;
-            day.weather = weatherReportText(items);
+            carried = report;
+            day.weather = weatherReportRtf(report);
         }
 
-        for (const std::int16_t slot : journey.dailySlots)
-            day.dailyRolls.push_back(DailyRoll{slot, roller.RandomEncounter(slot)});
+        for (const ChartSlot slot : journey.dailySlots)
+            day.dailyRolls.push_back(DailyRoll{slot, roller.RandomEncounter(slot, context)});
 
         int clock = journey.startMinute;
         for (const Segment& segment : journey.plan) {
-            party.enterSegment(segment);
+            context.still = segment.mode == SegmentMode::Still;
+            context.hoursText = numberText(segment.hours);
             SegmentOutcome& rolled = day.segments.emplace_back();
             rolled.segment = segment;
             rolled.startMinute = clock;
-            rolled.encounters = rollEncounterList(roller, random, party, rolled.reachedLimit);
+            EncounterList list = GenerateEncounters(roller, random, context);
+            rolled.encounters = std::move(list.entries);
+            rolled.reachedLimit = list.tooMany;
             clock += segmentMinutes(segment);
         }
     }

@@ -22,7 +22,7 @@ struct SegmentOutcome {
 
 // A secondary chart rolled once a day: the slot and the roller's text.
 struct DailyRoll {
-    std::int16_t slot = 0;
+    ChartSlot slot = ChartSlot::Social;
     std::string text;
 };
 

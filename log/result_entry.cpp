@@ -34,7 +34,7 @@ LogEntry resultEntry(std::string kind, std::string_view body, const ChartStore& 
     entry.still = choices.still;
     entry.hours = choices.hours;
     entry.season = choices.season;
-    for (std::int16_t slot = 1; slot <= kSlotCount; ++slot) {
+    for (const ChartSlot slot : kChartSlots) {
         const std::string& path = charts.charts[slot].fileName;
         if (path.empty()) continue;
         entry.charts.push_back(

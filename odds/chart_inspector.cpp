@@ -1,8 +1,10 @@
 #include "odds/chart_inspector.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "charts/chart_names.h"
 #include "odds/text_hazards.h"
@@ -19,7 +21,7 @@ constexpr int kBelowEveryLimit = -40000;
 
 // The chance of each row of one column, and of a roll past every row.
 struct ColumnChances {
-    std::vector<double> rows;  // index 0 is row 1
+    std::vector<double> rows;  // one for each row of the chart, in order
     std::vector<std::string> ranges;
     double none = 0;
 };
@@ -27,7 +29,7 @@ struct ColumnChances {
 constexpr int kLowestRoll = 1;
 constexpr int kHighestPercentile = 100;
 
-RollKind rollKindOf(std::int16_t slot) {
+RollKind rollKindOf(ChartSlot slot) {
     return (slot == kMainSlot || slot == kSocialSlot) ? RollKind::Percentile : RollKind::OpenEnded;
 }
 
@@ -36,19 +38,23 @@ std::int16_t columnLimit(const ChartEntry& entry, bool still) {
 }
 
 int rowCount(const ChartRecord& chart) {
-    return std::clamp<int>(chart.count, 0, kMaxChartRows);
+    return std::min<int>(chart.count(), kMaxChartRows);
+}
+
+const ChartEntry& rowAt(const ChartRecord& chart, int index) {
+    return chart.rows[static_cast<std::size_t>(index)];
 }
 
 // The first row whose limit is not below the roll wins: a row takes the rolls above every
 // earlier limit up to its own. Past the last row the main chart gives nothing and the others
 // give their last row.
-ColumnChances columnChances(const ChartRecord& chart, std::int16_t slot, bool still,
+ColumnChances columnChances(const ChartRecord& chart, ChartSlot slot, bool still,
                             const OpenEndedDistribution& openEnded) {
     ColumnChances chances;
     const RollKind kind = rollKindOf(slot);
     int highest = kBelowEveryLimit;
-    for (int row = 1; row <= rowCount(chart); ++row) {
-        const int limit = columnLimit(chart.entries[static_cast<std::size_t>(row)], still);
+    for (int row = 0; row < rowCount(chart); ++row) {
+        const int limit = columnLimit(rowAt(chart, row), still);
         double p = 0;
         std::string range;
         if (limit > highest) {
@@ -71,7 +77,7 @@ ColumnChances columnChances(const ChartRecord& chart, std::int16_t slot, bool st
             // The last row takes everything above the highest limit before it as well.
             int below = kBelowEveryLimit;
             for (std::size_t row = 0; row + 1 < chances.rows.size(); ++row)
-                below = std::max<int>(below, columnLimit(chart.entries[row + 1], still));
+                below = std::max<int>(below, columnLimit(chart.rows[row], still));
             chances.ranges.back() = std::to_string(std::max(below + 1, kLowestRoll)) + "+";
         }
         chances.none = 0;
@@ -79,13 +85,13 @@ ColumnChances columnChances(const ChartRecord& chart, std::int16_t slot, bool st
     return chances;
 }
 
-std::string trimmedName(std::int16_t slot) {
+std::string trimmedName(ChartSlot slot) {
     std::string name = ChartName(slot);
     while (!name.empty() && name.back() == ' ') name.pop_back();
     return name;
 }
 
-std::string rollName(std::int16_t slot) {
+std::string rollName(ChartSlot slot) {
     return rollKindOf(slot) == RollKind::Percentile ? "the roll of 1 to 100"
                                                     : "the open-ended roll";
 }
@@ -111,15 +117,16 @@ constexpr std::array<const char*, 6> kItemNames{"",      "Temperature",   "Humid
 // The slots (or seasons) from which every roll follows links among themselves for ever: they
 // end only at the depth limit. Found by striking out, until none is left to strike, each member
 // that has a way out.
-template <typename HasWayOut>
-std::vector<bool> endlessLoops(int members, HasWayOut hasWayOut) {
-    std::vector<bool> inLoop(static_cast<std::size_t>(members + 1), true);
-    inLoop[0] = false;
+template <typename Key, std::size_t Count, typename HasWayOut>
+KeyedArray<Key, bool, Count> endlessLoops(const std::array<Key, Count>& members,
+                                          HasWayOut hasWayOut) {
+    KeyedArray<Key, bool, Count> inLoop;
+    for (const Key m : members) inLoop[m] = true;
     for (bool changed = true; changed;) {
         changed = false;
-        for (int m = 1; m <= members; ++m) {
-            if (inLoop[static_cast<std::size_t>(m)] && hasWayOut(m, inLoop)) {
-                inLoop[static_cast<std::size_t>(m)] = false;
+        for (const Key m : members) {
+            if (inLoop[m] && hasWayOut(m, inLoop)) {
+                inLoop[m] = false;
                 changed = true;
             }
         }
@@ -130,35 +137,35 @@ std::vector<bool> endlessLoops(int members, HasWayOut hasWayOut) {
 // For one item, the chance that a report of the season (from the Weather button, at link depth
 // 1) shows each row's item of each season: the rolls follow the links season by season, level
 // by level of the link depth.
-std::array<std::vector<double>, kSeasonCount + 1> shownItemChances(const ChartStore& store,
-                                                                   std::int16_t season, int item) {
-    std::array<std::vector<double>, kSeasonCount + 1> shown;
-    for (std::int16_t s = 1; s <= kSeasonCount; ++s)
-        shown[static_cast<std::size_t>(s)].assign(
-            static_cast<std::size_t>(std::clamp<int>(
-                store.weatherCharts[static_cast<std::size_t>(s)].count, 0, kMaxWeatherRows)),
-            0.0);
-    std::array<double, kSeasonCount + 1> arriving{};
-    arriving[static_cast<std::size_t>(season)] = 1.0;
+int weatherRowCount(const WeatherChart& chart) {
+    return std::min<int>(chart.count(), kMaxWeatherRows);
+}
+
+BySeason<std::vector<double>> shownItemChances(const ChartStore& store, Season season, int item) {
+    BySeason<std::vector<double>> shown;
+    for (const Season s : kSeasons)
+        shown[s].assign(static_cast<std::size_t>(weatherRowCount(store.weatherCharts[s])), 0.0);
+    BySeason<double> arriving;
+    arriving[season] = 1.0;
     for (int depth = 1; depth <= kMaxLinkDepth + 1; ++depth) {
-        std::array<double, kSeasonCount + 1> next{};
-        for (std::int16_t s = 1; s <= kSeasonCount; ++s) {
-            const double mass = arriving[static_cast<std::size_t>(s)];
-            const std::vector<double>& rows = shown[static_cast<std::size_t>(s)];
+        BySeason<double> next;
+        for (const Season s : kSeasons) {
+            const double mass = arriving[s];
+            std::vector<double>& rows = shown[s];
             if (mass == 0 || rows.empty()) continue;  // an empty chart shows nothing
             const double share = mass / static_cast<double>(rows.size());
-            const WeatherChart& chart = store.weatherCharts[static_cast<std::size_t>(s)];
+            const WeatherChart& chart = store.weatherCharts[s];
             for (std::size_t row = 0; row < rows.size(); ++row) {
-                const std::string& text = weatherItem(chart.entries[row + 1], item);
+                const std::string& text = weatherItem(chart.rows[row], item);
                 // As the roller has it: past the depth limit a link gives the error text, and
                 // "!" before anything but a season's prefix shows the rest.
                 if (text.empty() || text.front() != '!') {
-                    shown[static_cast<std::size_t>(s)][row] += share;
+                    rows[row] += share;
                 } else if (depth <= kMaxLinkDepth) {
-                    if (const std::int16_t target = linkedSeason(text))
-                        next[static_cast<std::size_t>(target)] += share;
+                    if (const std::optional<Season> target = linkedSeason(text))
+                        next[*target] += share;
                     else
-                        shown[static_cast<std::size_t>(s)][row] += share;
+                        rows[row] += share;
                 }
             }
         }
@@ -192,44 +199,42 @@ ChartInspector::ChartInspector(const ChartStore& store) : store_(store) {}
 double ChartInspector::noEncounterChance(bool still) const {
     // emptyAt[slot][depth]: the chance that a roll on the slot, made at that link depth, gives
     // the empty text. Links past the depth limit give the error text, so depth stays below 22.
-    std::array<std::array<double, kMaxLinkDepth + 3>, kSlotCount + 1> emptyAt{};
-    std::array<std::array<bool, kMaxLinkDepth + 3>, kSlotCount + 1> known{};
-    std::array<ColumnChances, kSlotCount + 1> chances;
-    std::array<bool, kSlotCount + 1> haveChances{};
+    BySlot<std::array<double, kMaxLinkDepth + 3>> emptyAt{};
+    BySlot<std::array<bool, kMaxLinkDepth + 3>> known{};
+    BySlot<ColumnChances> chances;
+    BySlot<bool> haveChances{};
 
-    std::function<double(std::int16_t, int)> empty = [&](std::int16_t slot, int depth) -> double {
-        const ChartRecord& chart = store_.charts[static_cast<std::size_t>(slot)];
-        if (chart.count <= 0) return 0.0;  // the slot's name stands in
-        const auto s = static_cast<std::size_t>(slot);
+    std::function<double(ChartSlot, int)> empty = [&](ChartSlot slot, int depth) -> double {
+        const ChartRecord& chart = store_.charts[slot];
+        if (chart.rows.empty()) return 0.0;  // the slot's name stands in
         const auto d = static_cast<std::size_t>(depth);
-        if (known[s][d]) return emptyAt[s][d];
-        if (!haveChances[s]) {
-            chances[s] = columnChances(chart, slot, slot == kMainSlot && still, openEnded_);
-            haveChances[s] = true;
+        if (known[slot][d]) return emptyAt[slot][d];
+        if (!haveChances[slot]) {
+            chances[slot] = columnChances(chart, slot, slot == kMainSlot && still, openEnded_);
+            haveChances[slot] = true;
         }
-        double chance = chances[s].none;
-        for (int row = 1; row <= rowCount(chart); ++row) {
-            const double p = chances[s].rows[static_cast<std::size_t>(row - 1)];
+        double chance = chances[slot].none;
+        for (int row = 0; row < rowCount(chart); ++row) {
+            const double p = chances[slot].rows[static_cast<std::size_t>(row)];
             if (p == 0) continue;
-            for (const TextPart& part :
-                 textParts(chart.entries[static_cast<std::size_t>(row)].text)) {
+            for (const TextPart& part : textParts(rowAt(chart, row).text)) {
                 if (!part.link || depth > kMaxLinkDepth) continue;
-                if (const std::int16_t target = linkedSlot(part.letter))
-                    chance += p * part.share * empty(target, depth + 1);
+                if (const std::optional<ChartSlot> target = linkedSlot(part.letter))
+                    chance += p * part.share * empty(*target, depth + 1);
                 else if (!isWeatherLetter(part.letter))
                     chance += p * part.share;
             }
         }
-        known[s][d] = true;
-        emptyAt[s][d] = chance;
+        known[slot][d] = true;
+        emptyAt[slot][d] = chance;
         return chance;
     };
-    if (store_.charts[kMainSlot].count <= 0) return 1.0;
+    if (store_.charts[kMainSlot].rows.empty()) return 1.0;
     return empty(kMainSlot, 1);
 }
 
-ChartOdds ChartInspector::encounterChart(std::int16_t slot) const {
-    const ChartRecord& chart = store_.charts[static_cast<std::size_t>(slot)];
+ChartOdds ChartInspector::encounterChart(ChartSlot slot) const {
+    const ChartRecord& chart = store_.charts[slot];
     const bool main = slot == kMainSlot;
     ChartOdds odds;
     odds.file = chart.fileName;
@@ -239,20 +244,21 @@ ChartOdds ChartInspector::encounterChart(std::int16_t slot) const {
     const ColumnChances moving = columnChances(chart, slot, false, openEnded_);
     const ColumnChances still = main ? columnChances(chart, slot, true, openEnded_) : moving;
     const int count = rowCount(chart);
-    for (int row = 1; row <= count; ++row) {
-        const ChartEntry& entry = chart.entries[static_cast<std::size_t>(row)];
+    for (int row = 0; row < count; ++row) {
+        const ChartEntry& entry = rowAt(chart, row);
+        const auto index = static_cast<std::size_t>(row);
         RowOdds rowOdds;
         rowOdds.line = entry.line;
         rowOdds.limit = entry.limit;
         rowOdds.stillLimit = main ? entry.stillLimit : 0;
         rowOdds.text = entry.text;
-        const double pMoving = moving.rows[static_cast<std::size_t>(row - 1)];
-        const double pStill = still.rows[static_cast<std::size_t>(row - 1)];
-        rowOdds.rangeMoving = moving.ranges[static_cast<std::size_t>(row - 1)];
+        const double pMoving = moving.rows[index];
+        const double pStill = still.rows[index];
+        rowOdds.rangeMoving = moving.ranges[index];
         if (main) {
             rowOdds.pMoving = pMoving;
             rowOdds.pStill = pStill;
-            rowOdds.rangeStill = still.ranges[static_cast<std::size_t>(row - 1)];
+            rowOdds.rangeStill = still.ranges[index];
         } else {
             rowOdds.p = pMoving;
         }
@@ -269,10 +275,10 @@ ChartOdds ChartInspector::encounterChart(std::int16_t slot) const {
         const ColumnChances& chances = stillColumn ? still : moving;
         int highest = kBelowEveryLimit;
         int highestLine = 0;
-        for (int row = 1; row <= count; ++row) {
-            const ChartEntry& entry = chart.entries[static_cast<std::size_t>(row)];
+        for (int row = 0; row < count; ++row) {
+            const ChartEntry& entry = rowAt(chart, row);
             const int limit = columnLimit(entry, stillColumn);
-            if (chances.rows[static_cast<std::size_t>(row - 1)] == 0) {
+            if (chances.rows[static_cast<std::size_t>(row)] == 0) {
                 const std::string column =
                     !main ? "" : (stillColumn ? " while the party is still" : " while moving");
                 std::string why;
@@ -294,29 +300,26 @@ ChartOdds ChartInspector::encounterChart(std::int16_t slot) const {
     }
 
     // Links.
-    const std::vector<bool> loops =
-        endlessLoops(kSlotCount, [&](int s, const std::vector<bool>& in) {
-            if (s == kMainSlot) return true;
-            const ChartRecord& looped = store_.charts[static_cast<std::size_t>(s)];
-            if (looped.count <= 0) return true;
-            const ColumnChances c =
-                columnChances(looped, static_cast<std::int16_t>(s), false, openEnded_);
-            for (int row = 1; row <= rowCount(looped); ++row) {
-                if (c.rows[static_cast<std::size_t>(row - 1)] == 0) continue;
-                for (const TextPart& part :
-                     textParts(looped.entries[static_cast<std::size_t>(row)].text))
-                    if (!part.link || !in[static_cast<std::size_t>(linkedSlot(part.letter))])
-                        return true;
+    const BySlot<bool> loops = endlessLoops(kChartSlots, [&](ChartSlot s, const BySlot<bool>& in) {
+        if (s == kMainSlot) return true;
+        const ChartRecord& looped = store_.charts[s];
+        if (looped.rows.empty()) return true;
+        const ColumnChances c = columnChances(looped, s, false, openEnded_);
+        for (int row = 0; row < rowCount(looped); ++row) {
+            if (c.rows[static_cast<std::size_t>(row)] == 0) continue;
+            for (const TextPart& part : textParts(rowAt(looped, row).text)) {
+                const std::optional<ChartSlot> target = linkedSlot(part.letter);
+                if (!part.link || !target || !in[*target]) return true;
             }
-            return false;
-        });
+        }
+        return false;
+    });
     std::vector<std::string> seasonsWithout;
-    for (std::int16_t season = 1; season <= kSeasonCount; ++season)
-        if (store_.weatherCharts[static_cast<std::size_t>(season)].count <= 0)
-            seasonsWithout.push_back(seasonName(season));
+    for (const Season season : kSeasons)
+        if (store_.weatherCharts[season].rows.empty()) seasonsWithout.push_back(seasonName(season));
 
-    for (int row = 1; row <= count; ++row) {
-        const ChartEntry& entry = chart.entries[static_cast<std::size_t>(row)];
+    for (int row = 0; row < count; ++row) {
+        const ChartEntry& entry = rowAt(chart, row);
         for (const TextPart& part : textParts(entry.text)) {
             if (!part.link) {
                 for (const std::string& hazard : textHazards(part.text, true))
@@ -327,13 +330,13 @@ ChartOdds ChartInspector::encounterChart(std::int16_t slot) const {
             const std::string ends = main ? "; on the main chart that ends the list" : "";
             if (part.letter == 0) {
                 warn(entry.line, "the link \"!\" names no chart and gives nothing" + ends);
-            } else if (const std::int16_t target = linkedSlot(part.letter)) {
-                if (store_.charts[static_cast<std::size_t>(target)].count <= 0)
-                    warn(entry.line, "links to " + trimmedName(target) + " (" + shown +
+            } else if (const std::optional<ChartSlot> target = linkedSlot(part.letter)) {
+                if (store_.charts[*target].rows.empty())
+                    warn(entry.line, "links to " + trimmedName(*target) + " (" + shown +
                                          "), which has no chart loaded; the result is only "
                                          "its name, \"" +
-                                         ChartName(target) + "\"");
-                else if (loops[static_cast<std::size_t>(target)])
+                                         ChartName(*target) + "\"");
+                else if (loops[*target])
                     warn(entry.line, "links (" + shown +
                                          ") into a loop of links that ends only at "
                                          "the depth limit of 20: \"((error: "
@@ -365,11 +368,10 @@ ChartOdds ChartInspector::encounterChart(std::int16_t slot) const {
             stretch.pLimit = power * q;  // a 26th encounter in a row
             (stillColumn ? odds.still : odds.moving) = stretch;
             if (none == 0 && count > 0) {
-                int line = chart.entries[1].line;
-                for (int row = 1; row <= count; ++row) {
-                    if (columnLimit(chart.entries[static_cast<std::size_t>(row)], stillColumn) >=
-                        100) {
-                        line = chart.entries[static_cast<std::size_t>(row)].line;
+                int line = rowAt(chart, 0).line;
+                for (int row = 0; row < count; ++row) {
+                    if (columnLimit(rowAt(chart, row), stillColumn) >= 100) {
+                        line = rowAt(chart, row).line;
                         break;
                     }
                 }
@@ -389,35 +391,35 @@ ChartOdds ChartInspector::encounterChart(std::int16_t slot) const {
     return odds;
 }
 
-ChartOdds ChartInspector::weatherChart(std::int16_t season, const std::string& file) const {
-    const WeatherChart& chart = store_.weatherCharts[static_cast<std::size_t>(season)];
+ChartOdds ChartInspector::weatherChart(Season season, const std::string& file) const {
+    const WeatherChart& chart = store_.weatherCharts[season];
     ChartOdds odds;
     odds.file = file;
     odds.kind = ChartKind::Weather;
     odds.season = season;
-    const int count = std::clamp<int>(chart.count, 0, kMaxWeatherRows);
+    const int count = weatherRowCount(chart);
 
-    std::array<std::vector<bool>, 6> loops;
+    std::array<BySeason<bool>, 6> loops;
     for (int item = 1; item <= 5; ++item) {
         loops[static_cast<std::size_t>(item)] =
-            endlessLoops(kSeasonCount, [&](int s, const std::vector<bool>& in) {
-                const WeatherChart& looped = store_.weatherCharts[static_cast<std::size_t>(s)];
-                if (looped.count <= 0) return true;
-                for (int row = 1; row <= std::min<int>(looped.count, kMaxWeatherRows); ++row) {
-                    const std::string& text =
-                        weatherItem(looped.entries[static_cast<std::size_t>(row)], item);
-                    if (!in[static_cast<std::size_t>(linkedSeason(text))]) return true;
+            endlessLoops(kSeasons, [&](Season s, const BySeason<bool>& in) {
+                const WeatherChart& looped = store_.weatherCharts[s];
+                if (looped.rows.empty()) return true;
+                for (int row = 0; row < weatherRowCount(looped); ++row) {
+                    const std::optional<Season> target =
+                        linkedSeason(weatherItem(looped.rows[static_cast<std::size_t>(row)], item));
+                    if (!target || !in[*target]) return true;
                 }
                 return false;
             });
     }
 
-    std::array<std::array<std::vector<double>, kSeasonCount + 1>, 6> shown;
+    std::array<BySeason<std::vector<double>>, 6> shown;
     for (int item = 1; item <= 5; ++item)
         shown[static_cast<std::size_t>(item)] = shownItemChances(store_, season, item);
 
-    for (int row = 1; row <= count; ++row) {
-        const WeatherEntry& entry = chart.entries[static_cast<std::size_t>(row)];
+    for (int row = 0; row < count; ++row) {
+        const WeatherEntry& entry = chart.rows[static_cast<std::size_t>(row)];
         RowOdds rowOdds;
         rowOdds.line = entry.line;
         for (int item = 1; item <= 5; ++item)
@@ -425,8 +427,7 @@ ChartOdds ChartInspector::weatherChart(std::int16_t season, const std::string& f
         rowOdds.p = 1.0 / count;
         for (int item = 1; item <= 5; ++item)
             rowOdds.pItems[static_cast<std::size_t>(item - 1)] =
-                shown[static_cast<std::size_t>(item)][static_cast<std::size_t>(season)]
-                     [static_cast<std::size_t>(row - 1)];
+                shown[static_cast<std::size_t>(item)][season][static_cast<std::size_t>(row)];
         odds.rows.push_back(std::move(rowOdds));
 
         for (int item = 1; item <= 5; ++item) {
@@ -437,16 +438,16 @@ ChartOdds ChartInspector::weatherChart(std::int16_t season, const std::string& f
                     odds.warnings.push_back(OddsWarning{entry.line, name + ": " + hazard});
                 continue;
             }
-            const std::int16_t target = linkedSeason(text);
-            if (target == 0) continue;  // shows itself without the "!"
-            if (store_.weatherCharts[static_cast<std::size_t>(target)].count <= 0)
+            const std::optional<Season> target = linkedSeason(text);
+            if (!target) continue;  // shows itself without the "!"
+            if (store_.weatherCharts[*target].rows.empty())
                 odds.warnings.push_back(OddsWarning{
-                    entry.line, name + ": links to " + seasonName(target) +
+                    entry.line, name + ": links to " + seasonName(*target) +
                                     " weather, which has no chart loaded; the item shows "
                                     "nothing"});
-            else if (loops[static_cast<std::size_t>(item)][static_cast<std::size_t>(target)])
+            else if (loops[static_cast<std::size_t>(item)][*target])
                 odds.warnings.push_back(OddsWarning{
-                    entry.line, name + ": links to " + seasonName(target) +
+                    entry.line, name + ": links to " + seasonName(*target) +
                                     " weather into a loop that ends only at the depth limit "
                                     "of 20: \"((error: followed too many links))\""});
         }
@@ -457,21 +458,17 @@ ChartOdds ChartInspector::weatherChart(std::int16_t season, const std::string& f
     return odds;
 }
 
-OddsReport ChartInspector::everything(
-    const std::array<std::string, kSeasonCount + 1>& weatherFiles) const {
+OddsReport ChartInspector::everything(const BySeason<std::string>& weatherFiles) const {
     OddsReport report;
-    for (std::int16_t slot = 1; slot <= kSlotCount; ++slot)
-        if (store_.charts[static_cast<std::size_t>(slot)].count > 0)
-            report.charts.push_back(encounterChart(slot));
-    for (std::int16_t season = 1; season <= kSeasonCount; ++season)
-        if (store_.weatherCharts[static_cast<std::size_t>(season)].count > 0)
-            report.charts.push_back(
-                weatherChart(season, weatherFiles[static_cast<std::size_t>(season)]));
+    for (const ChartSlot slot : kChartSlots)
+        if (!store_.charts[slot].rows.empty()) report.charts.push_back(encounterChart(slot));
+    for (const Season season : kSeasons)
+        if (!store_.weatherCharts[season].rows.empty())
+            report.charts.push_back(weatherChart(season, weatherFiles[season]));
     return report;
 }
 
-OddsReport inspectCharts(const ChartStore& store,
-                         const std::array<std::string, kSeasonCount + 1>& weatherFiles) {
+OddsReport inspectCharts(const ChartStore& store, const BySeason<std::string>& weatherFiles) {
     return ChartInspector(store).everything(weatherFiles);
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <string>
 
 #include "charts/chart_record.h"
@@ -16,12 +14,12 @@ class ChartInspector {
   public:
     explicit ChartInspector(const ChartStore& store);
 
-    // One encounter slot (1 to 7); its rows come with their chances and file lines.
-    ChartOdds encounterChart(std::int16_t slot) const;
-    // One season's weather chart (1 to 4), named by file.
-    ChartOdds weatherChart(std::int16_t season, const std::string& file) const;
+    // One encounter slot; its rows come with their chances and file lines.
+    ChartOdds encounterChart(ChartSlot slot) const;
+    // One season's weather chart, named by file.
+    ChartOdds weatherChart(Season season, const std::string& file) const;
     // Every slot and season that holds rows, slots first.
-    OddsReport everything(const std::array<std::string, kSeasonCount + 1>& weatherFiles) const;
+    OddsReport everything(const BySeason<std::string>& weatherFiles) const;
 
     // The chance that one roll on the main chart gives no encounter, still or moving.
     double noEncounterChance(bool still) const;
@@ -32,7 +30,6 @@ class ChartInspector {
 };
 
 // Convenience for one-off callers.
-OddsReport inspectCharts(const ChartStore& store,
-                         const std::array<std::string, kSeasonCount + 1>& weatherFiles);
+OddsReport inspectCharts(const ChartStore& store, const BySeason<std::string>& weatherFiles);
 
 }  // namespace olvar::odds

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "charts/chart_slots.h"
+
 namespace olvar::odds {
 
 enum class ChartKind { Main, Secondary, Weather };
@@ -46,8 +48,8 @@ struct OddsWarning {
 struct ChartOdds {
     std::string file;
     ChartKind kind = ChartKind::Secondary;
-    std::int16_t slot = 0;    // encounter charts: 1 to 7
-    std::int16_t season = 0;  // weather charts: 1 to 4
+    ChartSlot slot = ChartSlot::Main;  // encounter charts
+    Season season = Season::Spring;    // weather charts
     std::vector<RowOdds> rows;
     std::optional<StretchOdds> moving;  // main chart only
     std::optional<StretchOdds> still;

@@ -16,8 +16,8 @@ std::string shownText(const std::string& rowText) {
             continue;
         }
         shown += "\u2192 ";
-        if (const std::int16_t slot = linkedSlot(part.letter)) {
-            std::string name = ChartName(slot);
+        if (const std::optional<ChartSlot> slot = linkedSlot(part.letter)) {
+            std::string name = ChartName(*slot);
             while (!name.empty() && name.back() == ' ') name.pop_back();
             shown += name;
         } else if (isWeatherLetter(part.letter)) {

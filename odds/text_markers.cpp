@@ -2,8 +2,6 @@
 
 #include <string_view>
 
-#include "charts/chart_record.h"
-
 namespace olvar::odds {
 
 namespace {
@@ -39,7 +37,7 @@ std::vector<TextPart> textParts(const std::string& text) {
     return {part(1.0, text)};
 }
 
-std::int16_t linkedSlot(char letter) {
+std::optional<ChartSlot> linkedSlot(char letter) {
     switch (upper(letter)) {
         case 'S':
             return kSocialSlot;
@@ -54,7 +52,7 @@ std::int16_t linkedSlot(char letter) {
         case 'M':
             return kMonstersSlot;
         default:
-            return 0;
+            return std::nullopt;
     }
 }
 
@@ -62,12 +60,12 @@ bool isWeatherLetter(char letter) {
     return upper(letter) == 'C';
 }
 
-std::int16_t linkedSeason(const std::string& item) {
+std::optional<Season> linkedSeason(const std::string& item) {
     if (startsWithNoCase(item, "!SP")) return kSpring;
     if (startsWithNoCase(item, "!SU")) return kSummer;
     if (startsWithNoCase(item, "!A") || startsWithNoCase(item, "!F")) return kAutumn;
     if (startsWithNoCase(item, "!W")) return kWinter;
-    return 0;
+    return std::nullopt;
 }
 
 }  // namespace olvar::odds

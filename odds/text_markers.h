@@ -1,8 +1,10 @@
 #pragma once
 
-#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "charts/chart_slots.h"
 
 namespace olvar::odds {
 
@@ -18,11 +20,11 @@ struct TextPart {
 // The one or two parts of a row text, as the chart roller splits "\first\second".
 std::vector<TextPart> textParts(const std::string& text);
 
-// The encounter slot a link letter names (either case), 0 for none; C (weather) is not a slot.
-std::int16_t linkedSlot(char letter);
+// The encounter slot a link letter names (either case), if any; C (weather) is not a slot.
+std::optional<ChartSlot> linkedSlot(char letter);
 bool isWeatherLetter(char letter);
 
-// The season a weather item link names ("!SP", "!SU", "!A" or "!F", "!W"), 0 for none.
-std::int16_t linkedSeason(const std::string& item);
+// The season a weather item link names ("!SP", "!SU", "!A" or "!F", "!W"), if any.
+std::optional<Season> linkedSeason(const std::string& item);
 
 }  // namespace olvar::odds

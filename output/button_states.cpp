@@ -4,8 +4,8 @@ namespace olvar {
 
 namespace {
 
-bool hasRows(const ChartStore& store, std::int16_t slot) {
-    return store.charts[slot].count > 0;
+bool hasRows(const ChartStore& store, ChartSlot slot) {
+    return !store.charts[slot].rows.empty();
 }
 
 }  // namespace

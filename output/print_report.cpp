@@ -3,22 +3,18 @@
 #include "charts/text_decoding.h"
 #include "output/journey_report.h"
 #include "output/result_document.h"
+#include "output/rtf_vocabulary.h"
 
 namespace olvar {
 
 namespace {
 
-constexpr std::string_view kBodySize = "\\fs17";
-constexpr std::string_view kPrintSize = "\\fs24";
+using rtf_words::kBodySize;
+using rtf_words::kPrintSize;
 
-// The report's own prologue: the result document's tables, then the title and the heading of
-// the parameter block.
+// After the result document's tables: the title and the heading of the parameter block.
 constexpr std::string_view kReportHead =
-    "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss MS Sans Serif;}"
-    "{\\f1\\froman\\fcharset2 Symbol;}{\\f2\\fswiss MS Sans Serif;}}\r\n"
-    "{\\colortbl\\red0\\green0\\blue0;}\r\n"
-    "\\deflang1033\\pard\\plain\\f2\\fs30 "
-    "Encounter Results\\par\\par\\fs24\\b Selected Parameters:\\plain\\f2\\fs24\\par\\par ";
+    "\\fs30 Encounter Results\\par\\par\\fs24\\b Selected Parameters:\\plain\\f2\\fs24\\par\\par ";
 
 // The captions and the hours text are plain text, not RTF: backslashes and braces are escaped and
 // other characters outside ASCII written as RTF escapes, so that a chart file named "{Draft}.oen"
@@ -58,7 +54,8 @@ std::string printedBody(std::string_view viewRtf) {
 }
 
 std::string reportDocument(const ReportParameters& parameters, std::string_view viewRtf) {
-    std::string report(kReportHead);
+    std::string report(rtf_words::kDocumentStart);
+    report += kReportHead;
     report += "\\tb3000\\ul Main Chart\\plain\\f2\\fs24 : " + rtfText(parameters.mainChart);
     report +=
         "\\tab\\ul Social/Culture\\plain\\f2\\fs24 : " + rtfText(parameters.social) + "\\par ";

@@ -1,18 +1,18 @@
 #include "output/result_document.h"
 
+#include "output/rtf_vocabulary.h"
+
 namespace olvar {
 
 const std::string& rtfHeader() {
+    // It ends with the font size and no blank: the body's first control word or text follows.
     static const std::string header =
-        "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss MS Sans Serif;}"
-        "{\\f1\\froman\\fcharset2 Symbol;}{\\f2\\fswiss MS Sans Serif;}}\r\n"
-        "{\\colortbl\\red0\\green0\\blue0;}\r\n"
-        "\\deflang1033\\pard\\plain\\f2\\fs17";
+        std::string(rtf_words::kDocumentStart) + std::string(rtf_words::kBodySize);
     return header;
 }
 
 const std::string& rtfFooter() {
-    static const std::string footer = "\r\n\\par }";
+    static const std::string footer(rtf_words::kDocumentEnd);
     return footer;
 }
 

@@ -1,30 +1,48 @@
 #include "output/single_rolls.h"
 
 #include "charts/chart_record.h"
+#include "output/rtf_vocabulary.h"
 
 namespace olvar {
 
-std::string singleRollLabel(std::int16_t chartNumber) {
-    switch (chartNumber) {
+namespace {
+
+// The label in bold, then the body style again.
+std::string boldLabel(std::string_view label) {
+    std::string text(rtf_words::kBold);
+    text += label;
+    text += rtf_words::kBodyStyle;
+    return text;
+}
+
+}  // namespace
+
+std::string singleRollLabel(ChartSlot slot) {
+    switch (slot) {
         case kSocialSlot:
-            return "\\b Social/Culture: \\plain\\f2\\fs17 ";
+            return boldLabel("Social/Culture: ");
         case kVegetationSlot:
-            return "\\b Vegetation: \\plain\\f2\\fs17 ";
+            return boldLabel("Vegetation: ");
         case kWaterSlot:
-            return "\\b Water Source: \\plain\\f2\\fs17 ";
+            return boldLabel("Water Source: ");
         case kTerrainSlot:
-            return "\\b Terrain: \\plain\\f2\\fs17 ";
+            return boldLabel("Terrain: ");
         default:
             return {};
     }
 }
 
-std::string singleRollBody(ChartRoller& roller, std::int16_t chartNumber) {
-    return singleRollLabel(chartNumber) + roller.RandomEncounter(chartNumber);
+std::string weatherRollLabel() {
+    // No blank before the style: a report starts with a paragraph break.
+    return boldLabel("Weather:");
 }
 
-std::string weatherRollBody(ChartRoller& roller, std::int16_t season) {
-    return kWeatherRollLabel + roller.RandomWeather(season);
+std::string singleRollBody(ChartRoller& roller, ChartSlot slot, const RollContext& context) {
+    return singleRollLabel(slot) + roller.RandomEncounter(slot, context);
+}
+
+std::string weatherRollBody(ChartRoller& roller, Season season) {
+    return weatherRollLabel() + roller.RandomWeather(season);
 }
 
 }  // namespace olvar

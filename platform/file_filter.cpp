@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
 namespace olvar {
 
@@ -58,7 +59,10 @@ DialogFilters convertFilter(const std::string& filter, int filterIndex) {
         std::string description = bareDescription(parts[i]);
         const std::string patterns = convertPatterns(parts[i + 1]);
         if (description.empty()) description = patterns;
-        result.entries.push_back(description + " (" + patterns + ")");
+        description += " (";
+        description += patterns;
+        description += ')';
+        result.entries.push_back(std::move(description));
     }
     if (result.entries.empty()) return result;
     const bool inRange =

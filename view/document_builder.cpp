@@ -100,7 +100,7 @@ class DocumentSink : public rtf::Sink {
             cursor_.setBlockCharFormat(charFormat(mark));
             blockPending_ = true;
         } else {
-            emptyParagraphs_.push_back({blockFormat(format), charFormat(mark)});
+            emptyParagraphs_.emplace_back(blockFormat(format), charFormat(mark));
         }
     }
 

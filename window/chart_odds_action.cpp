@@ -13,7 +13,8 @@ ChartOddsWindow* openChartOdds(frmEncounters& window) {
     auto* odds = window.findChild<ChartOddsWindow*>(QStringLiteral("frmChartOdds"),
                                                     Qt::FindDirectChildrenOnly);
     if (!odds) {
-        odds = new ChartOddsWindow(window.charts(), window, window.roller(), &window);
+        odds = new ChartOddsWindow(
+            window.charts(), [&window] { return window.rollContext(); }, window.roller(), &window);
         const auto refresh = [odds] { odds->refresh(); };
         // After the window's own handlers, which were connected first.
         for (QRadioButton* option : {window.optMainStillMoving1, window.optMainStillMoving2})

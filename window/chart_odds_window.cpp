@@ -1,5 +1,8 @@
 #include "window/chart_odds_window.h"
 
+#include <optional>
+#include <utility>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -19,14 +22,22 @@ namespace olvar {
 
 namespace {
 
-// The choice list's item data: encounter slots 1 to 7, then the seasons as 8 to 11.
+// The choice list's item data: the encounter slots by number (1 to 7), then the seasons as 8
+// to 11.
 constexpr int kFirstSeasonChoice = kSlotCount + 1;
+
+int choiceOf(ChartSlot slot) {
+    return slotNumber(slot);
+}
+int choiceOf(Season season) {
+    return kFirstSeasonChoice + seasonNumber(season) - 1;
+}
 
 QString fromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString trimmedName(std::int16_t slot) {
+QString trimmedName(ChartSlot slot) {
     return fromUtf8(ChartName(slot)).trimmed();
 }
 
@@ -42,9 +53,9 @@ QString stretchText(const char* column, const odds::StretchOdds& s, bool current
 
 }  // namespace
 
-ChartOddsWindow::ChartOddsWindow(const ChartStore& store, const PartyState& party,
+ChartOddsWindow::ChartOddsWindow(const ChartStore& store, ContextSource context,
                                  const ChartRoller& roller, QWidget* parent)
-    : QWidget(parent, Qt::Window), store_(store), party_(party), roller_(roller) {
+    : QWidget(parent, Qt::Window), store_(store), context_(std::move(context)), roller_(roller) {
     setObjectName(QStringLiteral("frmChartOdds"));
     setWindowTitle(QStringLiteral("Chart Odds"));
 
@@ -103,17 +114,17 @@ void ChartOddsWindow::fillChoices() {
     const QVariant kept = cmbOddsChart->currentData();
     const QSignalBlocker blocker(cmbOddsChart);
     cmbOddsChart->clear();
-    for (std::int16_t slot = 1; slot <= kSlotCount; ++slot) {
-        const ChartRecord& chart = store_.charts[static_cast<std::size_t>(slot)];
-        if (chart.count <= 0) continue;
+    for (const ChartSlot slot : kChartSlots) {
+        const ChartRecord& chart = store_.charts[slot];
+        if (chart.rows.empty()) continue;
         cmbOddsChart->addItem(
             QStringLiteral("%1 \u2014 %2").arg(trimmedName(slot), fromUtf8(chart.fileName)),
-            static_cast<int>(slot));
+            choiceOf(slot));
     }
-    for (std::int16_t season = 1; season <= kSeasonCount; ++season) {
-        if (store_.weatherCharts[static_cast<std::size_t>(season)].count <= 0) continue;
+    for (const Season season : kSeasons) {
+        if (store_.weatherCharts[season].rows.empty()) continue;
         cmbOddsChart->addItem(QStringLiteral("%1 weather").arg(fromUtf8(seasonName(season))),
-                              kFirstSeasonChoice + season - 1);
+                              choiceOf(season));
     }
     const int index = cmbOddsChart->findData(kept);
     cmbOddsChart->setCurrentIndex(index >= 0 ? index : 0);
@@ -121,10 +132,10 @@ void ChartOddsWindow::fillChoices() {
 
 void ChartOddsWindow::showChart() {
     const odds::ChartInspector inspector(store_);
-    const bool still = party_.isStill();
+    const bool still = context_().still;
 
     QStringList stretch;
-    if (store_.charts[kMainSlot].count > 0) {
+    if (!store_.charts[kMainSlot].rows.empty()) {
         const odds::ChartOdds main = inspector.encounterChart(kMainSlot);
         stretch << stretchText(still ? "Still" : "Moving", still ? *main.still : *main.moving, true)
                 << stretchText(still ? "Moving" : "Still", still ? *main.moving : *main.still,
@@ -136,14 +147,15 @@ void ChartOddsWindow::showChart() {
 
     tblOddsRows->setRowCount(0);
     const int choice = cmbOddsChart->currentData().toInt();
-    if (choice <= 0) {
+    const std::optional<ChartSlot> slot = slotFromNumber(choice);
+    const std::optional<Season> season = seasonFromNumber(choice - kFirstSeasonChoice + 1);
+    if (!slot && !season) {
         chkOddsLastRoll->setEnabled(false);
         return;
     }
-    const bool weather = choice >= kFirstSeasonChoice;
+    const bool weather = !slot;
     const odds::ChartOdds chart =
-        weather ? inspector.weatherChart(static_cast<std::int16_t>(choice - kSlotCount), "")
-                : inspector.encounterChart(static_cast<std::int16_t>(choice));
+        weather ? inspector.weatherChart(*season, "") : inspector.encounterChart(*slot);
     const bool main = chart.kind == odds::ChartKind::Main;
     chkOddsLastRoll->setEnabled(!weather);
 
@@ -186,10 +198,11 @@ void ChartOddsWindow::showChart() {
 }
 
 void ChartOddsWindow::showLastRoll() {
-    const int choice = cmbOddsChart->currentData().toInt();
+    const std::optional<ChartSlot> slot = slotFromNumber(cmbOddsChart->currentData().toInt());
     tblOddsRows->clearSelection();
-    if (!chkOddsLastRoll->isChecked() || choice <= 0 || choice >= kFirstSeasonChoice) return;
-    const int row = roller_.lastRow(static_cast<std::int16_t>(choice)) - 1;
+    if (!chkOddsLastRoll->isChecked() || !slot) return;
+    // The roller counts its rows from 1, the table from 0.
+    const int row = roller_.lastRow(*slot) - 1;
     if (row < 0 || row >= tblOddsRows->rowCount()) return;
     tblOddsRows->selectRow(row);
     tblOddsRows->scrollToItem(tblOddsRows->item(row, kLineColumn));

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
+
 #include <QWidget>
 
 #include "charts/chart_record.h"
 #include "generators/chart_roller.h"
-#include "generators/party_state.h"
+#include "generators/roll_context.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,7 +22,10 @@ namespace olvar {
 class ChartOddsWindow : public QWidget {
     Q_OBJECT
   public:
-    ChartOddsWindow(const ChartStore& store, const PartyState& party, const ChartRoller& roller,
+    // The party's state as a roll would take it now.
+    using ContextSource = std::function<RollContext()>;
+
+    ChartOddsWindow(const ChartStore& store, ContextSource context, const ChartRoller& roller,
                     QWidget* parent = nullptr);
 
     // Reads the charts, the option and the latest roll again.
@@ -43,7 +48,7 @@ class ChartOddsWindow : public QWidget {
     void showLastRoll();
 
     const ChartStore& store_;
-    const PartyState& party_;
+    ContextSource context_;
     const ChartRoller& roller_;
 };
 

@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "charts/chart_loader.h"
 #include "charts/file_name_part.h"
 #include "window/chart_drop.h"
+#include "window/chart_location.h"
 #include "window/frm_encounters.h"
 
 namespace olvar {
@@ -18,7 +18,7 @@ namespace {
 // One chart the user picks: its slot, the folder button that opens the dialog, the label that
 // shows the chart's name, and the dialog's title and filter.
 struct ChartChoice {
-    std::int16_t chartNumber;
+    ChartSlot slot;
     QPushButton* frmEncounters::*button;
     QLabel* frmEncounters::*nameLabel;
     const char* title;
@@ -42,9 +42,9 @@ constexpr std::array<ChartChoice, 5> kChartChoices{{
      "Olvar Encounter Terrain Charts (*.oet)|*.oet|All Files (*.*)|*.*"},
 }};
 
-const ChartChoice& choiceFor(std::int16_t chartNumber) {
+const ChartChoice& choiceFor(ChartSlot slot) {
     for (const ChartChoice& choice : kChartChoices)
-        if (choice.chartNumber == chartNumber) return choice;
+        if (choice.slot == slot) return choice;
     return kChartChoices.front();  // not reached: only the slots above have a folder button
 }
 
@@ -52,38 +52,34 @@ const ChartChoice& choiceFor(std::int16_t chartNumber) {
 
 void frmEncounters::connectChartSelection() {
     for (const ChartChoice& choice : kChartChoices) {
-        const std::int16_t chartNumber = choice.chartNumber;
+        const ChartSlot slot = choice.slot;
         QPushButton* button = this->*choice.button;
-        connect(button, &QPushButton::clicked, this,
-                [this, chartNumber] { chooseChart(chartNumber); });
+        connect(button, &QPushButton::clicked, this, [this, slot] { chooseChart(slot); });
         // A chart file dropped on the folder button or on the name beside it loads as if chosen.
-        const auto load = [this, chartNumber](const std::string& path) {
-            loadChartInto(chartNumber, path);
-        };
+        const auto load = [this, slot](const std::string& path) { loadChartInto(slot, path); };
         new ChartDropTarget(button, load);
         new ChartDropTarget(this->*choice.nameLabel, load);
     }
 }
 
 // The dialog starts at the slot's last chart; cancelling it changes nothing.
-void frmEncounters::chooseChart(std::int16_t chartNumber) {
-    const ChartChoice& choice = choiceFor(chartNumber);
+void frmEncounters::chooseChart(ChartSlot slot) {
+    const ChartChoice& choice = choiceFor(slot);
     const std::string path =
-        ChooseFile(platform_, choice.title,
-                   store_.charts[static_cast<std::size_t>(chartNumber)].fileName, choice.filter, 1);
+        ChooseFile(platform_, choice.title, store_.charts[slot].fileName, choice.filter, 1);
     if (path.empty()) return;
-    loadChartInto(chartNumber, path);
+    loadChartInto(slot, path);
 }
 
 // A failed load has emptied the slot and shown why; the label keeps the name of the chart
 // loaded before, and the buttons follow the slot either way.
-void frmEncounters::loadChartInto(std::int16_t chartNumber, const std::string& path) {
-    if (LoadChart(store_, platform_, path, chartNumber)) showChartName(chartNumber, path);
+void frmEncounters::loadChartInto(ChartSlot slot, const std::string& path) {
+    if (loadAndShow(platform_, store_, slot, path)) showChartName(slot, path);
     EnableDisableButtons();
 }
 
-void frmEncounters::showChartName(std::int16_t chartNumber, const std::string& path) {
-    QLabel* label = this->*choiceFor(chartNumber).nameLabel;
+void frmEncounters::showChartName(ChartSlot slot, const std::string& path) {
+    QLabel* label = this->*choiceFor(slot).nameLabel;
     label->setText(QString::fromStdString(parseFilenamePart(path)));
     label->setToolTip(QDir::toNativeSeparators(QString::fromStdString(path)));
 }

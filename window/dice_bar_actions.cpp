@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "common/numbers.h"
 #include "window/frm_encounters.h"
 #include "window/pressable_label.h"
 
@@ -64,12 +65,33 @@ void frmEncounters::connectDiceBar() {
         onClick(this->*roll.button, roll.description,
                 [this, variety] { diceBar_.rollOpenEnded(*random_, variety); });
     }
-    onClick(cmdDBPlus, "Add a bonus", [this] { diceBar_.addBonus(platform_); });
-    onClick(cmdDBMinus, "Subtract a penalty", [this] { diceBar_.addPenalty(platform_); });
-    onClick(cmdDBdX, "Roll one die of any size",
-            [this] { diceBar_.rollCustomDie(*random_, platform_); });
-    onClick(cmdDBXdY, "Roll several dice of any size",
-            [this] { diceBar_.rollCustomDice(*random_, platform_); });
+    // The prompts: a cancelled one gives the empty text, which reads as 0.
+    const auto typed = [this](const char* text, const std::string& defaultText) {
+        return readNumber(platform_.prompt(text, defaultText));
+    };
+    const auto show = [this](const DiceMessage& message) {
+        if (message) platform_.showMessage(*message);
+    };
+    // Asks for the die size; whether the roll goes on.
+    const auto chooseDieSize = [this, typed, show] {
+        const DiceChoice size =
+            diceBar_.chooseDieSize(typed("Die size", numberText(diceBar_.lastDieSize())));
+        show(size.message);
+        return size.goOn;
+    };
+    onClick(cmdDBPlus, "Add a bonus",
+            [this, typed, show] { show(diceBar_.addBonus(typed("Bonus value", "0"))); });
+    onClick(cmdDBMinus, "Subtract a penalty",
+            [this, typed, show] { show(diceBar_.addPenalty(typed("Penalty value", "0"))); });
+    onClick(cmdDBdX, "Roll one die of any size", [this, show, chooseDieSize] {
+        if (chooseDieSize()) show(diceBar_.rollCustomDie(*random_));
+    });
+    onClick(cmdDBXdY, "Roll several dice of any size", [this, typed, show, chooseDieSize] {
+        const DiceChoice count =
+            diceBar_.chooseDieCount(typed("Number of dice", numberText(diceBar_.lastDieCount())));
+        show(count.message);
+        if (count.goOn && chooseDieSize()) show(diceBar_.rollCustomDice(*random_));
+    });
     onClick(cmdDBClear, "Clear the total (Esc)", [this] { diceBar_.clearTotal(); });
 
     // A press of any mouse button on the result or the total copies its number.

@@ -2,6 +2,7 @@
 
 #include "generators/encounter_list.h"
 #include "log/log_entry.h"
+#include "output/encounter_body.h"
 #include "output/result_document.h"
 #include "output/single_rolls.h"
 #include "window/frm_encounters.h"
@@ -19,18 +20,20 @@ void frmEncounters::connectEncounterActions() {
 }
 
 void frmEncounters::generateEncounters() {
-    const std::string body = GenerateEncounterBody(roller_, *random_, *this, platform_);
+    const EncounterList list = GenerateEncounters(roller_, *random_, rollContext());
+    if (list.tooMany) platform_.showMessage(kTooManyEncounters);
+    const std::string body = formatEncounterBody(list.entries);
     showBody(body);
     recordResult(log::kKindGenerate, body);
 }
 
-void frmEncounters::rollSecondary(std::int16_t chartNumber) {
-    const std::string body = singleRollBody(roller_, chartNumber);
+void frmEncounters::rollSecondary(ChartSlot slot) {
+    const std::string body = singleRollBody(roller_, slot, rollContext());
     showBody(body);
-    const char* kind = chartNumber == kSocialSlot       ? log::kKindSocial
-                       : chartNumber == kVegetationSlot ? log::kKindVegetation
-                       : chartNumber == kWaterSlot      ? log::kKindWater
-                                                        : log::kKindTerrain;
+    const char* kind = slot == kSocialSlot       ? log::kKindSocial
+                       : slot == kVegetationSlot ? log::kKindVegetation
+                       : slot == kWaterSlot      ? log::kKindWater
+                                                 : log::kKindTerrain;
     recordResult(kind, body);
 }
 

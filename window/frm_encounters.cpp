@@ -1,4 +1,5 @@
 #include "window/frm_encounters.h"
+#include "output/weather_report.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -20,7 +21,7 @@ frmEncounters::frmEncounters(GuiPlatform& platform, std::unique_ptr<RandomSource
     : QWidget(parent),
       platform_(platform),
       random_(std::move(random)),
-      roller_(store_, *random_, *this) {
+      roller_(store_, *random_, weatherReportRtf) {
     setObjectName(QStringLiteral("frmEncounters"));
     setWindowTitle(QString::fromUtf8(kAppTitle));
     setWindowIcon(appIcon());
@@ -49,12 +50,16 @@ bool frmEncounters::isStill() const {
     return optMainStillMoving1->isChecked();
 }
 
-std::int16_t frmEncounters::currentSeason() const {
-    return static_cast<std::int16_t>(cmbSecWeather->currentData().toInt());
+Season frmEncounters::currentSeason() const {
+    return seasonFromNumber(cmbSecWeather->currentData().toInt()).value_or(Season::Spring);
 }
 
 std::string frmEncounters::hoursText() const {
     return cmbMainHours->currentText().toStdString();
+}
+
+RollContext frmEncounters::rollContext() const {
+    return RollContext{isStill(), hoursText(), currentSeason()};
 }
 
 bool frmEncounters::hasResult() const {

@@ -10,8 +10,8 @@
 #include "charts/chart_record.h"
 #include "dice/dice_bar.h"
 #include "generators/chart_roller.h"
-#include "generators/party_state.h"
 #include "generators/random_source.h"
+#include "generators/roll_context.h"
 #include "platform/gui_platform.h"
 
 class QCloseEvent;
@@ -45,7 +45,7 @@ struct WindowLayout;
 //   output_actions.cpp           Copy, Save and Print
 //   startup.cpp, shutdown.cpp    settings read at startup and written on close
 //   session_log_hook.cpp         appending shown results and dice rolls to the session log
-class frmEncounters : public QWidget, public PartyState {
+class frmEncounters : public QWidget {
     Q_OBJECT
   public:
     frmEncounters(GuiPlatform& platform, std::unique_ptr<RandomSource> random,
@@ -53,9 +53,11 @@ class frmEncounters : public QWidget, public PartyState {
     ~frmEncounters() override;
 
     // Window state the generators read.
-    bool isStill() const override;
-    std::int16_t currentSeason() const override;
-    std::string hoursText() const override;
+    bool isStill() const;
+    Season currentSeason() const;
+    std::string hoursText() const;
+    // The three together, as a roll takes them.
+    RollContext rollContext() const;
 
     // Sets the enabled state of Generate, the four secondary roll buttons and the four output
     // buttons from the loaded charts and the view's content.
@@ -157,7 +159,7 @@ class frmEncounters : public QWidget, public PartyState {
     // encounter_actions.cpp
     void connectEncounterActions();
     void generateEncounters();
-    void rollSecondary(std::int16_t chartNumber);
+    void rollSecondary(ChartSlot slot);
     void rollWeather();
     void clearResult();
 
@@ -174,11 +176,11 @@ class frmEncounters : public QWidget, public PartyState {
     // chart_selection.cpp: the folder buttons and chart files dropped on a slot's label or
     // folder button.
     void connectChartSelection();
-    void chooseChart(std::int16_t chartNumber);
-    void loadChartInto(std::int16_t chartNumber, const std::string& path);
+    void chooseChart(ChartSlot slot);
+    void loadChartInto(ChartSlot slot, const std::string& path);
     // The slot's label shows the chart's name; its tooltip the whole path, which the label is
     // often too narrow for.
-    void showChartName(std::int16_t chartNumber, const std::string& path);
+    void showChartName(ChartSlot slot, const std::string& path);
 
     // dice_bar_actions.cpp: every dice-bar button, and copying the result or the total.
     void connectDiceBar();

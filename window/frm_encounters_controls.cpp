@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QStyle>
 
+#include "charts/chart_names.h"
 #include "output/result_document.h"
 #include "view/result_view.h"
 #include "window/control_geometry.h"
@@ -177,9 +178,8 @@ void frmEncounters::createSecondary() {
     cmdSecWeather = button(f, "cmdSecWeather", tr("Weather"), tr("Roll the weather"));
 
     cmbSecWeather = named(new QComboBox(f), "cmbSecWeather", tr("Season"));
-    const char* const seasons[] = {"Spring", "Summer", "Autumn", "Winter"};
-    for (int season = 1; season <= 4; ++season)
-        cmbSecWeather->addItem(QString::fromLatin1(seasons[season - 1]), season);
+    for (const Season season : kSeasons)
+        cmbSecWeather->addItem(QString::fromStdString(seasonName(season)), seasonNumber(season));
     cmbSecWeather->setCurrentIndex(0);
 
     for (QPushButton* roll : {cmdSecSocial, cmdSecVeg, cmdSecWater, cmdSecTerrain})

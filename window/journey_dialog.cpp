@@ -41,13 +41,13 @@ QString qs(const std::string& text) {
 }
 
 // The charts Generate rolls on, in the order the message names them.
-constexpr std::int16_t kNeededSlots[] = {kMainSlot, kSocialSlot, kVegetationSlot, kWaterSlot,
-                                         kTerrainSlot};
+constexpr ChartSlot kNeededSlots[] = {kMainSlot, kSocialSlot, kVegetationSlot, kWaterSlot,
+                                      kTerrainSlot};
 
 std::string missingCharts(const ChartStore& store) {
     std::string missing;
-    for (const std::int16_t slot : kNeededSlots) {
-        if (store.charts[slot].count > 0) continue;
+    for (const ChartSlot slot : kNeededSlots) {
+        if (!store.charts[slot].rows.empty()) continue;
         if (!missing.empty()) missing += ", ";
         missing += ChartName(slot);
     }
@@ -56,7 +56,7 @@ std::string missingCharts(const ChartStore& store) {
 
 }  // namespace
 
-JourneyDialog::JourneyDialog(const ChartStore& store, Platform& settings, std::int16_t windowSeason,
+JourneyDialog::JourneyDialog(const ChartStore& store, Platform& settings, Season windowSeason,
                              QWidget* parent)
     : QDialog(parent), store_(store), settings_(settings) {
     setObjectName(QStringLiteral("dlgJourney"));
@@ -83,8 +83,8 @@ JourneyDialog::JourneyDialog(const ChartStore& store, Platform& settings, std::i
     cmdJourneyPreset = named(new QPushButton(tr("Use prese&t"), this), "cmdJourneyPreset");
 
     cmbJourneySeason = named(new QComboBox(this), "cmbJourneySeason");
-    for (std::int16_t season = 1; season <= kSeasonCount; ++season)
-        cmbJourneySeason->addItem(qs(seasonName(season)), season);
+    for (const Season season : kSeasons)
+        cmbJourneySeason->addItem(qs(seasonName(season)), seasonNumber(season));
     spnJourneyPersistence = named(new QDoubleSpinBox(this), "spnJourneyPersistence");
     spnJourneyPersistence->setRange(0.0, 1.0);
     spnJourneyPersistence->setDecimals(2);
@@ -151,7 +151,7 @@ JourneyDialog::JourneyDialog(const ChartStore& store, Platform& settings, std::i
     chkJourneyWater->setChecked(hasWord("water"));
     chkJourneyTerrain->setChecked(hasWord("terrain"));
     txtJourneySeed->setText(qs(read(keys::kSeed, "")));
-    const int seasonIndex = cmbJourneySeason->findData(windowSeason);
+    const int seasonIndex = cmbJourneySeason->findData(seasonNumber(windowSeason));
     cmbJourneySeason->setCurrentIndex(seasonIndex < 0 ? 0 : seasonIndex);
 
     connect(cmdJourneyAdd, &QPushButton::clicked, this, [this] {
@@ -243,7 +243,7 @@ Journey JourneyDialog::journey(std::uint64_t clockTicks) const {
     const QTime start = tedJourneyStart->time();
     journey.startMinute = start.hour() * 60 + start.minute();
     journey.plan = plan();
-    journey.season = static_cast<std::int16_t>(cmbJourneySeason->currentData().toInt());
+    journey.season = seasonFromNumber(cmbJourneySeason->currentData().toInt()).value_or(kSpring);
     journey.persistence = spnJourneyPersistence->value();
     if (chkJourneySocial->isChecked()) journey.dailySlots.push_back(kSocialSlot);
     if (chkJourneyVeg->isChecked()) journey.dailySlots.push_back(kVegetationSlot);
@@ -267,7 +267,7 @@ void JourneyDialog::saveSettings() const {
     settings_.writeSetting(keys::kSection, keys::kPlan, dayPlanText(values.plan));
     settings_.writeSetting(keys::kSection, keys::kPersistence, numberText(values.persistence));
     std::string daily;
-    for (const std::int16_t slot : values.dailySlots) {
+    for (const ChartSlot slot : values.dailySlots) {
         if (!daily.empty()) daily += ',';
         daily += dailyRollWord(slot);
     }

@@ -43,7 +43,7 @@ class JourneyDialog : public QDialog {
     Q_OBJECT
   public:
     // Starts from the values remembered in the settings; the season is the window's.
-    JourneyDialog(const ChartStore& store, Platform& settings, std::int16_t windowSeason,
+    JourneyDialog(const ChartStore& store, Platform& settings, Season windowSeason,
                   QWidget* parent = nullptr);
 
     // The journey as set; an empty seed box takes the seed from the clock reading.

@@ -38,7 +38,7 @@ inline constexpr int kStateMaximized = 2;
 // The main and secondary charts, in the order they are restored and saved.
 struct ChartKey {
     const char* key;
-    std::int16_t slot;
+    ChartSlot slot;
 };
 inline constexpr std::array<ChartKey, 5> kChartKeys{{{"MainChart", kMainSlot},
                                                      {"SocialChart", kSocialSlot},
@@ -46,9 +46,20 @@ inline constexpr std::array<ChartKey, 5> kChartKeys{{{"MainChart", kMainSlot},
                                                      {"VegChart", kVegetationSlot},
                                                      {"WaterChart", kWaterSlot}}};
 
-// The weather chart keys, by season 1 to 4 (index 0 unused).
-inline constexpr std::array<const char*, 5> kWeatherKeys{nullptr, "SpringChart", "SummerChart",
-                                                         "AutumnChart", "WinterChart"};
+// The weather chart keys, by season.
+constexpr const char* weatherKey(Season season) {
+    switch (season) {
+        case Season::Spring:
+            return "SpringChart";
+        case Season::Summer:
+            return "SummerChart";
+        case Season::Autumn:
+            return "AutumnChart";
+        case Season::Winter:
+            return "WinterChart";
+    }
+    return "";
+}
 
 }  // namespace settings
 

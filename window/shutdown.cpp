@@ -46,8 +46,8 @@ void frmEncounters::saveSettings() {
 
     // An empty slot leaves its remembered path alone.
     for (const settings::ChartKey& chart : settings::kChartKeys) {
-        const ChartRecord& record = store_.charts[static_cast<std::size_t>(chart.slot)];
-        if (record.count > 0) store.writeSetting(settings::kFiles, chart.key, record.fileName);
+        const ChartRecord& record = store_.charts[chart.slot];
+        if (!record.rows.empty()) store.writeSetting(settings::kFiles, chart.key, record.fileName);
     }
 }
 

@@ -2,6 +2,7 @@
 // store, loads the remembered charts and makes sure the universal and weather charts are there.
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <QComboBox>
@@ -9,10 +10,10 @@
 #include <QRadioButton>
 #include <QScreen>
 
-#include "charts/chart_loader.h"
 #include "charts/chart_names.h"
 #include "common/twips.h"
 #include "dice/dice_bar.h"
+#include "window/chart_location.h"
 #include "window/frm_encounters.h"
 #include "window/placement.h"
 #include "window/saved_state.h"
@@ -120,28 +121,28 @@ bool frmEncounters::startup() {
     // slot stays empty; nothing is asked or saved here.
     for (const settings::ChartKey& chart : settings::kChartKeys) {
         const std::string path = store.readSetting(settings::kFiles, chart.key, "");
-        if (!path.empty() && LoadChart(store_, platform_, path, chart.slot))
+        if (!path.empty() && loadAndShow(platform_, store_, chart.slot, path))
             showChartName(chart.slot, path);
     }
 
-    // Both universal files are located before either is loaded or saved, so that quitting at
-    // either dialog leaves the store as it was. A file that fails to load has shown its message;
-    // its slot stays empty and its path unsaved.
-    const std::optional<std::string> animals = locateUniversalChart(platform_, kUniversalAnimals);
-    if (!animals) return false;
-    const std::optional<std::string> monsters = locateUniversalChart(platform_, kUniversalMonsters);
-    if (!monsters) return false;
-    if (LoadChart(store_, platform_, *animals, kAnimalsSlot))
-        store.writeSetting(settings::kFiles, settings::kUniversalAnimals, *animals);
-    if (LoadChart(store_, platform_, *monsters, kMonstersSlot))
-        store.writeSetting(settings::kFiles, settings::kUniversalMonsters, *monsters);
+    // Universal animals is located, loaded and saved, then universal monsters. A file that
+    // fails to load has shown its message; its slot stays empty and its path unsaved.
+    for (const auto& [chart, slot] : {std::pair{kUniversalAnimals, kAnimalsSlot},
+                                      std::pair{kUniversalMonsters, kMonstersSlot}}) {
+        const std::optional<std::string> path = locateUniversalChart(platform_, chart);
+        if (!path) return false;
+        if (loadAndShow(platform_, store_, slot, *path))
+            store.writeSetting(settings::kFiles, chart.key, *path);
+    }
 
     // Weather: a missing chart may be skipped by cancelling; that season stays empty and unsaved.
-    for (std::int16_t season = kSpring; season <= kWinter; ++season) {
-        const char* key = settings::kWeatherKeys[static_cast<std::size_t>(season)];
-        std::string path = store.readSetting(settings::kFiles, key, defaultWeatherFile(season));
-        if (LoadWeatherChart(store_, platform_, path, season))
-            store.writeSetting(settings::kFiles, key, path);
+    for (const Season weather : kSeasons) {
+        const char* key = settings::weatherKey(weather);
+        const std::optional<std::string> path = locateWeatherChart(
+            platform_, store.readSetting(settings::kFiles, key, defaultWeatherFile(weather)),
+            weather);
+        if (path && loadWeatherAndShow(platform_, store_, weather, *path))
+            store.writeSetting(settings::kFiles, key, *path);
     }
 
     EnableDisableButtons();

@@ -10,12 +10,10 @@
 #include <vector>
 
 #include "charts/chart_fixtures.h"
-#include "support/fake_platform.h"
 
 namespace olvar {
 namespace {
 
-using testing::FakePlatform;
 using testing::TempDir;
 
 const std::string kMain = "OlvarWorks - Encounter";
@@ -32,14 +30,17 @@ class ChartLoaderTest : public ::testing::Test {
   protected:
     std::unique_ptr<ChartStore> owned = std::make_unique<ChartStore>();
     ChartStore& store = *owned;
-    FakePlatform platform;
     TempDir dir;
     LoadProblem problem;
+    std::vector<std::string> messages;  // of the last load
 
-    ChartRecord& slot(int n) { return store.charts[static_cast<std::size_t>(n)]; }
+    ChartRecord& slot(int n) { return store.charts[*slotFromNumber(n)]; }
 
-    bool load(const std::string& path, std::int16_t chartNumber) {
-        return LoadChart(store, platform, path, chartNumber, &problem);
+    bool load(const std::string& path, int chartNumber) {
+        ChartLoad outcome = LoadChart(path, *slotFromNumber(chartNumber));
+        messages = outcome.messages;
+        problem = outcome.problem;
+        return storeChart(store, *slotFromNumber(chartNumber), std::move(outcome));
     }
 };
 
@@ -48,26 +49,26 @@ TEST_F(ChartLoaderTest, MainChartRowsAreStored) {
         "Marches.oen", {kMain + " v2.1, by hand", "10,5,Wolves", "  20 , 8 ,\"Orcs, {\\b 2d6}\"",
                         "30,8,\\Bandits\\Pilgrims"});
     ASSERT_TRUE(load(path, 1));
-    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_TRUE(messages.empty());
     const ChartRecord& chart = slot(1);
-    ASSERT_EQ(chart.count, 3);
+    ASSERT_EQ(chart.count(), 3);
     EXPECT_EQ(chart.fileName, path);
-    EXPECT_EQ(chart.entries[1].limit, 10);
-    EXPECT_EQ(chart.entries[1].stillLimit, 5);
-    EXPECT_EQ(chart.entries[1].text, "Wolves");
-    EXPECT_EQ(chart.entries[2].limit, 20);
-    EXPECT_EQ(chart.entries[2].stillLimit, 8);
-    EXPECT_EQ(chart.entries[2].text, "Orcs, {\\b 2d6}");
-    EXPECT_EQ(chart.entries[3].text, "\\Bandits\\Pilgrims");
+    EXPECT_EQ(chart.rows[0].limit, 10);
+    EXPECT_EQ(chart.rows[0].stillLimit, 5);
+    EXPECT_EQ(chart.rows[0].text, "Wolves");
+    EXPECT_EQ(chart.rows[1].limit, 20);
+    EXPECT_EQ(chart.rows[1].stillLimit, 8);
+    EXPECT_EQ(chart.rows[1].text, "Orcs, {\\b 2d6}");
+    EXPECT_EQ(chart.rows[2].text, "\\Bandits\\Pilgrims");
 }
 
 TEST_F(ChartLoaderTest, SecondaryRowsTakeStillLimitZero) {
     const auto path = dir.writeLines("Social.oes", {kSecondary, "50,Merchants", "150,!M"});
     ASSERT_TRUE(load(path, 2));
-    ASSERT_EQ(slot(2).count, 2);
-    EXPECT_EQ(slot(2).entries[1].stillLimit, 0);
-    EXPECT_EQ(slot(2).entries[2].limit, 150);
-    EXPECT_EQ(slot(2).entries[2].text, "!M");
+    ASSERT_EQ(slot(2).count(), 2);
+    EXPECT_EQ(slot(2).rows[0].stillLimit, 0);
+    EXPECT_EQ(slot(2).rows[1].limit, 150);
+    EXPECT_EQ(slot(2).rows[1].text, "!M");
 }
 
 TEST_F(ChartLoaderTest, LineEndsOtherThanCrLfAndNoFinalLineEnd) {
@@ -75,10 +76,10 @@ TEST_F(ChartLoaderTest, LineEndsOtherThanCrLfAndNoFinalLineEnd) {
          {kMain + "\n10,5,Wolves\n20,8,Bears", kMain + "\r10,5,Wolves\r20,8,Bears\r",
           kMain + "\r\n10,5,Wolves\r\n\r\n20,8,Bears\r\n\r\n  \r\n"}) {
         ASSERT_TRUE(load(dir.writeBytes("ends.oen", bytes), 1)) << bytes;
-        ASSERT_EQ(slot(1).count, 2) << bytes;
-        EXPECT_EQ(slot(1).entries[2].text, "Bears");
+        ASSERT_EQ(slot(1).count(), 2) << bytes;
+        EXPECT_EQ(slot(1).rows[1].text, "Bears");
     }
-    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(ChartLoaderTest, AccentedLettersBecomeRtfEscapesFromEitherEncoding) {
@@ -87,11 +88,11 @@ TEST_F(ChartLoaderTest, AccentedLettersBecomeRtfEscapesFromEitherEncoding) {
     const auto bom = dir.writeLines("bom.oes", {"\xEF\xBB\xBF" + kSecondary, "10,Caf\xC3\xA9"});
     for (const auto& path : {utf8, cp1252}) {
         ASSERT_TRUE(load(path, 2)) << path;
-        EXPECT_EQ(slot(2).entries[1].text, "Caf\\u233\\'e9 of Th\\u233\\'e9o");
+        EXPECT_EQ(slot(2).rows[0].text, "Caf\\u233\\'e9 of Th\\u233\\'e9o");
     }
     ASSERT_TRUE(load(bom, 2));
-    EXPECT_EQ(slot(2).entries[1].text, "Caf\\u233\\'e9");
-    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(slot(2).rows[0].text, "Caf\\u233\\'e9");
+    EXPECT_TRUE(messages.empty());
 }
 
 struct RoundCase {
@@ -110,7 +111,7 @@ TEST_P(LimitRoundingTest, LimitsAreRoundedHalvesToEven) {
     const auto path =
         dir.writeLines("round.oes", {kSecondary, std::string(GetParam().field) + ",Wolves"});
     ASSERT_TRUE(load(path, 3));
-    EXPECT_EQ(slot(3).entries[1].limit, GetParam().stored);
+    EXPECT_EQ(slot(3).rows[0].limit, GetParam().stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LimitRoundingTest,
@@ -122,27 +123,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, LimitRoundingTest,
 
 TEST_F(ChartLoaderTest, TwoHundredRowsLoad) {
     ASSERT_TRUE(load(dir.writeLines("200.oen", mainRows(200)), 1));
-    EXPECT_EQ(slot(1).count, 200);
-    EXPECT_EQ(slot(1).entries[200].text, "Row 200");
-    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(slot(1).count(), 200);
+    EXPECT_EQ(slot(1).rows[199].text, "Row 200");
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(ChartLoaderTest, TwoHundredAndOneRowsFailAsTooLarge) {
     ASSERT_TRUE(load(dir.writeLines("small.oen", mainRows(3)), 1));
     const auto path = dir.writeLines("201.oen", mainRows(201));
     EXPECT_FALSE(load(path, 1));
-    EXPECT_EQ(slot(1).count, 0);
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0], "Error: chart file too large - " + path + ": 0 ()");
+    EXPECT_EQ(slot(1).count(), 0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Error: chart file too large - " + path + ": 0 ()");
     EXPECT_EQ(problem.line, 202);
 }
 
 TEST_F(ChartLoaderTest, HeaderOnlyLoadsEmpty) {
     const auto path = dir.writeLines("empty.oen", {kMain});
     EXPECT_TRUE(load(path, 1));
-    EXPECT_EQ(slot(1).count, 0);
+    EXPECT_EQ(slot(1).count(), 0);
     EXPECT_EQ(slot(1).fileName, path);
-    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_TRUE(messages.empty());
 }
 
 struct OrderCase {
@@ -164,13 +165,13 @@ TEST_P(OrderWarningTest, WarnsOfTheFirstLimitOutOfOrder) {
     lines.insert(lines.end(), GetParam().rows.begin(), GetParam().rows.end());
     const auto path = dir.writeLines("order.oen", lines);
     ASSERT_TRUE(load(path, GetParam().chartNumber));
-    EXPECT_EQ(slot(GetParam().chartNumber).count, static_cast<int>(GetParam().rows.size()));
+    EXPECT_EQ(slot(GetParam().chartNumber).count(), static_cast<int>(GetParam().rows.size()));
     EXPECT_EQ(slot(GetParam().chartNumber).fileName, path);
     if (GetParam().warning.empty()) {
-        EXPECT_TRUE(platform.messages.empty());
+        EXPECT_TRUE(messages.empty());
     } else {
-        ASSERT_EQ(platform.messages.size(), 1u);
-        EXPECT_EQ(platform.messages[0],
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0],
                   "Warning: chart " + path + " had invalid data at " + GetParam().warning);
         EXPECT_EQ(problem.line, GetParam().line);
         EXPECT_NE(problem.why.find(" " + GetParam().warning + " is lower than"), std::string::npos)
@@ -219,12 +220,12 @@ TEST_P(HeaderTest, ChecksTheHeaderOfTheSlotKind) {
         dir.writeLines("h.oen", {GetParam().header, mainKind ? "10,5,Wolves" : "10,Wolves"});
     EXPECT_EQ(load(path, GetParam().chartNumber), GetParam().loads);
     if (GetParam().loads) {
-        EXPECT_TRUE(platform.messages.empty());
-        EXPECT_EQ(slot(GetParam().chartNumber).count, 1);
+        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(slot(GetParam().chartNumber).count(), 1);
     } else {
-        ASSERT_EQ(platform.messages.size(), 1u);
-        EXPECT_EQ(platform.messages[0], "Error: file not of proper format - " + path + ": 0 ()");
-        EXPECT_EQ(slot(GetParam().chartNumber).count, 0);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], "Error: file not of proper format - " + path + ": 0 ()");
+        EXPECT_EQ(slot(GetParam().chartNumber).count(), 0);
         EXPECT_EQ(problem.line, 1);
     }
 }
@@ -271,12 +272,12 @@ TEST_P(LoadFailureTest, FailsWithTheStageAndError) {
     const std::string header = GetParam().chartNumber == 1 ? kMain : kSecondary;
     const auto path = dir.writeBytes("bad.oen", header + "\r\n" + GetParam().body);
     EXPECT_FALSE(load(path, GetParam().chartNumber));
-    ASSERT_EQ(platform.messages.size(), 1u);
+    ASSERT_EQ(messages.size(), 1u);
     const std::string& tail = GetParam().messageTail;
     const std::size_t colon = tail.find('|');
-    EXPECT_EQ(platform.messages[0],
+    EXPECT_EQ(messages[0],
               "Error" + tail.substr(0, colon) + " " + path + ": " + tail.substr(colon + 1));
-    EXPECT_EQ(slot(GetParam().chartNumber).count, 0);
+    EXPECT_EQ(slot(GetParam().chartNumber).count(), 0);
     EXPECT_EQ(problem.line, GetParam().line);
     EXPECT_NE(problem.why.find(GetParam().why), std::string::npos) << problem.why;
 }
@@ -318,17 +319,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ChartLoaderTest, EmptyFileFailsReadingTheFirstLine) {
     const auto path = dir.writeBytes("nothing.oen", "");
     EXPECT_FALSE(load(path, 1));
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0],
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0],
               "Error reading first line of file " + path + ": 62 (Input past end of file)");
 }
 
 TEST_F(ChartLoaderTest, MissingFileFailsOpening) {
     const auto path = dir.file("absent.oen");
     EXPECT_FALSE(load(path, 1));
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0],
-              "Error opening file " + path + ": 2 (No such file or directory)");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Error opening file " + path + ": 2 (No such file or directory)");
     EXPECT_EQ(problem.line, 0);
     EXPECT_EQ(problem.why, "No such file or directory");
 }
@@ -336,8 +336,8 @@ TEST_F(ChartLoaderTest, MissingFileFailsOpening) {
 TEST_F(ChartLoaderTest, FolderFailsOpening) {
     const auto path = dir.file("");
     EXPECT_FALSE(load(path, 3));
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0], "Error opening file " + path + ": 21 (Is a directory)");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Error opening file " + path + ": 21 (Is a directory)");
 }
 
 TEST_F(ChartLoaderTest, UnreadableFileFailsOpening) {
@@ -345,16 +345,16 @@ TEST_F(ChartLoaderTest, UnreadableFileFailsOpening) {
     const auto path = dir.writeLines("locked.oen", mainRows(2));
     std::filesystem::permissions(path, std::filesystem::perms::none);
     EXPECT_FALSE(load(path, 1));
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0], "Error opening file " + path + ": 13 (Permission denied)");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Error opening file " + path + ": 13 (Permission denied)");
 }
 
 TEST_F(ChartLoaderTest, PipeIsRefusedWithoutWaiting) {
     const auto path = dir.file("pipe.oen");
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
     EXPECT_FALSE(load(path, 1));
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0], "Error opening file " + path + ": 22 (Invalid argument)");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Error opening file " + path + ": 22 (Invalid argument)");
 }
 
 TEST_F(ChartLoaderTest, HugeFileIsRefusedUnread) {
@@ -362,8 +362,8 @@ TEST_F(ChartLoaderTest, HugeFileIsRefusedUnread) {
     // Sparse: no disk space is taken.
     std::filesystem::resize_file(path, 17u * 1024u * 1024u);
     EXPECT_FALSE(load(path, 1));
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0], "Error: chart file too large - " + path + ": 0 ()");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Error: chart file too large - " + path + ": 0 ()");
     EXPECT_NE(problem.why.find("16 MB"), std::string::npos);
 }
 
@@ -372,32 +372,26 @@ TEST_F(ChartLoaderTest, FailedLoadKeepsTheFileNameAndEmptiesTheSlot) {
     ASSERT_TRUE(load(good, 3));
     const auto bad = dir.writeLines("bad.oev", {kSecondary, "10,Oaks", "x,Pines"});
     EXPECT_FALSE(load(bad, 3));
-    EXPECT_EQ(slot(3).count, 0);
+    EXPECT_EQ(slot(3).count(), 0);
     EXPECT_EQ(slot(3).fileName, good);
     EXPECT_FALSE(load(dir.file("absent.oev"), 3));
-    EXPECT_EQ(slot(3).count, 0);
+    EXPECT_EQ(slot(3).count(), 0);
     EXPECT_EQ(slot(3).fileName, good);
-}
-
-TEST_F(ChartLoaderTest, SlotOutsideTheTableIsRefused) {
-    const auto path = dir.writeLines("s.oes", {kSecondary, "10,a"});
-    EXPECT_FALSE(load(path, 0));
-    EXPECT_FALSE(load(path, 8));
 }
 
 TEST_F(ChartLoaderTest, MegabyteFieldIsKept) {
     const std::string big(1024 * 1024, 'w');
     const auto path = dir.writeLines("big.oes", {kSecondary, "10," + big, "20,small"});
     ASSERT_TRUE(load(path, 2));
-    ASSERT_EQ(slot(2).count, 2);
-    EXPECT_EQ(slot(2).entries[1].text, big);
+    ASSERT_EQ(slot(2).count(), 2);
+    EXPECT_EQ(slot(2).rows[0].text, big);
 }
 
 TEST_F(ChartLoaderTest, TenMegabyteLineFailsWithAShortReport) {
     const auto path = dir.writeLines("line.oes", {kSecondary, std::string(10 * 1024 * 1024, 'z')});
     EXPECT_FALSE(load(path, 2));
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0], "Error reading file " + path + ": 62 (Input past end of file)");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Error reading file " + path + ": 62 (Input past end of file)");
     EXPECT_LT(problem.why.size(), 200u);
 }
 
@@ -407,9 +401,9 @@ TEST_F(ChartLoaderTest, NulAndControlBytesAreDropped) {
                                                                 "0,Wol\0ves\x01\r\n",
                                                                 14));
     ASSERT_TRUE(load(path, 2));
-    ASSERT_EQ(slot(2).count, 1);
-    EXPECT_EQ(slot(2).entries[1].limit, 10);
-    EXPECT_EQ(slot(2).entries[1].text, "Wolves");
+    ASSERT_EQ(slot(2).count(), 1);
+    EXPECT_EQ(slot(2).rows[0].limit, 10);
+    EXPECT_EQ(slot(2).rows[0].text, "Wolves");
 }
 
 TEST_F(ChartLoaderTest, BinaryGarbageNeverBreaksTheStore) {
@@ -420,16 +414,15 @@ TEST_F(ChartLoaderTest, BinaryGarbageNeverBreaksTheStore) {
         for (int i = 0; i < 4000; ++i) bytes += static_cast<char>(byte(random));
         const auto path = dir.writeBytes("garbage.oen", bytes);
         const std::int16_t chartNumber = round % 2 ? 1 : 2;
-        platform.messages.clear();
+        messages.clear();
         const bool loaded = load(path, chartNumber);
         const ChartRecord& chart = slot(chartNumber);
-        EXPECT_EQ(loaded,
-                  platform.messages.empty() || platform.messages[0].rfind("Warning", 0) == 0);
-        EXPECT_LE(platform.messages.size(), 1u);
-        EXPECT_GE(chart.count, 0);
-        EXPECT_LE(chart.count, kMaxChartRows);
-        for (int row = 1; row <= chart.count; ++row) {
-            EXPECT_TRUE(testing::isAscii(chart.entries[static_cast<std::size_t>(row)].text));
+        EXPECT_EQ(loaded, messages.empty() || messages[0].rfind("Warning", 0) == 0);
+        EXPECT_LE(messages.size(), 1u);
+        EXPECT_GE(chart.count(), 0);
+        EXPECT_LE(chart.count(), kMaxChartRows);
+        for (int row = 1; row <= chart.count(); ++row) {
+            EXPECT_TRUE(testing::isAscii(chart.rows[static_cast<std::size_t>(row) - 1].text));
         }
     }
 }

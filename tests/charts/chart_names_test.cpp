@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace olvar {
 namespace {
 
@@ -30,10 +33,15 @@ INSTANTIATE_TEST_SUITE_P(Slots, ChartNameTest,
 
 class SeasonTest : public ::testing::TestWithParam<NameCase> {};
 
+// A season number names a season only from 1 to 4; the names and default files follow it.
 TEST_P(SeasonTest, GivesTheSeasonNameAndItsDefaultFile) {
-    EXPECT_EQ(seasonName(GetParam().number), GetParam().expected);
+    const std::optional<Season> season = seasonFromNumber(GetParam().number);
     const std::string name = GetParam().expected;
-    EXPECT_EQ(defaultWeatherFile(GetParam().number), name.empty() ? "" : name + ".oem");
+    ASSERT_EQ(season.has_value(), !name.empty());
+    if (!season) return;
+    EXPECT_EQ(seasonNumber(*season), GetParam().number);
+    EXPECT_EQ(seasonName(*season), name);
+    EXPECT_EQ(defaultWeatherFile(*season), name + ".oem");
 }
 
 INSTANTIATE_TEST_SUITE_P(Seasons, SeasonTest,
@@ -41,6 +49,14 @@ INSTANTIATE_TEST_SUITE_P(Seasons, SeasonTest,
                                            NameCase{2, "Summer"}, NameCase{3, "Autumn"},
                                            NameCase{4, "Winter"}, NameCase{5, ""},
                                            NameCase{-4, ""}));
+
+// A slot number names a slot only from 1 to 7, and every slot gives back its number.
+TEST(ChartSlots, NumbersRoundTripWithinTheRangeOnly) {
+    for (const ChartSlot slot : kChartSlots) EXPECT_EQ(slotFromNumber(slotNumber(slot)), slot);
+    for (const int number : {-1, 0, 8, 32767}) EXPECT_FALSE(slotFromNumber(number)) << number;
+    EXPECT_EQ(slotFromNumber(1), ChartSlot::Main);
+    EXPECT_EQ(slotFromNumber(7), ChartSlot::Animals);
+}
 
 }  // namespace
 }  // namespace olvar

@@ -12,21 +12,20 @@
 namespace olvar {
 namespace {
 
-using testing::FakePlatform;
-
 std::string sample(const std::string& name) {
     return std::string(OLVAR_SAMPLES_DIR) + "/" + name;
 }
 
 struct EncounterSample {
     const char* file;
-    std::int16_t chartNumber;
+    ChartSlot slot;
 };
 
 const std::vector<EncounterSample> kEncounterSamples = {
-    {"Greywood Marches.oen", 1}, {"Greywood Marches.oes", 2}, {"Greywood Marches.oev", 3},
-    {"Greywood Marches.oew", 4}, {"Greywood Marches.oet", 5}, {"Universal Monsters.oem", 6},
-    {"Universal Animals.oem", 7}};
+    {"Greywood Marches.oen", kMainSlot},       {"Greywood Marches.oes", kSocialSlot},
+    {"Greywood Marches.oev", kVegetationSlot}, {"Greywood Marches.oew", kWaterSlot},
+    {"Greywood Marches.oet", kTerrainSlot},    {"Universal Monsters.oem", kMonstersSlot},
+    {"Universal Animals.oem", kAnimalsSlot}};
 
 const std::vector<const char*> kWeatherSamples = {"Spring.oem", "Summer.oem", "Autumn.oem",
                                                   "Winter.oem"};
@@ -35,24 +34,25 @@ class SampleChartsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         for (const auto& s : kEncounterSamples) {
-            ASSERT_TRUE(LoadChart(store, platform, sample(s.file), s.chartNumber)) << s.file;
+            ChartLoad load = LoadChart(sample(s.file), s.slot);
+            ASSERT_TRUE(load.messages.empty()) << load.messages.front();
+            ASSERT_TRUE(storeChart(store, s.slot, std::move(load))) << s.file;
         }
-        for (std::int16_t season = 1; season <= 4; ++season) {
-            std::string path = sample(kWeatherSamples[static_cast<std::size_t>(season - 1)]);
-            const std::string asked = path;
-            ASSERT_TRUE(LoadWeatherChart(store, platform, path, season)) << path;
-            EXPECT_EQ(path, asked);
+        for (const Season season : kSeasons) {
+            const std::string path =
+                sample(kWeatherSamples[static_cast<std::size_t>(seasonNumber(season) - 1)]);
+            WeatherLoad load = LoadWeatherChart(path);
+            ASSERT_TRUE(load.messages.empty()) << load.messages.front();
+            ASSERT_TRUE(storeWeatherChart(store, season, std::move(load))) << path;
         }
-        ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
-        ASSERT_TRUE(platform.openRequests.empty());
     }
 
     std::vector<std::string> allTexts() const {
         std::vector<std::string> texts;
-        for (std::int16_t slot = 1; slot <= kSlotCount; ++slot) {
-            const ChartRecord& chart = store.charts[static_cast<std::size_t>(slot)];
-            for (int row = 1; row <= chart.count; ++row) {
-                texts.push_back(chart.entries[static_cast<std::size_t>(row)].text);
+        for (const ChartSlot slot : kChartSlots) {
+            const ChartRecord& chart = store.charts[slot];
+            for (int row = 1; row <= chart.count(); ++row) {
+                texts.push_back(chart.rows[static_cast<std::size_t>(row) - 1].text);
             }
         }
         return texts;
@@ -60,10 +60,10 @@ class SampleChartsTest : public ::testing::Test {
 
     std::vector<std::string> allWeatherItems() const {
         std::vector<std::string> items;
-        for (std::int16_t season = 1; season <= kSeasonCount; ++season) {
-            const WeatherChart& chart = store.weatherCharts[static_cast<std::size_t>(season)];
-            for (int row = 1; row <= chart.count; ++row) {
-                const WeatherEntry& e = chart.entries[static_cast<std::size_t>(row)];
+        for (const Season season : kSeasons) {
+            const WeatherChart& chart = store.weatherCharts[season];
+            for (int row = 1; row <= chart.count(); ++row) {
+                const WeatherEntry& e = chart.rows[static_cast<std::size_t>(row) - 1];
                 items.insert(items.end(),
                              {e.temperature, e.humidity, e.cloud, e.precipitation, e.wind});
             }
@@ -73,42 +73,39 @@ class SampleChartsTest : public ::testing::Test {
 
     std::unique_ptr<ChartStore> owned = std::make_unique<ChartStore>();
     ChartStore& store = *owned;
-    FakePlatform platform;
 };
 
 TEST_F(SampleChartsTest, EverySampleLoadsWithRowsAndAsciiTexts) {
     for (const auto& s : kEncounterSamples) {
-        const ChartRecord& chart = store.charts[static_cast<std::size_t>(s.chartNumber)];
-        EXPECT_GE(chart.count, 20) << s.file;
-        EXPECT_LE(chart.count, 60) << s.file;
+        const ChartRecord& chart = store.charts[s.slot];
+        EXPECT_GE(chart.count(), 20) << s.file;
+        EXPECT_LE(chart.count(), 60) << s.file;
     }
-    for (std::int16_t season = 1; season <= 4; ++season) {
-        EXPECT_GE(store.weatherCharts[static_cast<std::size_t>(season)].count, 20);
-    }
+    for (const Season season : kSeasons) EXPECT_GE(store.weatherCharts[season].count(), 20);
     for (const auto& text : allTexts()) EXPECT_TRUE(testing::isAscii(text)) << text;
     for (const auto& item : allWeatherItems()) EXPECT_TRUE(testing::isAscii(item)) << item;
 }
 
 TEST_F(SampleChartsTest, MainChartLeavesRoomForNoEncounterAndFewerWhenStill) {
     const ChartRecord& main = store.charts[kMainSlot];
-    const ChartEntry& last = main.entries[static_cast<std::size_t>(main.count)];
+    const ChartEntry& last = main.rows.back();
     // A chart covering p% of the rolls gives p / (100 - p) encounters a stretch on average.
     EXPECT_LE(last.limit, 75);
     EXPECT_LT(last.stillLimit, last.limit);
-    for (int row = 1; row <= main.count; ++row) {
-        EXPECT_LE(main.entries[static_cast<std::size_t>(row)].stillLimit,
-                  main.entries[static_cast<std::size_t>(row)].limit);
+    for (int row = 1; row <= main.count(); ++row) {
+        EXPECT_LE(main.rows[static_cast<std::size_t>(row) - 1].stillLimit,
+                  main.rows[static_cast<std::size_t>(row) - 1].limit);
     }
 }
 
 TEST_F(SampleChartsTest, SecondaryChartsCatchEveryHighRoll) {
-    for (std::int16_t slot = 2; slot <= kSlotCount; ++slot) {
-        const ChartRecord& chart = store.charts[static_cast<std::size_t>(slot)];
-        EXPECT_GE(chart.entries[static_cast<std::size_t>(chart.count)].limit, 100) << slot;
+    for (const ChartSlot slot : kChartSlots) {
+        if (slot == kMainSlot) continue;
+        EXPECT_GE(store.charts[slot].rows.back().limit, 100) << slotNumber(slot);
     }
     // The social chart is rolled with a plain percentile: nothing may lie beyond 100.
     const ChartRecord& social = store.charts[kSocialSlot];
-    EXPECT_EQ(social.entries[static_cast<std::size_t>(social.count)].limit, 100);
+    EXPECT_EQ(social.rows.back().limit, 100);
 }
 
 TEST_F(SampleChartsTest, TogetherTheyUseEveryFeature) {
@@ -139,14 +136,15 @@ TEST_F(SampleChartsTest, TogetherTheyUseEveryFeature) {
 TEST_F(SampleChartsTest, AccentsComeThroughFromBothEncodings) {
     // The social chart is Windows-1252, the main chart UTF-8.
     bool cedilla = false, eAcute = false;
-    for (int row = 1; row <= store.charts[kSocialSlot].count; ++row) {
+    for (int row = 1; row <= store.charts[kSocialSlot].count(); ++row) {
         cedilla =
-            cedilla || store.charts[kSocialSlot].entries[static_cast<std::size_t>(row)].text.find(
+            cedilla || store.charts[kSocialSlot].rows[static_cast<std::size_t>(row) - 1].text.find(
                            "Fran\\u231\\'e7oise") != std::string::npos;
     }
-    for (int row = 1; row <= store.charts[kMainSlot].count; ++row) {
-        eAcute = eAcute || store.charts[kMainSlot].entries[static_cast<std::size_t>(row)].text.find(
-                               "Aubr\\u233\\'e9e") != std::string::npos;
+    for (int row = 1; row <= store.charts[kMainSlot].count(); ++row) {
+        eAcute =
+            eAcute || store.charts[kMainSlot].rows[static_cast<std::size_t>(row) - 1].text.find(
+                          "Aubr\\u233\\'e9e") != std::string::npos;
     }
     EXPECT_TRUE(cedilla);
     EXPECT_TRUE(eAcute);

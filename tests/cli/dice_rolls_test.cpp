@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <optional>
+#include <string>
 
 #include "support/scripted_random.h"
 
@@ -28,14 +29,13 @@ class DiceBarRolls : public ::testing::TestWithParam<DiceRollCase> {};
 TEST_P(DiceBarRolls, ShowTheResultAndReseedLikeTheirButton) {
     ScriptedRandom random;
     for (const int roll : GetParam().rolls) random.pushRoll(roll, GetParam().faces);
-    std::ostringstream messages;
-    ConsolePlatform platform(messages, 1);
     const auto target = parseDiceTarget(GetParam().die);
     ASSERT_TRUE(target.has_value());
-    EXPECT_EQ(rollDiceBar(*target, random, platform), GetParam().shown);
+    const DiceRoll rolled = rollDiceBar(*target, random);
+    EXPECT_EQ(rolled.result, GetParam().shown);
     EXPECT_EQ(random.reseedCount, GetParam().reseeds);
     EXPECT_EQ(random.remaining(), 0u);
-    EXPECT_EQ(messages.str(), "");
+    EXPECT_EQ(rolled.message, std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -53,12 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
 // More dice than the bar takes: its message, and no result to print.
 TEST(DiceBarRolls, AMessageInsteadOfAResultGivesNothing) {
     ScriptedRandom random;
-    std::ostringstream messages;
-    ConsolePlatform platform(messages, 1);
     const auto target = parseDiceTarget("40000d6");
     ASSERT_TRUE(target.has_value());
-    EXPECT_EQ(rollDiceBar(*target, random, platform), std::nullopt);
-    EXPECT_EQ(messages.str(), "Number of dice must be a number from 1 to 32767.\n");
+    const DiceRoll rolled = rollDiceBar(*target, random);
+    EXPECT_EQ(rolled.result, std::nullopt);
+    EXPECT_EQ(rolled.message, "Number of dice must be a number from 1 to 32767.");
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ TEST(JourneyOptions, ReadsEveryOption) {
         {SegmentMode::Moving, 4}, {SegmentMode::Moving, 4}, {SegmentMode::Still, 16}};
     EXPECT_EQ(journey.plan, plan);
     EXPECT_EQ(journey.persistence, 0.75);
-    EXPECT_EQ(journey.dailySlots, (std::vector<std::int16_t>{kSocialSlot, kTerrainSlot}));
+    EXPECT_EQ(journey.dailySlots, (std::vector<ChartSlot>{kSocialSlot, kTerrainSlot}));
     EXPECT_EQ(journey.season, kWinter);
     EXPECT_EQ(journey.seed, 99u);
     EXPECT_TRUE(options.journey.markdown);

@@ -19,14 +19,39 @@ using olvar::testing::ScriptedRandom;
 constexpr float kLastDraw = 0.99999994f;  // the largest float below 1
 constexpr const char* kTooLarge = "The result is too large to add to the total.";
 
+// The bar takes numbers; these ask for them as the window does (a prompt each, its leading
+// number) and show what the bar says, so the tests read as a user's session.
 class DiceBarTest : public ::testing::Test {
   protected:
+    double typed(const char* text, const std::string& defaultText) {
+        return readNumber(platform.prompt(text, defaultText));
+    }
+    void show(const DiceMessage& message) {
+        if (message) platform.showMessage(*message);
+    }
+    void addBonus() { show(bar.addBonus(typed("Bonus value", "0"))); }
+    void addPenalty() { show(bar.addPenalty(typed("Penalty value", "0"))); }
+    bool chooseDieSize() {
+        const DiceChoice size = bar.chooseDieSize(typed("Die size", numberText(bar.lastDieSize())));
+        show(size.message);
+        return size.goOn;
+    }
+    void rollCustomDie() {
+        if (chooseDieSize()) show(bar.rollCustomDie(random));
+    }
+    void rollCustomDice() {
+        const DiceChoice count =
+            bar.chooseDieCount(typed("Number of dice", numberText(bar.lastDieCount())));
+        show(count.message);
+        if (count.goOn && chooseDieSize()) show(bar.rollCustomDice(random));
+    }
+
     void TearDown() override { EXPECT_EQ(random.remaining(), 0u) << "scripted draws left unused"; }
 
     // Sets the total through the bar itself: a bonus of `value`.
     void startWithTotal(const std::string& value) {
         platform.promptAnswers.push_back(value);
-        bar.addBonus(platform);
+        addBonus();
         platform.prompts.clear();
     }
     void answer(std::vector<std::string> answers) {
@@ -51,10 +76,10 @@ TEST_F(DiceBarTest, StartsAtZeroWithTheDefaultParameters) {
 TEST_F(DiceBarTest, BonusThenPenalty) {
     startWithTotal("10");
     answer({"3"});
-    bar.addBonus(platform);
+    addBonus();
     expectCaptions("3", "13");
     answer({"3"});
-    bar.addPenalty(platform);
+    addPenalty();
     expectCaptions("-3", "10");
     EXPECT_EQ(platform.prompts, (std::vector<std::pair<std::string, std::string>>{
                                     {"Bonus value", "0"}, {"Penalty value", "0"}}));
@@ -73,7 +98,7 @@ TEST_P(TypedValues, RoundHalvesToEvenOrChangeNothing) {
     const TypedCase& c = GetParam();
     startWithTotal("7");
     answer({c.typed});
-    c.penalty ? bar.addPenalty(platform) : bar.addBonus(platform);
+    c.penalty ? addPenalty() : addBonus();
     if (c.result.empty()) {
         expectCaptions("7", "7");
     } else {
@@ -102,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TypedValues,
 
 TEST_F(DiceBarTest, CancelledBonusChangesNothing) {
     startWithTotal("7");
-    bar.addBonus(platform);  // no answer scripted: cancelled
+    addBonus();  // no answer scripted: cancelled
     expectCaptions("7", "7");
 }
 
@@ -118,7 +143,7 @@ class OutOfRange : public DiceBarTest, public ::testing::WithParamInterface<Rang
 TEST_P(OutOfRange, ShowsAMessageAndChangesNothing) {
     startWithTotal("7");
     answer({GetParam().typed});
-    GetParam().penalty ? bar.addPenalty(platform) : bar.addBonus(platform);
+    GetParam().penalty ? addPenalty() : addBonus();
     expectCaptions("7", "7");
     EXPECT_EQ(platform.messages, std::vector<std::string>{GetParam().message});
 }
@@ -182,9 +207,9 @@ TEST_F(DiceBarTest, CustomDieOfSixAndAHalfRollsOneToSeven) {
     answer({"6.5", "6.5"});
     random.push(0.0f);
     random.push(kLastDraw);
-    bar.rollCustomDie(random, platform);
+    rollCustomDie();
     expectCaptions("1", "1");
-    bar.rollCustomDie(random, platform);
+    rollCustomDie();
     expectCaptions("7", "8");
     EXPECT_EQ(random.reseedCount, 0);
     EXPECT_EQ(bar.lastDieSize(), 6.5);
@@ -203,12 +228,12 @@ class CustomDieStops : public DiceBarTest, public ::testing::WithParamInterface<
 TEST_P(CustomDieStops, RemembersTheSizeButDoesNotRoll) {
     startWithTotal("7");
     answer(GetParam().answers);
-    bar.rollCustomDie(random, platform);
+    rollCustomDie();
     expectCaptions("7", "7");
     EXPECT_EQ(bar.lastDieSize(), GetParam().rememberedSize);
     EXPECT_EQ(random.drawCount, 0);
     // The next prompt proposes what was typed.
-    bar.rollCustomDie(random, platform);
+    rollCustomDie();
     EXPECT_EQ(platform.prompts.back().second, numberText(GetParam().rememberedSize));
 }
 
@@ -222,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CustomDieStops,
 
 TEST_F(DiceBarTest, InfiniteDieSizeIsRefusedAndForgotten) {
     answer({"1e999"});
-    bar.rollCustomDie(random, platform);
+    rollCustomDie();
     expectCaptions("0", "0");
     EXPECT_EQ(bar.lastDieSize(), 5);
     EXPECT_EQ(platform.messages, std::vector<std::string>{"Die size must be a finite number."});
@@ -232,10 +257,10 @@ TEST_F(DiceBarTest, TotalThatWouldOverflowIsRefused) {
     answer({"1e308", "1e308"});
     random.push(kLastDraw);
     random.push(kLastDraw);
-    bar.rollCustomDie(random, platform);
+    rollCustomDie();
     const std::string first = bar.totalCaption();
     EXPECT_TRUE(platform.messages.empty());
-    bar.rollCustomDie(random, platform);
+    rollCustomDie();
     EXPECT_EQ(bar.totalCaption(), first);
     EXPECT_EQ(bar.resultCaption(), first);
     EXPECT_EQ(platform.messages, std::vector<std::string>{kTooLarge});
@@ -247,7 +272,7 @@ TEST_F(DiceBarTest, ThreeDiceOfSixAreAddedOnce) {
     startWithTotal("10");
     answer({"3", "6"});
     for (int roll : {1, 6, 3}) random.pushRoll(roll, 6);
-    bar.rollCustomDice(random, platform);
+    rollCustomDice();
     expectCaptions("10", "20");
     EXPECT_EQ(random.reseedCount, 0);
     EXPECT_EQ(bar.lastDieCount(), 3);
@@ -260,16 +285,16 @@ TEST_F(DiceBarTest, ThreeDiceOfSixSpanThreeToEighteen) {
     answer({"3", "6", "3", "6"});
     for (int i = 0; i < 3; ++i) random.push(0.0f);
     for (int i = 0; i < 3; ++i) random.push(kLastDraw);
-    bar.rollCustomDice(random, platform);
+    rollCustomDice();
     expectCaptions("3", "3");
-    bar.rollCustomDice(random, platform);
+    rollCustomDice();
     expectCaptions("18", "21");
 }
 
 TEST_F(DiceBarTest, LargestCountRollsEveryDie) {
     answer({"32767", "2"});
     for (int i = 0; i < 32767; ++i) random.push(0.75f);
-    bar.rollCustomDice(random, platform);
+    rollCustomDice();
     expectCaptions("65534", "65534");
 }
 
@@ -287,7 +312,7 @@ TEST_P(CustomDiceStops, RememberWhatWasTypedAndDoNotRoll) {
     const DiceStopCase& c = GetParam();
     startWithTotal("7");
     answer(c.answers);
-    bar.rollCustomDice(random, platform);
+    rollCustomDice();
     expectCaptions("7", "7");
     EXPECT_EQ(bar.lastDieCount(), c.rememberedCount);
     EXPECT_EQ(bar.lastDieSize(), c.rememberedSize);
@@ -307,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CustomDiceStops,
 TEST_F(DiceBarTest, CountOutsideSixteenBitsShowsAMessageAndChangesNothing) {
     startWithTotal("7");
     answer({"40000"});
-    bar.rollCustomDice(random, platform);
+    rollCustomDice();
     expectCaptions("7", "7");
     EXPECT_EQ(bar.lastDieCount(), 10);
     EXPECT_EQ(platform.prompts.size(), 1u);
@@ -322,14 +347,14 @@ TEST_F(DiceBarTest, ClearEmptiesTheTotalOnly) {
     bar.clearTotal();
     expectCaptions("13", "0");
     answer({"2"});
-    bar.addBonus(platform);
+    addBonus();
     expectCaptions("2", "2");
 }
 
 TEST_F(DiceBarTest, TotalGoesBeyondSixteenBits) {
     startWithTotal("32767");
     answer({"32767"});
-    bar.addBonus(platform);
+    addBonus();
     expectCaptions("32767", "65534");
 }
 
@@ -345,7 +370,7 @@ TEST_P(RestoredDieSize, ReadsItsLeadingNumber) {
     bar.restoreDieSize(GetParam().stored);
     EXPECT_EQ(bar.lastDieSize(), GetParam().size);
     EXPECT_EQ(bar.dieSizeText(), GetParam().proposed);
-    bar.rollCustomDie(random, platform);  // cancelled at once
+    rollCustomDie();  // cancelled at once
     EXPECT_EQ(platform.prompts.front().second, GetParam().proposed);
 }
 
@@ -367,7 +392,7 @@ class RestoredDieCount : public DiceBarTest,
 TEST_P(RestoredDieCount, ReadsItsLeadingWholeNumber) {
     bar.restoreDieCount(GetParam().stored);
     EXPECT_EQ(bar.lastDieCount(), GetParam().count);
-    bar.rollCustomDice(random, platform);  // cancelled at once
+    rollCustomDice();  // cancelled at once
     EXPECT_EQ(platform.prompts.front().second, std::to_string(GetParam().count));
 }
 

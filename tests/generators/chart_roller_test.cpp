@@ -1,9 +1,11 @@
 #include "generators/chart_roller.h"
+#include "output/weather_report.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,16 +16,6 @@ namespace olvar {
 namespace {
 
 using olvar::testing::ScriptedRandom;
-
-class FakeParty : public PartyState {
-  public:
-    bool still = false;
-    std::int16_t season = kSpring;
-    std::string hours = "4";
-    bool isStill() const override { return still; }
-    std::int16_t currentSeason() const override { return season; }
-    std::string hoursText() const override { return hours; }
-};
 
 constexpr const char* kTooMany = "((error: followed too many links))";
 
@@ -36,23 +28,21 @@ class ChartRollerTest : public ::testing::Test {
         EXPECT_EQ(random.remaining(), 0u) << "scripted draws left unused";
     }
 
-    void setChart(std::int16_t slot, std::vector<ChartEntry> rows) {
+    void setChart(ChartSlot slot, std::vector<ChartEntry> rows) {
         ChartRecord& chart = store->charts[slot];
-        for (std::size_t i = 0; i < rows.size(); ++i) chart.entries[i + 1] = rows[i];
-        chart.count = static_cast<std::int16_t>(rows.size());
+        chart.rows = rows;
     }
     // Secondary rows have no still limit.
-    void setSecondary(std::int16_t slot, std::vector<std::pair<int, std::string>> rows) {
+    void setSecondary(ChartSlot slot, std::vector<std::pair<int, std::string>> rows) {
         std::vector<ChartEntry> entries;
         for (auto& [limit, text] : rows) {
             entries.push_back(ChartEntry{static_cast<std::int16_t>(limit), 0, text});
         }
         setChart(slot, entries);
     }
-    void setWeather(std::int16_t season, std::vector<WeatherEntry> rows) {
+    void setWeather(Season season, std::vector<WeatherEntry> rows) {
         WeatherChart& chart = store->weatherCharts[season];
-        for (std::size_t i = 0; i < rows.size(); ++i) chart.entries[i + 1] = rows[i];
-        chart.count = static_cast<std::int16_t>(rows.size());
+        chart.rows = rows;
     }
 
     // The two draws every roll makes: r for the percentile roll, then an open-ended roll that
@@ -74,8 +64,8 @@ class ChartRollerTest : public ::testing::Test {
 
     std::unique_ptr<ChartStore> store = std::make_unique<ChartStore>();
     ScriptedRandom random;
-    FakeParty party;
-    ChartRoller roller{*store, random, party};
+    RollContext party{false, "4", kSpring};
+    ChartRoller roller{*store, random, weatherReportRtf};
 };
 
 // --- Row choice -----------------------------------------------------------------------------
@@ -96,7 +86,7 @@ TEST_P(MainChartRows, PicksTheFirstRowNotBelowTheRoll) {
     party.still = c.still;
     pushRoll(c.roll);
     if (!c.expected.empty()) pushSize(7);
-    EXPECT_EQ(roller.RandomEncounter(kMainSlot), c.expected);
+    EXPECT_EQ(roller.RandomEncounter(kMainSlot, party), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MainChartRows,
@@ -118,20 +108,20 @@ TEST_F(ChartRollerTest, PercentileIsDrawnBeforeTheOpenEndedRoll) {
     random.pushRoll(97);
     random.pushRoll(40);
     pushSize(7);
-    EXPECT_EQ(roller.RandomEncounter(kMainSlot), "B (size 7)");
+    EXPECT_EQ(roller.RandomEncounter(kMainSlot, party), "B (size 7)");
     EXPECT_EQ(random.reseedCount, 2);  // one per open-ended roll
 }
 
 TEST_F(ChartRollerTest, SecondaryChartUsesTheOpenEndedRoll) {
     setSecondary(kVegetationSlot, {{10, "A"}, {20, "B"}, {200, "C"}});
     pushOpenEnded({97, 53});  // 150
-    EXPECT_EQ(roller.RandomEncounter(kVegetationSlot), "C [Vegetation :150]");
+    EXPECT_EQ(roller.RandomEncounter(kVegetationSlot, party), "C [Vegetation :150]");
 }
 
 TEST_F(ChartRollerTest, SecondaryChartBeyondAllRowsTakesTheLastRow) {
     setSecondary(kVegetationSlot, {{10, "A"}, {20, "B"}});
     pushOpenEnded({97, 53});  // 150
-    EXPECT_EQ(roller.RandomEncounter(kVegetationSlot), "B [Vegetation :150]");
+    EXPECT_EQ(roller.RandomEncounter(kVegetationSlot, party), "B [Vegetation :150]");
 }
 
 TEST_F(ChartRollerTest, RemembersTheRowEachSlotsLatestRollChose) {
@@ -140,27 +130,25 @@ TEST_F(ChartRollerTest, RemembersTheRowEachSlotsLatestRollChose) {
     EXPECT_EQ(roller.lastRow(kMainSlot), 0);
     pushRoll(5);
     pushOpenEnded({15});
-    EXPECT_EQ(roller.RandomEncounter(kMainSlot), "B [Vegetation :15]");
+    EXPECT_EQ(roller.RandomEncounter(kMainSlot, party), "B [Vegetation :15]");
     EXPECT_EQ(roller.lastRow(kMainSlot), 1);
     EXPECT_EQ(roller.lastRow(kVegetationSlot), 2);
     pushRoll(40);  // past every row: no encounter, and no row
-    EXPECT_EQ(roller.RandomEncounter(kMainSlot), "");
+    EXPECT_EQ(roller.RandomEncounter(kMainSlot, party), "");
     EXPECT_EQ(roller.lastRow(kMainSlot), 0);
     EXPECT_EQ(roller.lastRow(kVegetationSlot), 2);
-    EXPECT_EQ(roller.lastRow(0), 0);
-    EXPECT_EQ(roller.lastRow(8), 0);
 }
 
 TEST_F(ChartRollerTest, SocialChartUsesThePercentileRoll) {
     setSecondary(kSocialSlot, {{10, "A"}, {20, "B"}});
     pushRoll(15, 5);  // the open-ended roll 5 would pick row 1
-    EXPECT_EQ(roller.RandomEncounter(kSocialSlot), "B [Social/Culture:15]");
+    EXPECT_EQ(roller.RandomEncounter(kSocialSlot, party), "B [Social/Culture:15]");
 }
 
 TEST_F(ChartRollerTest, SocialChartBeyondAllRowsTakesTheLastRow) {
     setSecondary(kSocialSlot, {{10, "A"}, {20, "B"}});
     pushRoll(99);
-    EXPECT_EQ(roller.RandomEncounter(kSocialSlot), "B [Social/Culture:99]");
+    EXPECT_EQ(roller.RandomEncounter(kSocialSlot, party), "B [Social/Culture:99]");
 }
 
 TEST_F(ChartRollerTest, SecondaryChartIgnoresTheStillOption) {
@@ -168,18 +156,18 @@ TEST_F(ChartRollerTest, SecondaryChartIgnoresTheStillOption) {
     setSecondary(kVegetationSlot, {{10, "A"}, {20, "B"}});
     party.still = true;
     pushOpenEnded({8});
-    EXPECT_EQ(roller.RandomEncounter(kVegetationSlot), "A [Vegetation :8]");
+    EXPECT_EQ(roller.RandomEncounter(kVegetationSlot, party), "A [Vegetation :8]");
 }
 
 TEST_F(ChartRollerTest, SecondaryRollIsOpenAtTheHighEndOnly) {
     // A low first roll is not opened: 3 stays 3 and passes the row for 2.
     setSecondary(kTerrainSlot, {{2, "Pit"}, {100, "Plain"}});
     pushOpenEnded({3});
-    EXPECT_EQ(roller.RandomEncounter(kTerrainSlot), "Plain [Terrain:3]");
+    EXPECT_EQ(roller.RandomEncounter(kTerrainSlot, party), "Plain [Terrain:3]");
 }
 
 struct TagCase {
-    std::int16_t slot;
+    ChartSlot slot;
     std::string expected;
 };
 
@@ -188,7 +176,7 @@ class SecondaryTags : public ChartRollerTest, public ::testing::WithParamInterfa
 TEST_P(SecondaryTags, TagNamesTheChartAndTheRoll) {
     setSecondary(GetParam().slot, {{100, "Wolves"}});
     pushOpenEnded({87});
-    EXPECT_EQ(roller.RandomEncounter(GetParam().slot), GetParam().expected);
+    EXPECT_EQ(roller.RandomEncounter(GetParam().slot, party), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Slots, SecondaryTags,
@@ -203,33 +191,33 @@ TEST_F(ChartRollerTest, MainChartSizeIsAHighOpenRoll) {
     pushRoll(40);
     random.pushRoll(98);
     random.pushRoll(30);  // size 128
-    EXPECT_EQ(roller.RandomEncounter(kMainSlot), "Orcs (size 128)");
+    EXPECT_EQ(roller.RandomEncounter(kMainSlot, party), "Orcs (size 128)");
     EXPECT_EQ(random.reseedCount, 2);
 }
 
 // --- Empty slots ----------------------------------------------------------------------------
 
 struct EmptyCase {
-    std::int16_t slot;
+    ChartSlot slot;
     std::string expected;
 };
 
 class EmptySlots : public ChartRollerTest, public ::testing::WithParamInterface<EmptyCase> {};
 
 TEST_P(EmptySlots, GiveTheDisplayNameWithoutDrawing) {
-    EXPECT_EQ(roller.RandomEncounter(GetParam().slot), GetParam().expected);
+    EXPECT_EQ(roller.RandomEncounter(GetParam().slot, party), GetParam().expected);
     EXPECT_EQ(random.drawCount, 0);
     EXPECT_EQ(random.reseedCount, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Slots, EmptySlots,
-    ::testing::Values(EmptyCase{kMainSlot, "Main"}, EmptyCase{kSocialSlot, "Social/Culture"},
-                      EmptyCase{kVegetationSlot, "Vegetation "},
-                      EmptyCase{kWaterSlot, "Water Source"}, EmptyCase{kTerrainSlot, "Terrain"},
-                      EmptyCase{kMonstersSlot, "U. Monsters"},
-                      EmptyCase{kAnimalsSlot, "U. Animals"}, EmptyCase{0, ""}, EmptyCase{8, ""},
-                      EmptyCase{-1, ""}, EmptyCase{32767, ""}));
+INSTANTIATE_TEST_SUITE_P(Slots, EmptySlots,
+                         ::testing::Values(EmptyCase{kMainSlot, "Main"},
+                                           EmptyCase{kSocialSlot, "Social/Culture"},
+                                           EmptyCase{kVegetationSlot, "Vegetation "},
+                                           EmptyCase{kWaterSlot, "Water Source"},
+                                           EmptyCase{kTerrainSlot, "Terrain"},
+                                           EmptyCase{kMonstersSlot, "U. Monsters"},
+                                           EmptyCase{kAnimalsSlot, "U. Animals"}));
 
 // --- Alternatives ---------------------------------------------------------------------------
 
@@ -248,7 +236,7 @@ TEST_P(Alternatives, SplitOnceAtTheFirstInnerBackslash) {
     setSecondary(kVegetationSlot, {{100, c.text}});
     pushOpenEnded({40});
     random.push(c.coin);
-    EXPECT_EQ(roller.RandomEncounter(kVegetationSlot), c.expected + " [Vegetation :40]");
+    EXPECT_EQ(roller.RandomEncounter(kVegetationSlot, party), c.expected + " [Vegetation :40]");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -267,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ChartRollerTest, OneBackslashIsNoAlternativeAndDrawsNoCoin) {
     setSecondary(kVegetationSlot, {{100, "\\b Bold"}});
     pushOpenEnded({40});
-    EXPECT_EQ(roller.RandomEncounter(kVegetationSlot), "\\b Bold [Vegetation :40]");
+    EXPECT_EQ(roller.RandomEncounter(kVegetationSlot, party), "\\b Bold [Vegetation :40]");
 }
 
 TEST_F(ChartRollerTest, AlternativeWithLinkFollowsTheLinkOnFirstPart) {
@@ -276,7 +264,7 @@ TEST_F(ChartRollerTest, AlternativeWithLinkFollowsTheLinkOnFirstPart) {
     pushRoll(40);
     pushFirstAlternative();
     pushRoll(33);  // social
-    EXPECT_EQ(roller.RandomEncounter(kMainSlot), "Merchants [Social/Culture:33]");
+    EXPECT_EQ(roller.RandomEncounter(kMainSlot, party), "Merchants [Social/Culture:33]");
 }
 
 TEST_F(ChartRollerTest, AlternativeWithLinkGivesWolvesOnSecondPart) {
@@ -285,7 +273,7 @@ TEST_F(ChartRollerTest, AlternativeWithLinkGivesWolvesOnSecondPart) {
     pushRoll(40);
     pushSecondAlternative();
     pushSize(12);
-    EXPECT_EQ(roller.RandomEncounter(kMainSlot), "Wolves (size 12)");
+    EXPECT_EQ(roller.RandomEncounter(kMainSlot, party), "Wolves (size 12)");
 }
 
 // --- Links ----------------------------------------------------------------------------------
@@ -293,7 +281,7 @@ TEST_F(ChartRollerTest, AlternativeWithLinkGivesWolvesOnSecondPart) {
 struct LinkCase {
     const char* name;
     std::string row;
-    std::int16_t target;  // 0: no roll on another chart
+    std::optional<ChartSlot> target;  // nothing: no roll on another chart
     std::string expected;
 };
 
@@ -302,13 +290,13 @@ class MainChartLinks : public ChartRollerTest, public ::testing::WithParamInterf
 TEST_P(MainChartLinks, FollowTheLetterAndCarryOnlyTheTargetTag) {
     const LinkCase& c = GetParam();
     setChart(kMainSlot, {{100, 100, c.row}});
-    for (std::int16_t slot = kSocialSlot; slot <= kAnimalsSlot; ++slot) {
-        setSecondary(slot, {{200, "Row of " + ChartName(slot)}});
+    for (const ChartSlot slot : kChartSlots) {
+        if (slot != kMainSlot) setSecondary(slot, {{200, "Row of " + ChartName(slot)}});
     }
     pushRoll(40);
     if (c.target == kSocialSlot) pushRoll(33);
     if (c.target > kSocialSlot) pushOpenEnded({33});
-    EXPECT_EQ(roller.RandomEncounter(kMainSlot), c.expected);
+    EXPECT_EQ(roller.RandomEncounter(kMainSlot, party), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -323,22 +311,22 @@ INSTANTIATE_TEST_SUITE_P(
                       LinkCase{"M", "!M", kMonstersSlot, "Row of U. Monsters [U. Monsters:33]"},
                       LinkCase{"LetterWithTrailingText", "!Stuff", kSocialSlot,
                                "Row of Social/Culture [Social/Culture:33]"},
-                      LinkCase{"UnknownLetterIsNoEncounter", "!X", 0, ""},
-                      LinkCase{"UnknownWordIsNoEncounter", "!Xylophone", 0, ""},
-                      LinkCase{"BareMarkIsNoEncounter", "!", 0, ""}),
+                      LinkCase{"UnknownLetterIsNoEncounter", "!X", std::nullopt, ""},
+                      LinkCase{"UnknownWordIsNoEncounter", "!Xylophone", std::nullopt, ""},
+                      LinkCase{"BareMarkIsNoEncounter", "!", std::nullopt, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChartRollerTest, LinkToAnEmptySlotGivesItsName) {
     setChart(kMainSlot, {{100, 100, "!M"}});
     pushRoll(40);
-    EXPECT_EQ(roller.RandomEncounter(kMainSlot), "U. Monsters");
+    EXPECT_EQ(roller.RandomEncounter(kMainSlot, party), "U. Monsters");
 }
 
 TEST_F(ChartRollerTest, SelfLinkStopsAfterTwentyLinks) {
     setSecondary(kSocialSlot, {{100, "!S"}});
     // Rolls at depths 1 to 21; the 21st finds the link and refuses it.
     for (int i = 0; i < 21; ++i) pushRoll(40);
-    EXPECT_EQ(roller.RandomEncounter(kSocialSlot), kTooMany);
+    EXPECT_EQ(roller.RandomEncounter(kSocialSlot, party), kTooMany);
 }
 
 TEST_F(ChartRollerTest, SelfLinkThroughAlternativesAlsoStops) {
@@ -348,20 +336,20 @@ TEST_F(ChartRollerTest, SelfLinkThroughAlternativesAlsoStops) {
         pushRoll(40);
         random.push(i % 2 ? 0.25f : 0.75f);
     }
-    EXPECT_EQ(roller.RandomEncounter(kSocialSlot), kTooMany);
+    EXPECT_EQ(roller.RandomEncounter(kSocialSlot, party), kTooMany);
 }
 
 TEST_F(ChartRollerTest, RollerIsReusableAfterTheLinkLimit) {
     setSecondary(kSocialSlot, {{100, "!S"}});
     for (int i = 0; i < 42; ++i) pushRoll(40);
-    EXPECT_EQ(roller.RandomEncounter(kSocialSlot), kTooMany);
-    EXPECT_EQ(roller.RandomEncounter(kSocialSlot), kTooMany);
+    EXPECT_EQ(roller.RandomEncounter(kSocialSlot, party), kTooMany);
+    EXPECT_EQ(roller.RandomEncounter(kSocialSlot, party), kTooMany);
 }
 
 TEST_F(ChartRollerTest, LinkedEncounterWithAnUnknownTextDropsItsFirstCharacter) {
-    EXPECT_EQ(roller.LinkedEncounter("X"), "");
-    EXPECT_EQ(roller.LinkedEncounter("Xylophone"), "ylophone");
-    EXPECT_EQ(roller.LinkedEncounter(""), "");
+    EXPECT_EQ(roller.LinkedEncounter("X", party), "");
+    EXPECT_EQ(roller.LinkedEncounter("Xylophone", party), "ylophone");
+    EXPECT_EQ(roller.LinkedEncounter("", party), "");
 }
 
 // --- Weather --------------------------------------------------------------------------------
@@ -383,7 +371,7 @@ TEST_F(ChartRollerTest, WeatherReportRollsEachItemInOrder) {
 }
 
 struct FallbackCase {
-    std::int16_t season;
+    Season season;
     std::string expected;
 };
 
@@ -399,9 +387,7 @@ INSTANTIATE_TEST_SUITE_P(Seasons, WeatherFallbacks,
                          ::testing::Values(FallbackCase{kSpring, "Spring weather change"},
                                            FallbackCase{kSummer, "Summer weather change"},
                                            FallbackCase{kAutumn, "Autumn weather change"},
-                                           FallbackCase{kWinter, "Winter weather change"},
-                                           FallbackCase{0, ""}, FallbackCase{5, ""},
-                                           FallbackCase{-3, ""}));
+                                           FallbackCase{kWinter, "Winter weather change"}));
 
 struct WeatherLinkCase {
     const char* name;
@@ -464,8 +450,8 @@ TEST_F(ChartRollerTest, WeatherRowIsUniformOverTheRows) {
 }
 
 struct ItemCase {
-    std::int16_t season;
-    std::int16_t item;
+    Season season;
+    int item;
     std::string expected;
 };
 
@@ -481,8 +467,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, WeatherItems,
                          ::testing::Values(ItemCase{kSpring, 1, "aT"}, ItemCase{kSpring, 2, "aH"},
                                            ItemCase{kSpring, 3, "aC"}, ItemCase{kSpring, 4, "aP"},
                                            ItemCase{kSpring, 5, "aW"}, ItemCase{kSpring, 0, ""},
-                                           ItemCase{kSpring, 6, ""}, ItemCase{kWinter, 1, ""},
-                                           ItemCase{0, 1, ""}, ItemCase{9, 1, ""}));
+                                           ItemCase{kSpring, 6, ""}, ItemCase{kWinter, 1, ""}));
 
 TEST_F(ChartRollerTest, WeatherChangeLinkUsesTheCurrentSeason) {
     setChart(kMainSlot, {{100, 100, "!C"}});
@@ -490,7 +475,7 @@ TEST_F(ChartRollerTest, WeatherChangeLinkUsesTheCurrentSeason) {
     party.season = kWinter;
     pushRoll(40);
     for (int i = 0; i < 5; ++i) random.push(0.5f);
-    const std::string result = roller.RandomEncounter(kMainSlot);
+    const std::string result = roller.RandomEncounter(kMainSlot, party);
     EXPECT_EQ(result,
               "Weather Change\\par    \\ul Temperature\\plain\\f2\\fs17 : wT"
               "\\par    \\ul Humidity\\plain\\f2\\fs17 : wH"
@@ -501,7 +486,7 @@ TEST_F(ChartRollerTest, WeatherChangeLinkUsesTheCurrentSeason) {
 
 TEST_F(ChartRollerTest, WeatherChangeWithAnEmptySeasonGivesTheFallback) {
     party.season = kSummer;
-    EXPECT_EQ(roller.LinkedEncounter("c"), "Weather ChangeSummer weather change");
+    EXPECT_EQ(roller.LinkedEncounter("c", party), "Weather ChangeSummer weather change");
 }
 
 TEST_F(ChartRollerTest, WeatherLinksCountTowardsTheEncounterDepth) {
@@ -512,7 +497,7 @@ TEST_F(ChartRollerTest, WeatherLinksCountTowardsTheEncounterDepth) {
     for (int i = 0; i < 19; ++i) pushRoll(40);
     pushRoll(80);
     for (int i = 0; i < 5; ++i) random.push(0.5f);
-    EXPECT_EQ(roller.RandomEncounter(kSocialSlot),
+    EXPECT_EQ(roller.RandomEncounter(kSocialSlot, party),
               std::string("Weather Change\\par    \\ul Temperature\\plain\\f2\\fs17 : ") +
                   kTooMany +
                   "\\par    \\ul Humidity\\plain\\f2\\fs17 : Humid"

@@ -1,22 +1,21 @@
 #include "generators/encounter_list.h"
+#include "output/encounter_body.h"
+#include "output/weather_report.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
-#include <deque>
 #include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "support/fake_platform.h"
 #include "support/scripted_random.h"
 
 namespace olvar {
 namespace {
 
-using olvar::testing::FakePlatform;
 using olvar::testing::ScriptedRandom;
 
 constexpr const char* kNoEncounters = "\\b No encounters.\\plain\\f2\\fs17 ";
@@ -133,21 +132,6 @@ TEST(FormatEncounterBody, NoEntriesSayNoEncounters) {
 
 // --- Generate -------------------------------------------------------------------------------
 
-class QueuedParty : public PartyState {
-  public:
-    // Each hoursText() takes the next text; the last one stays.
-    mutable std::deque<std::string> hours = {"4"};
-    mutable int hoursReads = 0;
-    bool isStill() const override { return false; }
-    std::int16_t currentSeason() const override { return kSpring; }
-    std::string hoursText() const override {
-        ++hoursReads;
-        std::string text = hours.front();
-        if (hours.size() > 1) hours.pop_front();
-        return text;
-    }
-};
-
 class GenerateTest : public ::testing::Test {
   protected:
     void TearDown() override {
@@ -157,8 +141,7 @@ class GenerateTest : public ::testing::Test {
 
     void setMain(std::vector<ChartEntry> rows) {
         ChartRecord& chart = store->charts[kMainSlot];
-        for (std::size_t i = 0; i < rows.size(); ++i) chart.entries[i + 1] = rows[i];
-        chart.count = static_cast<std::int16_t>(rows.size());
+        chart.rows = rows;
     }
     // One main-chart roll that stops on a plain row: percentile, open-ended roll, size.
     void pushEncounter(int roll, int size = 7) {
@@ -175,25 +158,30 @@ class GenerateTest : public ::testing::Test {
         random.pushRoll(roll);
         random.pushRoll(50);
     }
-    std::string generate() { return GenerateEncounterBody(roller, random, party, platform); }
+    // The body the window shows; whether the list was cut at its limit goes to tooMany.
+    std::string generate() {
+        const EncounterList list = GenerateEncounters(roller, random, party);
+        tooMany = list.tooMany;
+        return formatEncounterBody(list.entries);
+    }
 
     std::unique_ptr<ChartStore> store = std::make_unique<ChartStore>();
     ScriptedRandom random;
-    QueuedParty party;
-    FakePlatform platform;
-    ChartRoller roller{*store, random, party};
+    RollContext party{false, "4", kSpring};
+    bool tooMany = false;
+    ChartRoller roller{*store, random, weatherReportRtf};
 };
 
 TEST_F(GenerateTest, FirstRollBeyondEveryLimitGivesNoEncounters) {
     setMain({{10, 10, "A"}, {20, 20, "B"}});
     pushEnd(25);
     EXPECT_EQ(generate(), kNoEncounters);
-    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_FALSE(tooMany);
 }
 
 TEST_F(GenerateTest, EntriesAreSortedByMinute) {
     setMain({{10, 10, "A"}, {20, 20, "C"}, {30, 30, "B"}, {40, 40, "End"}});
-    party.hours = {"1"};
+    party.hoursText = "1";
     pushEncounter(5, 1);
     pushMinute(10, 60);
     pushEncounter(15, 2);
@@ -207,7 +195,7 @@ TEST_F(GenerateTest, EntriesAreSortedByMinute) {
 
 TEST_F(GenerateTest, MinuteSeventyFiveOfFourHoursShowsOneFifteen) {
     setMain({{50, 50, "Wolves"}});
-    party.hours = {"4"};
+    party.hoursText = "4";
     pushEncounter(10);
     pushMinute(75, 240);
     pushEnd(99);
@@ -216,7 +204,7 @@ TEST_F(GenerateTest, MinuteSeventyFiveOfFourHoursShowsOneFifteen) {
 
 TEST_F(GenerateTest, HoursWithoutANumberPutEveryEntryAtTheFirstMinute) {
     setMain({{50, 50, "Wolves"}});
-    party.hours = {"abc"};
+    party.hoursText = "abc";
     pushEncounter(10);
     random.push(0.2f);
     pushEncounter(20);
@@ -227,28 +215,27 @@ TEST_F(GenerateTest, HoursWithoutANumberPutEveryEntryAtTheFirstMinute) {
 
 TEST_F(GenerateTest, HourAndAHalfReachesMinuteNinety) {
     setMain({{50, 50, "Wolves"}});
-    party.hours = {"1.5 hours"};
+    party.hoursText = "1.5 hours";
     pushEncounter(10);
     random.push(kLastDraw);
     pushEnd(99);
     EXPECT_EQ(generate(), line("01:30", "Wolves (size 7)"));
 }
 
-TEST_F(GenerateTest, HoursAreReadAnewForEveryEntry) {
+TEST_F(GenerateTest, EveryEntryTakesTheHoursOfTheContext) {
     setMain({{50, 50, "Wolves"}});
-    party.hours = {"2", "1"};
+    party.hoursText = "2";
     pushEncounter(10);
     random.push(0.5f);  // of 2 hours: minute 61
     pushEncounter(20);
-    random.push(0.5f);  // of 1 hour: minute 31
+    random.push(0.25f);  // minute 31
     pushEnd(99);
     EXPECT_EQ(generate(), line("00:31", "Wolves (size 7)") + line("01:01", "Wolves (size 7)"));
-    EXPECT_EQ(party.hoursReads, 2);
 }
 
 TEST_F(GenerateTest, HugeHoursGiveASaneList) {
     setMain({{50, 50, "Wolves"}});
-    party.hours = {"1e9"};
+    party.hoursText = "1e9";
     pushEncounter(10);
     random.push(0.5f);
     pushEncounter(20);
@@ -268,9 +255,7 @@ TEST_F(GenerateTest, ChartThatCannotBeExceededStopsAtTwentyFiveAfterOneWarning) 
     }
     pushEncounter(50);  // the 26th result, rolled and dropped
     EXPECT_EQ(generate(), expected);
-    EXPECT_EQ(platform.messages,
-              std::vector<std::string>{"Warning: too many encounters generated"});
-    EXPECT_EQ(party.hoursReads, 25);
+    EXPECT_TRUE(tooMany);
 }
 
 TEST_F(GenerateTest, UnmatchedLinkLetterEndsTheList) {

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "generators/chart_roller.h"
+#include "generators/roll_context.h"
+#include "output/weather_report.h"
 #include "support/scripted_random.h"
 
 namespace olvar {
@@ -13,21 +15,14 @@ namespace {
 
 using olvar::testing::ScriptedRandom;
 
-class SummerParty : public PartyState {
-  public:
-    bool isStill() const override { return false; }
-    std::int16_t currentSeason() const override { return kSummer; }
-    std::string hoursText() const override { return "4"; }
-};
+const RollContext kSummerParty{false, "4", kSummer};
 
 std::unique_ptr<ChartStore> storeWithSummer() {
     auto store = std::make_unique<ChartStore>();
     WeatherChart& summer = store->weatherCharts[kSummer];
-    summer.entries[1] = {"Hot", "Dry", "Clear", "None", "Still"};
-    summer.entries[2] = {"Warm", "!Spring", "Hazy", "Shower", "Breeze"};
-    summer.count = 2;
-    store->weatherCharts[kSpring].entries[1] = {"Mild", "Damp", "Grey", "Drizzle", "Gusty"};
-    store->weatherCharts[kSpring].count = 1;
+    summer.rows.push_back({"Hot", "Dry", "Clear", "None", "Still"});
+    summer.rows.push_back({"Warm", "!Spring", "Hazy", "Shower", "Breeze"});
+    store->weatherCharts[kSpring].rows.push_back({"Mild", "Damp", "Grey", "Drizzle", "Gusty"});
     return store;
 }
 
@@ -38,34 +33,33 @@ void pushChange(ScriptedRandom& random) {
 
 TEST(WeatherChangeObserver, HearsTheItemsAndLeavesTheResultAlone) {
     const auto store = storeWithSummer();
-    SummerParty party;
 
     ScriptedRandom plainDraws;
     pushChange(plainDraws);
-    ChartRoller plain(*store, plainDraws, party);
-    const std::string expected = plain.LinkedEncounter("C");
+    ChartRoller plain(*store, plainDraws, weatherReportRtf);
+    const std::string expected = plain.LinkedEncounter("C", kSummerParty);
 
     ScriptedRandom observedDraws;
     pushChange(observedDraws);
-    ChartRoller observed(*store, observedDraws, party);
-    std::optional<WeatherItems> heard;
-    observed.setWeatherChangeObserver([&](const WeatherItems& items) { heard = items; });
-    EXPECT_EQ(observed.LinkedEncounter("c"), expected);
+    ChartRoller observed(*store, observedDraws, weatherReportRtf);
+    std::optional<WeatherReport> heard;
+    observed.setWeatherChangeObserver([&](const WeatherReport& report) { heard = report; });
+    EXPECT_EQ(observed.LinkedEncounter("c", kSummerParty), expected);
     EXPECT_EQ(observedDraws.remaining(), 0u);
     ASSERT_TRUE(heard);
-    EXPECT_EQ(*heard, (WeatherItems{"Hot", "Damp", "Hazy", "Shower", "Breeze"}));
-    EXPECT_EQ(expected, "Weather Change" + weatherReportText(*heard));
+    EXPECT_EQ(heard->items,
+              (std::array<std::string, 5>{"Hot", "Damp", "Hazy", "Shower", "Breeze"}));
+    EXPECT_EQ(expected, "Weather Change" + weatherReportRtf(*heard));
     EXPECT_EQ(observed.linkDepth(), 0);
 }
 
 TEST(WeatherChangeObserver, IsNotToldOfTheFallbackText) {
     auto store = std::make_unique<ChartStore>();
-    SummerParty party;
     ScriptedRandom random;
-    ChartRoller roller(*store, random, party);
+    ChartRoller roller(*store, random, weatherReportRtf);
     bool told = false;
-    roller.setWeatherChangeObserver([&](const WeatherItems&) { told = true; });
-    EXPECT_EQ(roller.LinkedEncounter("C"), "Weather ChangeSummer weather change");
+    roller.setWeatherChangeObserver([&](const WeatherReport&) { told = true; });
+    EXPECT_EQ(roller.LinkedEncounter("C", kSummerParty), "Weather ChangeSummer weather change");
     EXPECT_FALSE(told);
 }
 

@@ -9,6 +9,7 @@
 
 #include "generators/chart_roller.h"
 #include "journeys/journey_document.h"
+#include "output/weather_report.h"
 #include "support/scripted_random.h"
 
 namespace olvar {
@@ -20,9 +21,9 @@ using olvar::testing::ScriptedRandom;
 constexpr float kRow1 = 0.25f;
 constexpr float kRow2 = 0.75f;
 
-WeatherItems rowItems(int row) {
+WeatherReport rowItems(int row) {
     const std::string n = std::to_string(row);
-    return {"T" + n, "H" + n, "C" + n, "P" + n, "W" + n};
+    return {{"T" + n, "H" + n, "C" + n, "P" + n, "W" + n}};
 }
 
 class JourneyRollTest : public ::testing::Test {
@@ -33,17 +34,12 @@ class JourneyRollTest : public ::testing::Test {
         setMain({{50, 30, "Wolves"}, {60, 60, "Bears"}, {70, 70, "!C"}});
         WeatherChart& spring = store->weatherCharts[kSpring];
         for (int row = 1; row <= 2; ++row) {
-            const WeatherItems items = rowItems(row);
-            spring.entries[row] = {items[0], items[1], items[2], items[3], items[4]};
+            const auto& items = rowItems(row).items;
+            spring.rows.push_back({items[0], items[1], items[2], items[3], items[4]});
         }
-        spring.count = 2;
     }
 
-    void setMain(const std::vector<ChartEntry>& rows) {
-        ChartRecord& chart = store->charts[kMainSlot];
-        for (std::size_t i = 0; i < rows.size(); ++i) chart.entries[i + 1] = rows[i];
-        chart.count = static_cast<std::int16_t>(rows.size());
-    }
+    void setMain(const std::vector<ChartEntry>& rows) { store->charts[kMainSlot].rows = rows; }
 
     // A main-chart row: the percentile roll, the open-ended roll the roller always makes, the
     // size; then the minute within a stretch of this many minutes.
@@ -120,7 +116,7 @@ struct PersistenceCase {
     const char* name;
     double persistence;
     std::vector<float> day2Draws;
-    WeatherItems expected;
+    WeatherReport expected;
 };
 
 class Persistence : public JourneyRollTest,
@@ -138,8 +134,8 @@ TEST_P(Persistence, KeepsEachItemWithItsChance) {
 
     const JourneyOutcome outcome = rollJourney(*store, journey, random);
     EXPECT_EQ(random.remaining(), 0u);
-    EXPECT_EQ(outcome.days[0].weather, weatherReportText(rowItems(1)));
-    EXPECT_EQ(outcome.days[1].weather, weatherReportText(GetParam().expected));
+    EXPECT_EQ(outcome.days[0].weather, weatherReportRtf(rowItems(1)));
+    EXPECT_EQ(outcome.days[1].weather, weatherReportRtf(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Persistence,
@@ -154,13 +150,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, Persistence,
                              PersistenceCase{"Half",
                                              0.5,
                                              {0.2f, 0.7f, kRow2, 0.49f, 0.5f, kRow2, 0.9f, kRow1},
-                                             {"T1", "H2", "C1", "P2", "W1"}}),
+                                             {{"T1", "H2", "C1", "P2", "W1"}}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(JourneyRollTest, FreshItemsFollowLinksBetweenSeasons) {
-    store->weatherCharts[kSpring].entries[2].temperature = "!Winter";
-    store->weatherCharts[kWinter].entries[1] = {"Frost", "", "", "", ""};
-    store->weatherCharts[kWinter].count = 1;
+    store->weatherCharts[kSpring].rows[1].temperature = "!Winter";
+    store->weatherCharts[kWinter].rows.push_back({"Frost", "", "", "", ""});
     Journey journey;
     journey.days = 2;
     journey.plan = {{SegmentMode::Moving, 1}};
@@ -173,7 +168,7 @@ TEST_F(JourneyRollTest, FreshItemsFollowLinksBetweenSeasons) {
     pushEnd();
     const JourneyOutcome outcome = rollJourney(*store, journey, random);
     EXPECT_EQ(random.remaining(), 0u);
-    EXPECT_EQ(outcome.days[1].weather, weatherReportText({"Frost", "H1", "C1", "P1", "W1"}));
+    EXPECT_EQ(outcome.days[1].weather, weatherReportRtf({{"Frost", "H1", "C1", "P1", "W1"}}));
 }
 
 TEST_F(JourneyRollTest, AWeatherChangeIsCarriedIntoTheNextDays) {
@@ -192,11 +187,11 @@ TEST_F(JourneyRollTest, AWeatherChangeIsCarriedIntoTheNextDays) {
 
     const JourneyOutcome outcome = rollJourney(*store, journey, random);
     EXPECT_EQ(random.remaining(), 0u);
-    EXPECT_EQ(outcome.days[0].weather, weatherReportText(rowItems(1)));
+    EXPECT_EQ(outcome.days[0].weather, weatherReportRtf(rowItems(1)));
     EXPECT_EQ(outcome.days[0].segments[0].encounters.at(0).text,
-              "Weather Change" + weatherReportText(rowItems(2)));
-    EXPECT_EQ(outcome.days[1].weather, weatherReportText(rowItems(2)));
-    EXPECT_EQ(outcome.days[2].weather, weatherReportText(rowItems(2)));
+              "Weather Change" + weatherReportRtf(rowItems(2)));
+    EXPECT_EQ(outcome.days[1].weather, weatherReportRtf(rowItems(2)));
+    EXPECT_EQ(outcome.days[2].weather, weatherReportRtf(rowItems(2)));
 }
 
 TEST_F(JourneyRollTest, ASegmentAtTheLimitIsNotedOnce) {
@@ -231,8 +226,7 @@ TEST_F(JourneyRollTest, ASegmentAtTheLimitIsNotedOnce) {
 
 TEST_F(JourneyRollTest, DailyRollsComeAfterTheWeatherBeforeTheSegments) {
     ChartRecord& social = store->charts[kSocialSlot];
-    social.entries[1] = {100, 100, "Pilgrims"};
-    social.count = 1;
+    social.rows = {{100, 100, "Pilgrims"}};
     Journey journey;
     journey.plan = {{SegmentMode::Moving, 1}};
     journey.dailySlots = {kSocialSlot};

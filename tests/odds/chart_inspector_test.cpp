@@ -32,7 +32,7 @@ std::string allWarnings(const ChartOdds& odds) {
 
 struct RowCase {
     const char* name;
-    std::int16_t slot;
+    ChartSlot slot;
     std::vector<std::string> rows;
     std::vector<double> expected;  // main chart: moving then still for each row
 };
@@ -272,7 +272,9 @@ TEST(Report, EverythingListsLoadedSlotsThenSeasons) {
     store.chart(kTerrainSlot, {"100,Hills"});
     store.chart(kMainSlot, {"50,50,Wolves"});
     store.weather(kAutumn, {"Cool,Damp,Grey,Rain,Gusty"});
-    const OddsReport report = inspectCharts(store.store(), {"", "", "", "Autumn.oem", ""});
+    BySeason<std::string> weatherFiles;
+    weatherFiles[kAutumn] = "Autumn.oem";
+    const OddsReport report = inspectCharts(store.store(), weatherFiles);
     ASSERT_EQ(report.charts.size(), 3u);
     EXPECT_EQ(report.charts[0].kind, ChartKind::Main);
     EXPECT_EQ(report.charts[0].file, "slot1");

@@ -24,18 +24,17 @@ class OddsStore {
     OddsStore() : store_(std::make_unique<ChartStore>()) {}
 
     // Rows as in the file: "limit,still,text" for slot 1, "limit,text" for the others.
-    void chart(std::int16_t slot, const std::vector<std::string>& rows) {
-        ChartRecord& record = store_->charts[static_cast<std::size_t>(slot)];
+    void chart(ChartSlot slot, const std::vector<std::string>& rows) {
+        ChartRecord& record = store_->charts[slot];
         const EncounterParse parse = parseEncounterChart(
             chartBytes(slot == kMainSlot ? kMainHeader : kSecondaryHeader, rows), slot == kMainSlot,
             record);
         ASSERT_FALSE(parse.failure) << parse.failure->why;
-        record.fileName = "slot" + std::to_string(slot);
+        record.fileName = "slot" + std::to_string(slotNumber(slot));
     }
-    void weather(std::int16_t season, const std::vector<std::string>& rows) {
+    void weather(Season season, const std::vector<std::string>& rows) {
         const auto failure =
-            parseWeatherChart(chartBytes(kWeatherHeader, rows),
-                              store_->weatherCharts[static_cast<std::size_t>(season)]);
+            parseWeatherChart(chartBytes(kWeatherHeader, rows), store_->weatherCharts[season]);
         ASSERT_FALSE(failure) << failure->why;
     }
     const ChartStore& store() const { return *store_; }

@@ -13,7 +13,9 @@ OddsReport smallReport() {
     store.chart(kMainSlot, {"50,25,A \\b x\\b0 .", "60,30,!Q"});
     store.chart(kSocialSlot, {"100,\"Deer, \\i shy\\i0 \""});
     store.weather(kWinter, {"Cold,Dry,Clear,Snow,Calm"});
-    return inspectCharts(store.store(), {"", "", "", "", "Winter.oem"});
+    BySeason<std::string> weatherFiles;
+    weatherFiles[kWinter] = "Winter.oem";
+    return inspectCharts(store.store(), weatherFiles);
 }
 
 TEST(ReportFormat, JsonHasTheFieldsOfEveryKind) {

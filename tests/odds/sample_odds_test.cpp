@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "charts/chart_loader.h"
+#include "charts/chart_names.h"
 #include "generators/chart_roller.h"
 #include "generators/open_ended_dice.h"
-#include "generators/party_state.h"
 #include "generators/pcg_random_source.h"
 #include "odds/chart_inspector.h"
-#include "support/fake_platform.h"
+#include "output/weather_report.h"
 
 namespace olvar::odds {
 namespace {
@@ -18,42 +18,32 @@ std::string sample(const std::string& name) {
     return std::string(OLVAR_SAMPLES_DIR) + "/" + name;
 }
 
-class MovingParty : public PartyState {
-  public:
-    explicit MovingParty(bool still) : still_(still) {}
-    bool isStill() const override { return still_; }
-    std::int16_t currentSeason() const override { return kSpring; }
-    std::string hoursText() const override { return "4"; }
-
-  private:
-    bool still_;
-};
-
 class SampleOdds : public ::testing::Test {
   protected:
     void SetUp() override {
-        const char* files[] = {"",
-                               "Greywood Marches.oen",
-                               "Greywood Marches.oes",
-                               "Greywood Marches.oev",
-                               "Greywood Marches.oew",
-                               "Greywood Marches.oet",
-                               "Universal Monsters.oem",
-                               "Universal Animals.oem"};
-        for (std::int16_t slot = 1; slot <= kSlotCount; ++slot)
-            ASSERT_TRUE(LoadChart(*store, platform, sample(files[slot]), slot));
-        const char* seasons[] = {"", "Spring.oem", "Summer.oem", "Autumn.oem", "Winter.oem"};
-        for (std::int16_t season = 1; season <= kSeasonCount; ++season) {
-            weatherFiles[static_cast<std::size_t>(season)] = sample(seasons[season]);
-            std::string path = weatherFiles[static_cast<std::size_t>(season)];
-            ASSERT_TRUE(LoadWeatherChart(*store, platform, path, season));
+        BySlot<const char*> files;
+        files[kMainSlot] = "Greywood Marches.oen";
+        files[kSocialSlot] = "Greywood Marches.oes";
+        files[kVegetationSlot] = "Greywood Marches.oev";
+        files[kWaterSlot] = "Greywood Marches.oew";
+        files[kTerrainSlot] = "Greywood Marches.oet";
+        files[kMonstersSlot] = "Universal Monsters.oem";
+        files[kAnimalsSlot] = "Universal Animals.oem";
+        for (const ChartSlot slot : kChartSlots) {
+            ChartLoad load = LoadChart(sample(files[slot]), slot);
+            EXPECT_TRUE(load.messages.empty()) << files[slot];
+            ASSERT_TRUE(storeChart(*store, slot, std::move(load))) << files[slot];
         }
-        ASSERT_TRUE(platform.messages.empty());
+        for (const Season season : kSeasons) {
+            weatherFiles[season] = sample(defaultWeatherFile(season));
+            WeatherLoad load = LoadWeatherChart(weatherFiles[season]);
+            EXPECT_TRUE(load.messages.empty()) << weatherFiles[season];
+            ASSERT_TRUE(storeWeatherChart(*store, season, std::move(load))) << weatherFiles[season];
+        }
     }
 
     std::unique_ptr<ChartStore> store = std::make_unique<ChartStore>();
-    std::array<std::string, kSeasonCount + 1> weatherFiles{};
-    testing::FakePlatform platform;
+    BySeason<std::string> weatherFiles;
 };
 
 TEST_F(SampleOdds, EverySampleIsSoundAndItsChancesAddUp) {
@@ -85,12 +75,12 @@ TEST_F(SampleOdds, TheRollerAgreesWithTheComputedEncounterChance) {
     for (const bool still : {false, true}) {
         std::uint64_t tick = 0;
         PcgRandomSource random([&tick] { return ++tick; }, 12345);
-        const MovingParty party(still);
-        ChartRoller roller(*store, random, party);
+        const RollContext context{still, "4", kSpring};
+        ChartRoller roller(*store, random, weatherReportRtf);
         constexpr int kRolls = 100000;
         int empty = 0;
         for (int i = 0; i < kRolls; ++i)
-            if (roller.RandomEncounter(kMainSlot).empty()) ++empty;
+            if (roller.RandomEncounter(kMainSlot, context).empty()) ++empty;
         const double expected = inspector.noEncounterChance(still);
         const double sigma = std::sqrt(expected * (1 - expected) / kRolls);
         EXPECT_NEAR(static_cast<double>(empty) / kRolls, expected, 5 * sigma) << still;

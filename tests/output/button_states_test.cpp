@@ -10,10 +10,8 @@ namespace {
 
 ChartStore storeWith(const std::vector<std::int16_t>& loadedSlots) {
     ChartStore store;
-    for (const std::int16_t slot : loadedSlots) {
-        store.charts[slot].count = 1;
-        store.charts[slot].entries[1] = {100, 100, "Row"};
-    }
+    for (const std::int16_t slot : loadedSlots)
+        store.charts[*slotFromNumber(slot)].rows = {{100, 100, "Row"}};
     return store;
 }
 
@@ -67,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ButtonStates, ASlotWithAHeaderAndNoRowsCountsAsEmpty) {
     ChartStore store = storeWith({1, 2, 3, 4, 5});
-    store.charts[kVegetationSlot].count = 0;
+    store.charts[kVegetationSlot].rows.clear();
     store.charts[kVegetationSlot].fileName = "Forest.oev";
     const ButtonStates states = buttonStates(store, false);
     EXPECT_FALSE(states.generate);

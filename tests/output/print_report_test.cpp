@@ -23,27 +23,40 @@ ReportParameters nothingLoaded() {
     return parameters;
 }
 
-TEST(ReportDocument, ComposesTitleParametersAndEnlargedBody) {
-    const std::string view = resultDocument(
-        "\\b 0:12 \\plain\\f2\\fs17 Wolves\\par \\b 3:40 \\plain\\f2\\fs17 Bandits\\par ");
-    const std::string expected =
-        "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss MS Sans Serif;}"
-        "{\\f1\\froman\\fcharset2 Symbol;}{\\f2\\fswiss MS Sans Serif;}}\r\n"
-        "{\\colortbl\\red0\\green0\\blue0;}\r\n"
-        "\\deflang1033\\pard\\plain\\f2\\fs30 Encounter Results\\par\\par\\fs24"
-        "\\b Selected Parameters:\\plain\\f2\\fs24\\par\\par "
-        "\\tb3000\\ul Main Chart\\plain\\f2\\fs24 : (none)"
-        "\\tab\\ul Social/Culture\\plain\\f2\\fs24 : (none)\\par "
-        "\\ul Movement\\plain\\f2\\fs24 : moving"
-        "\\tab\\ul Vegetation\\plain\\f2\\fs24 : (none)\\par "
-        "\\ul Hours\\plain\\f2\\fs24 : 4"
-        "\\tab\\ul Water Source\\plain\\f2\\fs24 : (none)\\par "
-        "\\ul Weather\\plain\\f2\\fs24 : Spring"
-        "\\tab\\ul Terrain\\plain\\f2\\fs24 : (none)\\par "
-        "\\par\\b Encounters:\\plain\\f2\\fs24\\par\\par "
-        "\\b 0:12 \\plain\\f2\\fs24 Wolves\\par \\b 3:40 \\plain\\f2\\fs24 Bandits\\par "
-        "\r\n\\par }";
-    EXPECT_EQ(reportDocument(nothingLoaded(), view), expected);
+const std::string kTwoEncounters =
+    "\\b 0:12 \\plain\\f2\\fs17 Wolves\\par \\b 3:40 \\plain\\f2\\fs17 Bandits\\par ";
+
+// What the printed page says: the title, the parameter block in two columns, the encounters.
+TEST(ReportDocument, ReadsAsTitleParametersAndTheResult) {
+    const std::string report = reportDocument(nothingLoaded(), resultDocument(kTwoEncounters));
+    EXPECT_EQ(rtfToPlainText(report),
+              "Encounter Results\n\nSelected Parameters:\n\n"
+              "Main Chart: (none)\tSocial/Culture: (none)\n"
+              "Movement: moving\tVegetation: (none)\n"
+              "Hours: 4\tWater Source: (none)\n"
+              "Weather: Spring\tTerrain: (none)\n\n"
+              "Encounters:\n\n"
+              "0:12 Wolves\n3:40 Bandits");
+}
+
+// The printed body is the view's body at the larger size, closed as the view's document is.
+TEST(ReportDocument, EndsWithTheViewsBodyAtThePrintSize) {
+    const std::string view = resultDocument(kTwoEncounters);
+    const std::string report = reportDocument(nothingLoaded(), view);
+    const std::string tail = printedBody(view) + rtfFooter();
+    ASSERT_GE(report.size(), tail.size());
+    EXPECT_EQ(report.substr(report.size() - tail.size()), tail);
+    // Nothing of the report is left at the view's size.
+    EXPECT_EQ(report.find("\\fs17"), std::string::npos) << report;
+}
+
+// The report and the view's document share their font and colour tables, so a chart text that
+// names font 1 or 2 looks alike on screen and on paper.
+TEST(ReportDocument, UsesTheTablesOfTheResultDocument) {
+    const std::string report = reportDocument(nothingLoaded(), resultDocument("x"));
+    const std::size_t tablesEnd = rtfHeader().find("\\pard");
+    ASSERT_NE(tablesEnd, std::string::npos);
+    EXPECT_EQ(report.substr(0, tablesEnd), rtfHeader().substr(0, tablesEnd));
 }
 
 TEST(ReportDocument, NamesTheChartsMovementHoursAndSeason) {

@@ -4,20 +4,46 @@
 
 #include <string>
 
+#include "output/print_report.h"
+#include "rtf/plain_text.h"
+
 namespace olvar {
 namespace {
 
-// The frame is written out here in full: the printed report strips exactly these texts from
-// the view's document, so a changed blank or backslash would leave them in the print.
-TEST(ResultDocument, FramesTheBodyWithTheFixedPrologueAndEpilogue) {
-    EXPECT_EQ(rtfHeader(),
-              "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss MS Sans Serif;}"
-              "{\\f1\\froman\\fcharset2 Symbol;}{\\f2\\fswiss MS Sans Serif;}}\r\n"
-              "{\\colortbl\\red0\\green0\\blue0;}\r\n"
-              "\\deflang1033\\pard\\plain\\f2\\fs17");
-    EXPECT_EQ(rtfFooter(), "\r\n\\par }");
-    EXPECT_EQ(resultDocument("\\b No encounters.\\plain\\f2\\fs17 "),
-              rtfHeader() + "\\b No encounters.\\plain\\f2\\fs17 " + rtfFooter());
+// A body of plain text reads as exactly that text: the frame adds nothing visible, and the
+// final paragraph break does not count.
+TEST(ResultDocument, PlainBodyReadsAsItself) {
+    for (const char* body : {kNoEncountersGenerated, "Wolves", ""}) {
+        EXPECT_EQ(rtfToPlainText(resultDocument(body)), body) << body;
+    }
+}
+
+TEST(ResultDocument, IsTheFrameAroundTheBody) {
+    const std::string body = "\\b No encounters.\\plain\\f2\\fs17 ";
+    EXPECT_EQ(resultDocument(body), rtfHeader() + body + rtfFooter());
+}
+
+// The document is one RTF group: it opens with the RTF header word and every brace closes.
+TEST(ResultDocument, IsOneBalancedRtfGroup) {
+    const std::string document = resultDocument("\\b 00:05 \\plain\\f2\\fs17 - Wolves\\par ");
+    EXPECT_EQ(document.rfind("{\\rtf1", 0), 0u);
+    int depth = 0;
+    for (std::size_t i = 0; i < document.size(); ++i) {
+        if (document[i] == '{') ++depth;
+        if (document[i] == '}') --depth;
+        ASSERT_GE(depth, 0) << i;
+        if (depth == 0) {
+            EXPECT_EQ(i, document.size() - 1) << "the group closes early";
+        }
+    }
+    EXPECT_EQ(depth, 0);
+}
+
+// The print report takes the body out of the view's document by its frame: for any body without
+// a size word, the printed body is the body itself.
+TEST(ResultDocument, FrameComesOffAgainForPrinting) {
+    for (const char* body : {"Wolves", "\\b Terrain: \\plain\\f2 Swamp", ""})
+        EXPECT_EQ(printedBody(resultDocument(body)), body) << body;
 }
 
 struct ResultCase {

@@ -1,4 +1,5 @@
 #include "output/single_rolls.h"
+#include "output/weather_report.h"
 
 #include <gtest/gtest.h>
 
@@ -9,25 +10,16 @@
 namespace olvar {
 namespace {
 
-class FixedParty : public PartyState {
-  public:
-    bool isStill() const override { return false; }
-    std::int16_t currentSeason() const override { return season; }
-    std::string hoursText() const override { return "4"; }
-    std::int16_t season = kSpring;
-};
-
 class SingleRollsTest : public ::testing::Test {
   protected:
-    void loadRow(std::int16_t slot, const std::string& text) {
-        store.charts[slot].count = 1;
-        store.charts[slot].entries[1] = {100, 100, text};
+    void loadRow(ChartSlot slot, const std::string& text) {
+        store.charts[slot].rows = {{100, 100, text}};
     }
 
     ChartStore store;
     testing::ScriptedRandom random;
-    FixedParty party;
-    ChartRoller roller{store, random, party};
+    RollContext party{false, "4", kSpring};
+    ChartRoller roller{store, random, weatherReportRtf};
 };
 
 TEST_F(SingleRollsTest, LabelsOfTheFourSecondaryCharts) {
@@ -43,7 +35,7 @@ TEST_F(SingleRollsTest, TerrainRollOf57OnSwamp) {
     loadRow(kTerrainSlot, "Swamp");
     random.push(0.3f);    // the plain draw, unused on a secondary chart
     random.pushRoll(57);  // the open-ended roll
-    EXPECT_EQ(singleRollBody(roller, kTerrainSlot),
+    EXPECT_EQ(singleRollBody(roller, kTerrainSlot, party),
               "\\b Terrain: \\plain\\f2\\fs17 Swamp [Terrain:57]");
     EXPECT_EQ(random.remaining(), 0u);
 }
@@ -52,12 +44,12 @@ TEST_F(SingleRollsTest, RowLinkingToAnEmptyUniversalChartGivesItsName) {
     loadRow(kSocialSlot, "!U");
     random.push(0.3f);
     random.pushRoll(40);
-    EXPECT_EQ(singleRollBody(roller, kSocialSlot),
+    EXPECT_EQ(singleRollBody(roller, kSocialSlot, party),
               "\\b Social/Culture: \\plain\\f2\\fs17 U. Animals");
 }
 
 TEST_F(SingleRollsTest, EmptyChartGivesItsName) {
-    EXPECT_EQ(singleRollBody(roller, kWaterSlot),
+    EXPECT_EQ(singleRollBody(roller, kWaterSlot, party),
               "\\b Water Source: \\plain\\f2\\fs17 Water Source");
     EXPECT_EQ(random.drawCount, 0);
 }
@@ -69,8 +61,7 @@ TEST_F(SingleRollsTest, WeatherForAnEmptySeasonIsTheFallbackRightAfterTheLabel) 
 
 TEST_F(SingleRollsTest, WeatherReportFollowsTheLabel) {
     WeatherChart& autumn = store.weatherCharts[kAutumn];
-    autumn.count = 1;
-    autumn.entries[1] = {"Cool", "Damp", "Overcast", "Drizzle", "Breezy"};
+    autumn.rows = {{"Cool", "Damp", "Overcast", "Drizzle", "Breezy"}};
     for (int i = 0; i < 5; ++i) random.push(0.5f);
     const std::string body = weatherRollBody(roller, kAutumn);
     EXPECT_EQ(body.rfind("\\b Weather:\\plain\\f2\\fs17 \\par    \\ul Temperature", 0), 0u) << body;

@@ -22,12 +22,10 @@ class ChartOddsTest : public WindowTest {
     void SetUp() override {
         // Moving: 10, 80 (10% and 70%); still: 50, 60 (50% and 10%).
         ChartRecord& main = window->charts().charts[kMainSlot];
-        main.entries[1] = ChartEntry{10, 50, "Wolves", 2};
-        main.entries[2] = ChartEntry{80, 60, "!Q", 3};
-        main.count = 2;
+        main.rows = {ChartEntry{10, 50, "Wolves", 2}, ChartEntry{80, 60, "!Q", 3}};
         main.fileName = "Trail.oen";
         loadChart(kVegetationSlot, {{50, "Oaks"}, {95, "\\b Pines"}});
-        window->charts().charts[kVegetationSlot].entries[2].line = 3;
+        window->charts().charts[kVegetationSlot].rows[1].line = 3;
     }
 
     ChartOddsWindow* open() {
@@ -37,8 +35,8 @@ class ChartOddsTest : public WindowTest {
         return window->findChild<ChartOddsWindow*>(QStringLiteral("frmChartOdds"));
     }
 
-    static void choose(ChartOddsWindow* odds, std::int16_t slot) {
-        odds->cmbOddsChart->setCurrentIndex(odds->cmbOddsChart->findData(static_cast<int>(slot)));
+    static void choose(ChartOddsWindow* odds, ChartSlot slot) {
+        odds->cmbOddsChart->setCurrentIndex(odds->cmbOddsChart->findData(slotNumber(slot)));
     }
 
     static QString cell(ChartOddsWindow* odds, int row, int column) {

@@ -73,7 +73,9 @@ class ChartSelection : public WindowTest {
     }
     QString label(const Selector& s) { return control<QLabel>(s.label)->text(); }
     QString tooltip(const Selector& s) { return control<QLabel>(s.label)->toolTip(); }
-    const ChartRecord& slot(const Selector& s) { return window->charts().charts[s.slot]; }
+    const ChartRecord& slot(const Selector& s) {
+        return window->charts().charts[*slotFromNumber(s.slot)];
+    }
     // The buttons that follow the charts and the result.
     ButtonStates shownStates() {
         ButtonStates states;
@@ -99,7 +101,7 @@ class EachSelector : public ChartSelection, public ::testing::WithParamInterface
 
 TEST_P(EachSelector, AsksWithItsTitleAndFilterFromTheSlotsLastChart) {
     const Selector& s = GetParam();
-    window->charts().charts[s.slot].fileName = "/charts/Before.oen";
+    window->charts().charts[*slotFromNumber(s.slot)].fileName = "/charts/Before.oen";
     choose(s, "");
     ASSERT_EQ(platform.fake.openRequests.size(), 1u);
     const FileDialogRequest& request = platform.fake.openRequests.front();
@@ -114,7 +116,7 @@ TEST_P(EachSelector, LoadsTheChosenChartAndShowsItsName) {
     const std::string path = writeChart(s, "Dark Forest.oen");
     choose(s, path);
     EXPECT_TRUE(platform.fake.messages.empty());
-    EXPECT_EQ(slot(s).count, 1);
+    EXPECT_EQ(slot(s).count(), 1);
     EXPECT_EQ(slot(s).fileName, path);
     EXPECT_EQ(label(s), QStringLiteral("Dark Forest"));
     // The label is often too narrow for the name: its tooltip gives the whole path.
@@ -129,10 +131,10 @@ TEST_P(EachSelector, CancelChangesNothing) {
     const Selector& s = GetParam();
     choose(s, writeChart(s, "Hills.oen"));
     const ButtonStates before = shownStates();
-    const int rowsBefore = slot(s).count;
+    const int rowsBefore = slot(s).count();
     const std::string fileBefore = slot(s).fileName;
     choose(s, "");
-    EXPECT_EQ(slot(s).count, rowsBefore);
+    EXPECT_EQ(slot(s).count(), rowsBefore);
     EXPECT_EQ(slot(s).fileName, fileBefore);
     EXPECT_EQ(label(s), QStringLiteral("Hills"));
     EXPECT_EQ(shownStates(), before);
@@ -146,7 +148,7 @@ TEST_P(EachSelector, FailedLoadEmptiesTheSlotAndKeepsTheName) {
     ASSERT_TRUE(rollEnabled(s));
     choose(s, writeWrongKind(s, "Swamp.oen"));
     EXPECT_EQ(platform.fake.messages.size(), 1u);
-    EXPECT_EQ(slot(s).count, 0);
+    EXPECT_EQ(slot(s).count(), 0);
     EXPECT_EQ(label(s), QStringLiteral("Hills"));
     EXPECT_EQ(tooltip(s), QDir::toNativeSeparators(QString::fromStdString(hills)));
     EXPECT_EQ(rollEnabled(s), s.rollButton == nullptr);
@@ -158,7 +160,7 @@ TEST_P(EachSelector, HeaderOnlyChartShowsItsNameButLeavesTheButtonsOff) {
     choose(s, writeChart(s, "Empty Plain.oen", false));
     EXPECT_TRUE(platform.fake.messages.empty());
     EXPECT_EQ(label(s), QStringLiteral("Empty Plain"));
-    EXPECT_EQ(slot(s).count, 0);
+    EXPECT_EQ(slot(s).count(), 0);
     EXPECT_EQ(rollEnabled(s), s.rollButton == nullptr);
     EXPECT_FALSE(window->cmdEGenerate->isEnabled());
 }
@@ -223,7 +225,7 @@ TEST_P(ChartDrop, LoadsAsIfChosen) {
                             {QUrl::fromLocalFile(QString::fromStdString(path))}));
     EXPECT_TRUE(platform.fake.openRequests.empty());
     EXPECT_TRUE(platform.fake.messages.empty());
-    EXPECT_EQ(slot(s).count, 1);
+    EXPECT_EQ(slot(s).count(), 1);
     EXPECT_EQ(slot(s).fileName, path);
     EXPECT_EQ(label(s), QStringLiteral("Dropped Chart"));
     EXPECT_TRUE(rollEnabled(s));
@@ -236,7 +238,7 @@ TEST_P(ChartDrop, FailedLoadKeepsTheName) {
     dragAndDrop(target(s, GetParam().target),
                 {QUrl::fromLocalFile(QString::fromStdString(writeWrongKind(s, "Swamp.oen")))});
     EXPECT_EQ(platform.fake.messages.size(), 1u);
-    EXPECT_EQ(slot(s).count, 0);
+    EXPECT_EQ(slot(s).count(), 0);
     EXPECT_EQ(label(s), QStringLiteral("Hills"));
     EXPECT_EQ(shownStates(), buttonStates(window->charts(), false));
 }
@@ -275,7 +277,7 @@ TEST_P(RefusedDrop, LeavesTheSlotAlone) {
     for (QWidget* widget :
          {static_cast<QWidget*>(control<QLabel>(s.label)), control<QWidget>(s.button)})
         EXPECT_FALSE(dragAndDrop(widget, urls, GetParam().text));
-    EXPECT_EQ(slot(s).count, 0);
+    EXPECT_EQ(slot(s).count(), 0);
     EXPECT_TRUE(slot(s).fileName.empty());
     EXPECT_EQ(label(s), QStringLiteral("(none)"));
     EXPECT_TRUE(platform.fake.messages.empty());

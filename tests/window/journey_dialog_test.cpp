@@ -61,8 +61,8 @@ TEST_F(JourneyDialogTest, StartsFromTheDefaultsAndTheWindowsSeason) {
 }
 
 TEST_F(JourneyDialogTest, SaysWhichChartsAreMissing) {
-    store->charts[kSocialSlot].count = 0;
-    store->charts[kTerrainSlot].count = 0;
+    store->charts[kSocialSlot].rows.clear();
+    store->charts[kTerrainSlot].rows.clear();
     const JourneyDialog dialog(*store, settings, kSpring);
     EXPECT_FALSE(okEnabled(dialog));
     EXPECT_EQ(dialog.lblJourneyProblem->text().toStdString(),
@@ -128,7 +128,7 @@ TEST_F(JourneyDialogTest, RemembersItsValuesButNotTheSeason) {
     EXPECT_EQ(journey.startMinute, 5 * 60 + 45);
     EXPECT_EQ(dayPlanText(journey.plan), "still 8, moving 10");
     EXPECT_DOUBLE_EQ(journey.persistence, 0.8);
-    EXPECT_EQ(journey.dailySlots, (std::vector<std::int16_t>{kVegetationSlot, kTerrainSlot}));
+    EXPECT_EQ(journey.dailySlots, (std::vector<ChartSlot>{kVegetationSlot, kTerrainSlot}));
     EXPECT_EQ(journey.seed, 4242u);
     EXPECT_EQ(journey.season, kSummer);
 }

@@ -27,8 +27,7 @@ int main(int argc, char** argv) {
     frmEncounters window(platform, std::move(random));
     window.setSessionLog(opened.log.get());
     ChartRecord& terrain = window.charts().charts[kTerrainSlot];
-    terrain.count = 1;
-    terrain.entries[1] = {100, 100, "Rocky hills under a grey sky"};
+    terrain.rows = {{100, 100, "Rocky hills under a grey sky"}};
     window.EnableDisableButtons();
     window.show();
 

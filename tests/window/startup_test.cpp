@@ -127,8 +127,8 @@ TEST_F(StartupTest, FirstRunWithAnEmptyStoreUsesTheDefaultsAndLooksForTheDefault
     EXPECT_EQ(stored("Files/UniversalMonsters"), monsters);
     EXPECT_EQ(stored("Files/WinterChart"), weather[3]);
     EXPECT_FALSE(written("Files/MainChart"));
-    EXPECT_EQ(window->charts().charts[kAnimalsSlot].count, 1);
-    EXPECT_EQ(window->charts().weatherCharts[kWinter].count, 1);
+    EXPECT_EQ(window->charts().charts[kAnimalsSlot].count(), 1);
+    EXPECT_EQ(window->charts().weatherCharts[kWinter].count(), 1);
     EXPECT_TRUE(window->lblMainChart->text() == QStringLiteral("(none)"));
     EXPECT_FALSE(window->cmdEGenerate->isEnabled());
     EXPECT_TRUE(platform.fake.messages.empty());
@@ -272,8 +272,8 @@ TEST_F(StartupTest, ACancelledWeatherPromptLeavesThatSeasonEmptyAndUnsaved) {
     ASSERT_TRUE(window->startup());
 
     EXPECT_EQ(openTitles(), std::vector<std::string>{"Select Summer Weather Chart"});
-    EXPECT_EQ(window->charts().weatherCharts[kSummer].count, 0);
-    EXPECT_EQ(window->charts().weatherCharts[kAutumn].count, 1);
+    EXPECT_EQ(window->charts().weatherCharts[kSummer].count(), 0);
+    EXPECT_EQ(window->charts().weatherCharts[kAutumn].count(), 1);
     EXPECT_FALSE(written("Files/SummerChart"));
     EXPECT_EQ(stored("Files/SummerChart"), missing);
     EXPECT_TRUE(written("Files/AutumnChart"));
@@ -293,7 +293,7 @@ TEST_F(StartupTest, AMissingUniversalChartIsAskedForUntilAFileExists) {
     EXPECT_EQ(platform.fake.openRequests[0].initialName, dir.file("Lost.oem"));
     EXPECT_EQ(platform.fake.lookAgainQuestions.size(), 1U);
     EXPECT_EQ(stored("Files/UniversalMonsters"), monsters);
-    EXPECT_EQ(window->charts().charts[kMonstersSlot].count, 1);
+    EXPECT_EQ(window->charts().charts[kMonstersSlot].count(), 1);
 }
 
 TEST_F(StartupTest, AUniversalChartThatCannotBeReadLeavesItsSlotEmptyAndUnsaved) {
@@ -306,14 +306,16 @@ TEST_F(StartupTest, AUniversalChartThatCannotBeReadLeavesItsSlotEmptyAndUnsaved)
     ASSERT_EQ(platform.fake.messages.size(), 1U);
     EXPECT_NE(platform.fake.messages[0].find(damaged), std::string::npos);
     EXPECT_TRUE(platform.fake.openRequests.empty());
-    EXPECT_EQ(window->charts().charts[kMonstersSlot].count, 0);
+    EXPECT_EQ(window->charts().charts[kMonstersSlot].count(), 0);
     EXPECT_FALSE(written("Files/UniversalMonsters"));
     EXPECT_EQ(stored("Files/UniversalAnimals"), animals);
 }
 
 class QuitAtLocateTest : public StartupTest, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(QuitAtLocateTest, QuittingEndsStartupWithoutWritingAnything) {
+// Quitting writes nothing more: the animals chart, loaded and saved before the monsters chart
+// is looked for, keeps its path; nothing else is written.
+TEST_P(QuitAtLocateTest, QuittingEndsStartupWithoutWritingAnythingMore) {
     rememberEveryChart();
     platform.fake.settings[std::string("Files/") + GetParam()] = dir.file("Lost.oem");
     const std::map<std::string, std::string> before = platform.fake.settings;
@@ -323,8 +325,27 @@ TEST_P(QuitAtLocateTest, QuittingEndsStartupWithoutWritingAnything) {
     EXPECT_EQ(platform.fake.lookAgainQuestions.size(), 1U);
 
     window->close();
-    EXPECT_TRUE(platform.fake.settingsWritten.empty());
+    const bool atMonsters = std::string(GetParam()) == "UniversalMonsters";
+    EXPECT_EQ(platform.fake.settingsWritten,
+              atMonsters ? std::vector<std::string>{"Files/UniversalAnimals"}
+                         : std::vector<std::string>{});
     EXPECT_EQ(platform.fake.settings, before);
+}
+
+// Universal animals is located, loaded and saved before universal monsters is looked for, so
+// a load error of the first shows before the second's dialog.
+TEST_F(StartupTest, AnimalsLoadBeforeMonstersAreLookedFor) {
+    rememberEveryChart();
+    const std::string broken = dir.writeLines("Broken Animals.oem", {"not a chart"});
+    platform.fake.settings["Files/UniversalAnimals"] = broken;
+    platform.fake.settings["Files/UniversalMonsters"] = dir.file("Lost.oem");
+    platform.fake.lookAgainAnswers = {false};  // the monsters dialog is cancelled, then quit
+
+    EXPECT_FALSE(window->startup());
+    ASSERT_EQ(platform.fake.openRequests.size(), 1U);
+    EXPECT_EQ(platform.fake.openRequests[0].title, "Locate Universal Monsters Chart");
+    EXPECT_EQ(platform.fake.messages,
+              std::vector<std::string>{"Error: file not of proper format - " + broken + ": 0 ()"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Charts, QuitAtLocateTest,

@@ -248,8 +248,7 @@ TEST_F(WindowActions, WeatherForAnEmptySeasonShowsItsFallback) {
 
 TEST_F(WindowActions, WeatherReportStandsBelowItsLabel) {
     WeatherChart& spring = window->charts().weatherCharts[kSpring];
-    spring.count = 1;
-    spring.entries[1] = {"Mild", "Dry", "Clear", "None", "Calm"};
+    spring.rows = {{"Mild", "Dry", "Clear", "None", "Calm"}};
     for (int i = 0; i < 5; ++i) random->push(0.5f);
     QTest::mouseClick(window->cmdSecWeather, Qt::LeftButton);
     const std::vector<std::string> shownLines = lines(shown());

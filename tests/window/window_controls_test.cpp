@@ -199,7 +199,7 @@ TEST_F(WindowTest, SeasonListCannotBeTypedIntoAndCarriesSeasonNumbers) {
         EXPECT_EQ(seasons->itemText(i), QString::fromLatin1(names[i]));
         EXPECT_EQ(seasons->itemData(i).toInt(), i + 1);
         seasons->setCurrentIndex(i);
-        EXPECT_EQ(window->currentSeason(), i + 1);
+        EXPECT_EQ(seasonNumber(window->currentSeason()), i + 1);
     }
 }
 

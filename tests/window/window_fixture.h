@@ -24,14 +24,17 @@ class WindowTest : public ::testing::Test {
     }
 
     // Fills a slot with rows of (limit, text); the still limit equals the limit.
-    void loadChart(std::int16_t slot, const std::vector<std::pair<int, std::string>>& rows) {
+    void loadChart(int slot, const std::vector<std::pair<int, std::string>>& rows) {
+        loadChart(*slotFromNumber(slot), rows);
+    }
+    void loadChart(ChartSlot slot, const std::vector<std::pair<int, std::string>>& rows) {
         ChartRecord& chart = window->charts().charts[slot];
-        chart.count = static_cast<std::int16_t>(rows.size());
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const auto limit = static_cast<std::int16_t>(rows[i].first);
-            chart.entries[i + 1] = {limit, limit, rows[i].second};
+        chart.rows.clear();
+        for (const auto& [limit, text] : rows) {
+            const auto limit16 = static_cast<std::int16_t>(limit);
+            chart.rows.push_back({limit16, limit16, text});
         }
-        chart.fileName = "chart" + std::to_string(slot);
+        chart.fileName = "chart" + std::to_string(slotNumber(slot));
     }
 
     template <class T>

@@ -1,0 +1,40 @@
+#include "output/encounter_body.h"
+
+#include <cmath>
+
+#include "common/numbers.h"
+#include "output/rtf_vocabulary.h"
+
+namespace olvar {
+
+namespace {
+
+std::string twoDigits(double value) {
+    const std::string text = "00" + numberText(value);
+    return text.substr(text.size() - 2);
+}
+
+}  // namespace
+
+std::string formatEncounterBody(const std::vector<TimedEncounter>& encounters) {
+    using namespace rtf_words;
+    std::string body;
+    for (const TimedEncounter& entry : encounters) {
+        const double hours = std::floor(entry.minute / 60.0);
+        const double minutes = entry.minute - 60.0 * hours;
+        body += kBold;
+        body += twoDigits(hours) + ":" + twoDigits(minutes) + " ";
+        body += kBodyStyle;
+        body += "- " + entry.text;
+        body += kParagraph;
+    }
+    if (body.empty()) {
+        body += kBold;
+        // The style word ends the text directly: "No encounters." and the plain text agree.
+        body += "No encounters.";
+        body += kBodyStyle;
+    }
+    return body;
+}
+
+}  // namespace olvar

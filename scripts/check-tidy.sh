@@ -1,0 +1,15 @@
+#!/bin/sh
+# Runs clang-tidy with the repository's .clang-tidy over every source file but the tests and
+# fails on any finding. Usage: check-tidy.sh BUILD_DIR (holding compile_commands.json).
+set -eu
+build_dir=$1
+root=$(cd "$(dirname "$0")/.." && pwd)
+tidy=$(command -v clang-tidy-14 || command -v clang-tidy || true)
+if [ -z "$tidy" ]; then
+    echo "clang-tidy is not installed; the check is skipped (apt install clang-tidy)"
+    exit 0
+fi
+cd "$root"
+ls app/*.cpp charts/*.cpp cli/*.cpp common/*.cpp dice/*.cpp generators/*.cpp output/*.cpp \
+    platform/*.cpp rtf/*.cpp view/*.cpp window/*.cpp 2>/dev/null |
+    xargs -P "${OLVAR_TIDY_JOBS:-4}" -n 4 "$tidy" -p "$build_dir" --quiet

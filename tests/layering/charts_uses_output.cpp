@@ -1,0 +1,3 @@
+// Compiled as part of the chart store, which must not see the output document: this include is
+// refused.
+#include "output/result_document.h"
