@@ -266,8 +266,9 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
     if (options.odds && options.command != Command::Check)
         return fail("--odds applies to check only");
     if (options.record && options.command != Command::Generate &&
-        options.command != Command::Roll && options.command != Command::Dice)
-        return fail("--record applies to generate, roll and dice only");
+        options.command != Command::Roll && options.command != Command::Dice &&
+        options.command != Command::Journey)
+        return fail("--record applies to generate, roll, dice and journey only");
     if (format) {
         if (options.command == Command::Check && options.odds) {
             if (*format != "text" && *format != "markdown" && *format != "csv" && *format != "json")
@@ -335,7 +336,12 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
             if (format && action != "export") return fail("--format applies to log export only");
             for (const std::string& id : positional) {
                 const auto number = wholeNumber<std::int64_t>(id);
-                if (!number) return fail("log " + action + " takes entry ids, not '" + id + "'");
+                if (!number) {
+                    std::string why = "log ";
+                    why += action;
+                    why += " takes entry ids, not '" + id + "'";
+                    return fail(why);
+                }
                 options.logIds.push_back(*number);
             }
             break;

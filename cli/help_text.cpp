@@ -21,7 +21,7 @@ constexpr const char* kChartOptions =
     "                     seeded under the earlier Mersenne Twister source does not replay)\n"
     "  --rtf              write the RTF document instead of its plain text\n"
     "  --help             this help, or a command's with the command\n"
-    "  --record           generate, roll, dice: append each result to the session log\n"
+    "  --record           generate, roll, dice, journey: append each result to the session log\n"
     "  --log FILE         the session log to use instead of the default one\n";
 
 constexpr const char* kLogHelp =
@@ -29,10 +29,10 @@ constexpr const char* kLogHelp =
     "       olvar-encounters-cli [--log FILE] log show ID...\n"
     "       olvar-encounters-cli [--log FILE] log export [--format F] [SELECTION | ID...]\n"
     "The session log keeps every result the window shows and every dice-bar roll, and the\n"
-    "results of generate, roll and dice given --record. list writes one line an entry (id,\n"
-    "time, kind, first line), newest first and grouped by session; show writes entries with\n"
-    "the parameters that produced them; export writes the entries as one document with a\n"
-    "heading each, F being text (default), rtf, markdown or json.\n"
+    "results of generate, roll, dice and journey given --record. list writes one line an\n"
+    "entry (id, time, kind, first line), newest first and grouped by session; show writes\n"
+    "entries with the parameters that produced them; export writes the entries as one\n"
+    "document with a heading each, F being text (default), rtf, markdown or json.\n"
     "Selection:\n"
     "  --session N        the entries of session N\n"
     "  --kind K           generate, main, social, vegetation, water, terrain, weather, dice\n"

@@ -8,10 +8,12 @@
 #include "cli/chart_files.h"
 #include "cli/commands.h"
 #include "cli/console_platform.h"
+#include "cli/log_recorder.h"
 #include "journeys/journey_document.h"
 #include "journeys/journey_markdown.h"
 #include "journeys/journey_random.h"
 #include "journeys/journey_roll.h"
+#include "log/log_entry.h"
 #include "output/result_document.h"
 #include "rtf/plain_text.h"
 
@@ -52,13 +54,17 @@ int runJourney(const CliOptions& options, std::ostream& out, std::ostream& error
                                std::chrono::system_clock::now().time_since_epoch().count()) ^
                            std::random_device{}());
     const JourneyOutcome outcome = rollJourney(*store, journeyFromOptions(options, seed));
+    const std::string body = journeyBody(outcome);
+    // Recorded before it is written, as every recorded result is.
+    LogRecorder recorder(options, errors);
+    recorder.recordResult(log::kKindJourney, body, *store);
     if (options.journey.markdown) {
         out << journeyMarkdown(outcome);
-        return kExitOk;
+    } else {
+        const std::string document = resultDocument(body);
+        out << (options.rtf ? document : rtfToPlainText(document)) << '\n';
     }
-    const std::string document = resultDocument(journeyBody(outcome));
-    out << (options.rtf ? document : rtfToPlainText(document)) << '\n';
-    return kExitOk;
+    return recorder.failed() ? kExitFailed : kExitOk;
 }
 
 }  // namespace olvar::cli

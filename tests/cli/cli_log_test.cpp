@@ -188,6 +188,18 @@ TEST_F(CliLog, ExportWritesTheSelectionInEachFormat) {
     EXPECT_EQ(markdown.out.rfind("## #2 ", 0), 0u) << markdown.out;
 }
 
+TEST_F(CliLog, ARecordedJourneyIsOneEntry) {
+    const Outcome journey = run(withLog(
+        {"journey", "--days", "3", "--plan", "moving 4, still 8", "--seed", "11", "--record"}));
+    ASSERT_EQ(journey.exitCode, 0) << journey.err;
+    const std::vector<std::string> listed = lines(run(withLog({"log", "list"})).out);
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_NE(listed[0].find("\tjourney\t"), std::string::npos) << listed[0];
+    const Outcome shown = run(withLog({"log", "show", "1"}));
+    EXPECT_NE(shown.out.find("Day 3"), std::string::npos) << shown.out;
+    EXPECT_NE(shown.out.find("seed: 11"), std::string::npos) << shown.out;
+}
+
 TEST_F(CliLog, WithoutRecordNothingIsWritten) {
     ASSERT_EQ(run(withLog({"dice", "d6"})).exitCode, 0);
     EXPECT_FALSE(fs::exists(log_));
