@@ -6,7 +6,7 @@
 #include "generators/mt_random_source.h"
 #include "platform/platform.h"
 #include "platform/qt_platform.h"
-#include "window/frm_encounters.h"
+#include "window/main_window.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     auto random = std::make_unique<olvar::MtRandomSource>(
         [&platform] { return platform.clockTicks(); }, entropy());
 
-    olvar::frmEncounters window(platform, std::move(random));
+    olvar::EncountersWindow window(platform, std::move(random));
     platform.setParentWidget(&window);
     // The user may quit instead of locating a chart the program cannot run without; the window
     // then closes unseen and nothing is saved.

@@ -1,5 +1,7 @@
 #include "platform/qt_platform.h"
 
+#include "platform/print_dialog_options.h"
+
 #include <chrono>
 
 #include <QApplication>
@@ -155,9 +157,7 @@ std::unique_ptr<QPrinter> QtPlatform::choosePrinter(bool offerSelection) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrintDialog dialog(printer.get(), parent_);
     dialog.setWindowTitle(appTitle());
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, offerSelection);
+    restrictPrintDialog(dialog, offerSelection);
     if (dialog.exec() != QDialog::Accepted) return nullptr;
     return printer;
 }

@@ -1,17 +1,12 @@
 #include "view/result_view.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QPrinter>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextFrame>
-#include <QTextFrameFormat>
-#include <memory>
 
 #include "common/twips.h"
 #include "rtf/plain_text.h"
 #include "view/document_builder.h"
-#include "view/font_fallback.h"
+#include "view/print_document.h"
 
 namespace olvar {
 
@@ -19,10 +14,7 @@ ResultView::ResultView(QWidget* parent) : QTextEdit(parent) {
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setUndoRedoEnabled(false);
-    QFont font(defaultFamilyFor(QFont::SansSerif));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(12);  // the format's default size, 24 half-points
-    document()->setDefaultFont(font);
+    document()->setDefaultFont(resultDocumentFont());
 }
 
 void ResultView::setRtf(const std::string& rtf) {
@@ -65,17 +57,7 @@ void ResultView::applyWrapWidth() {
 }
 
 void ResultView::printTo(QPrinter& printer) {
-    // A copy is laid out afresh on the printer's page with a 2 cm margin. Giving it a page size
-    // of its own makes Qt print it as it stands, without the page numbers it adds to a document
-    // it paginates itself.
-    const std::unique_ptr<QTextDocument> copy(document()->clone());
-    copy->documentLayout()->setPaintDevice(&printer);
-    constexpr int kMarginPixels = 76;  // 2 cm at 96 dpi; the layout scales it to the printer
-    QTextFrameFormat frame = copy->rootFrame()->frameFormat();
-    frame.setMargin(kMarginPixels);
-    copy->rootFrame()->setFrameFormat(frame);
-    copy->setPageSize(QSizeF(printer.width(), printer.height()));
-    copy->print(&printer);
+    printRtfDocument(printer, rtf_);
 }
 
 }  // namespace olvar

@@ -1,35 +1,23 @@
-#include <QPushButton>
-
 #include "generators/encounter_list.h"
 #include "output/result_document.h"
 #include "output/single_rolls.h"
-#include "window/frm_encounters.h"
+#include "window/main_window.h"
 
 namespace olvar {
 
-void frmEncounters::connectEncounterActions() {
-    connect(cmdEGenerate, &QPushButton::clicked, this, &frmEncounters::generateEncounters);
-    connect(cmdSecSocial, &QPushButton::clicked, this, [this] { rollSecondary(kSocialSlot); });
-    connect(cmdSecVeg, &QPushButton::clicked, this, [this] { rollSecondary(kVegetationSlot); });
-    connect(cmdSecWater, &QPushButton::clicked, this, [this] { rollSecondary(kWaterSlot); });
-    connect(cmdSecTerrain, &QPushButton::clicked, this, [this] { rollSecondary(kTerrainSlot); });
-    connect(cmdSecWeather, &QPushButton::clicked, this, &frmEncounters::rollWeather);
-    connect(cmdEClear, &QPushButton::clicked, this, &frmEncounters::clearResult);
-}
-
-void frmEncounters::generateEncounters() {
+void EncountersWindow::generateEncounters() {
     showBody(GenerateEncounterBody(roller_, *random_, *this, platform_));
 }
 
-void frmEncounters::rollSecondary(std::int16_t chartNumber) {
+void EncountersWindow::rollSecondary(std::int16_t chartNumber) {
     showBody(singleRollBody(roller_, chartNumber));
 }
 
-void frmEncounters::rollWeather() {
+void EncountersWindow::rollWeather() {
     showBody(weatherRollBody(roller_, currentSeason()));
 }
 
-void frmEncounters::clearResult() {
+void EncountersWindow::clearResult() {
     showBody(kNoEncountersGenerated);
 }
 

@@ -4,18 +4,18 @@
 #include <optional>
 #include <vector>
 
-#include <QComboBox>
 #include <QGuiApplication>
-#include <QRadioButton>
 #include <QScreen>
 
 #include "charts/chart_loader.h"
 #include "charts/chart_names.h"
 #include "common/twips.h"
 #include "dice/dice_bar.h"
-#include "window/frm_encounters.h"
+#include "window/main_chart_panel.h"
+#include "window/main_window.h"
 #include "window/placement.h"
 #include "window/saved_state.h"
+#include "window/secondary_charts_panel.h"
 
 namespace olvar {
 
@@ -62,7 +62,7 @@ std::optional<std::string> locateUniversalChart(Platform& platform, const Univer
 
 }  // namespace
 
-bool frmEncounters::startup() {
+bool EncountersWindow::startup() {
     Platform& store = platform_;
 
     // Placement: centred at the startup size, then the remembered place and size, held on a
@@ -84,7 +84,7 @@ bool frmEncounters::startup() {
     place = placeOnScreens(place, screens, primary);
     move(twipsToPixels(place.left), twipsToPixels(place.top));
     resize(twipsToPixels(place.width - kFrameExtraWidth),
-           twipsToPixels(place.height - kFrameExtraHeight));
+           twipsToPixels(place.height - kFrameExtraHeight) + menuBarHeight());
 
     switch (
         storedInteger(store, settings::kWindow, settings::kWindowState, settings::kStateNormal)) {
@@ -106,14 +106,11 @@ bool frmEncounters::startup() {
     // The season by its text; a text that names no season selects spring.
     const QString season = QString::fromStdString(
         store.readSetting(settings::kStartup, settings::kSeason, seasonName(kSpring)));
-    cmbSecWeather->setCurrentIndex(
-        std::max(0, cmbSecWeather->findText(season, Qt::MatchFixedString)));
+    secondary_->selectSeasonNamed(season);
 
-    if (store.readSetting(settings::kStartup, settings::kStillMoving, "moving") == "moving")
-        optMainStillMoving2->setChecked(true);
-    else
-        optMainStillMoving1->setChecked(true);
-    cmbMainHours->setEditText(QString::fromStdString(
+    mainChart_->setStill(store.readSetting(settings::kStartup, settings::kStillMoving, "moving") !=
+                         "moving");
+    mainChart_->setHoursText(QString::fromStdString(
         store.readSetting(settings::kStartup, settings::kMainHours, isStill() ? "2" : "4")));
 
     // The main and secondary charts: a chart that fails to load has shown its message and its
@@ -145,6 +142,8 @@ bool frmEncounters::startup() {
     }
 
     EnableDisableButtons();
+    shown_.parameters = currentParameters();
+    mainChart_->hoursBox()->setFocus();
     startedUp_ = true;
     return true;
 }

@@ -23,27 +23,32 @@ ReportParameters nothingLoaded() {
     return parameters;
 }
 
-TEST(ReportDocument, ComposesTitleParametersAndEnlargedBody) {
+// What the page says: the title, the parameter block in two columns and the result's lines.
+TEST(ReportDocument, ReadsAsTitleParametersAndResult) {
     const std::string view = resultDocument(
         "\\b 0:12 \\plain\\f2\\fs17 Wolves\\par \\b 3:40 \\plain\\f2\\fs17 Bandits\\par ");
-    const std::string expected =
-        "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss MS Sans Serif;}"
-        "{\\f1\\froman\\fcharset2 Symbol;}{\\f2\\fswiss MS Sans Serif;}}\r\n"
-        "{\\colortbl\\red0\\green0\\blue0;}\r\n"
-        "\\deflang1033\\pard\\plain\\f2\\fs30 Encounter Results\\par\\par\\fs24"
-        "\\b Selected Parameters:\\plain\\f2\\fs24\\par\\par "
-        "\\tb3000\\ul Main Chart\\plain\\f2\\fs24 : (none)"
-        "\\tab\\ul Social/Culture\\plain\\f2\\fs24 : (none)\\par "
-        "\\ul Movement\\plain\\f2\\fs24 : moving"
-        "\\tab\\ul Vegetation\\plain\\f2\\fs24 : (none)\\par "
-        "\\ul Hours\\plain\\f2\\fs24 : 4"
-        "\\tab\\ul Water Source\\plain\\f2\\fs24 : (none)\\par "
-        "\\ul Weather\\plain\\f2\\fs24 : Spring"
-        "\\tab\\ul Terrain\\plain\\f2\\fs24 : (none)\\par "
-        "\\par\\b Encounters:\\plain\\f2\\fs24\\par\\par "
-        "\\b 0:12 \\plain\\f2\\fs24 Wolves\\par \\b 3:40 \\plain\\f2\\fs24 Bandits\\par "
-        "\r\n\\par }";
-    EXPECT_EQ(reportDocument(nothingLoaded(), view), expected);
+    EXPECT_EQ(rtfToPlainText(reportDocument(nothingLoaded(), view)),
+              "Encounter Results\n\nSelected Parameters:\n\n"
+              "Main Chart: (none)\tSocial/Culture: (none)\n"
+              "Movement: moving\tVegetation: (none)\n"
+              "Hours: 4\tWater Source: (none)\n"
+              "Weather: Spring\tTerrain: (none)\n\n"
+              "Encounters:\n\n0:12 Wolves\n3:40 Bandits");
+}
+
+// The result closes the report as the view holds it, only at the larger type size: the same
+// text, every body-size run at 12 points, and the document closed as the view's is.
+TEST(ReportDocument, EndsWithTheViewsBodyAtTheLargerSize) {
+    const std::string body =
+        "\\b 0:12 \\plain\\f2\\fs17 Wolves\\par \\b 3:40 \\plain\\f2\\fs17 Bandits\\par ";
+    const std::string view = resultDocument(body);
+    const std::string report = reportDocument(nothingLoaded(), view);
+    const std::string printed = printedBody(view);
+    EXPECT_TRUE(report.ends_with(printed + rtfFooter()));
+    EXPECT_TRUE(rtfToPlainText(report).ends_with(rtfToPlainText(view)));
+    EXPECT_EQ(printed.find("\\fs17"), std::string::npos);
+    EXPECT_EQ(printed.size(), body.size());
+    EXPECT_EQ(rtfToPlainText(rtfHeader() + printed + rtfFooter()), rtfToPlainText(view));
 }
 
 TEST(ReportDocument, NamesTheChartsMovementHoursAndSeason) {

@@ -1,0 +1,150 @@
+#include "window/main_window.h"
+
+#include <QPushButton>
+
+#include "charts/file_name_part.h"
+#include "common/twips.h"
+#include "output/button_states.h"
+#include "output/result_document.h"
+#include "view/result_view.h"
+#include "window/app_icon.h"
+#include "window/control_factory.h"
+#include "window/control_geometry.h"
+#include "window/dice_bar_panel.h"
+#include "window/encounters_panel.h"
+#include "window/main_chart_panel.h"
+#include "window/secondary_charts_panel.h"
+
+namespace olvar {
+
+EncountersWindow::EncountersWindow(GuiPlatform& platform, std::unique_ptr<RandomSource> random,
+                                   QWidget* parent)
+    : QWidget(parent),
+      platform_(platform),
+      random_(std::move(random)),
+      roller_(store_, *random_, *this) {
+    setObjectName(QStringLiteral("frmEncounters"));
+    setWindowTitle(QString::fromUtf8(kAppTitle));
+    setWindowIcon(appIcon());
+    setAccessibleName(QString::fromUtf8(kAppTitle));
+    setFont([this] {
+        QFont font = this->font();
+        font.setPointSizeF(kControlPointSize);
+        return font;
+    }());
+
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("clientArea"));
+    diceBarPanel_ = new DiceBarPanel(client_);
+    mainChart_ = new MainChartPanel(client_);
+    secondary_ = new SecondaryChartsPanel(client_);
+    encounters_ = new EncountersPanel(client_);
+    for (std::size_t slot = kMainSlot; slot <= kTerrainSlot; ++slot) chartNames_[slot] = "(none)";
+    shown_ = {resultView()->rtf(), currentParameters()};
+
+    // The client area never gets smaller than designed; the outer size follows from it.
+    const QSize design(twipsToPixels(kDesignClientWidth), twipsToPixels(kDesignClientHeight));
+    setMinimumSize(design.width(), design.height() + menuBarHeight());
+    resize(minimumSize());
+
+    wirePanels();
+    connectDiceBar();
+    setTabChain();
+    mainChart_->hoursBox()->setFocus();
+    installDefaultKeys();
+}
+
+EncountersWindow::~EncountersWindow() = default;
+
+int EncountersWindow::menuBarHeight() const {
+    return 0;
+}
+
+void EncountersWindow::wirePanels() {
+    connect(encounters_, &EncountersPanel::generateRequested, this,
+            &EncountersWindow::generateEncounters);
+    connect(encounters_, &EncountersPanel::clearRequested, this, &EncountersWindow::clearResult);
+    connect(encounters_, &EncountersPanel::copyRequested, this, &EncountersWindow::copyResult);
+    connect(encounters_, &EncountersPanel::saveRequested, this, &EncountersWindow::saveResult);
+    connect(encounters_, &EncountersPanel::printRequested, this, &EncountersWindow::printResult);
+    connect(secondary_, &SecondaryChartsPanel::rollRequested, this,
+            &EncountersWindow::rollSecondary);
+    connect(secondary_, &SecondaryChartsPanel::weatherRequested, this,
+            &EncountersWindow::rollWeather);
+    connect(secondary_, &SecondaryChartsPanel::browseRequested, this,
+            &EncountersWindow::chooseChart);
+    connect(secondary_, &SecondaryChartsPanel::chartFileDropped, this,
+            &EncountersWindow::loadChartInto);
+    connect(mainChart_, &MainChartPanel::browseRequested, this, [this] { chooseChart(kMainSlot); });
+    connect(mainChart_, &MainChartPanel::chartFileDropped, this,
+            [this](const std::string& path) { loadChartInto(kMainSlot, path); });
+}
+
+// The order a referee works in: the main chart and hours, Generate and the result buttons, the
+// secondary charts, then the dice bar.
+void EncountersWindow::setTabChain() {
+    setTabOrder(mainChart_->lastInTabOrder(), encounters_->firstInTabOrder());
+    setTabOrder(encounters_->lastInTabOrder(), secondary_->firstInTabOrder());
+    setTabOrder(secondary_->lastInTabOrder(), diceBarPanel_->firstInTabOrder());
+}
+
+bool EncountersWindow::isStill() const {
+    return mainChart_->isStill();
+}
+
+std::int16_t EncountersWindow::currentSeason() const {
+    return secondary_->season();
+}
+
+std::string EncountersWindow::hoursText() const {
+    return mainChart_->hoursText().toStdString();
+}
+
+ResultView* EncountersWindow::resultView() const {
+    return encounters_->view();
+}
+
+bool EncountersWindow::hasResult() const {
+    return olvar::hasResult(resultView()->plainText());
+}
+
+void EncountersWindow::EnableDisableButtons() {
+    const ButtonStates states = buttonStates(store_, hasResult());
+    encounters_->applyButtonStates(states);
+    secondary_->setRollEnabled(kSocialSlot, states.social);
+    secondary_->setRollEnabled(kVegetationSlot, states.veg);
+    secondary_->setRollEnabled(kTerrainSlot, states.terrain);
+    secondary_->setRollEnabled(kWaterSlot, states.water);
+}
+
+void EncountersWindow::showBody(std::string_view body) {
+    resultView()->setRtf(resultDocument(body));
+    shown_ = {resultView()->rtf(), currentParameters()};
+    EnableDisableButtons();
+}
+
+ReportParameters EncountersWindow::currentParameters() const {
+    ReportParameters parameters;
+    parameters.mainChart = chartNames_[kMainSlot];
+    parameters.social = chartNames_[kSocialSlot];
+    parameters.vegetation = chartNames_[kVegetationSlot];
+    parameters.water = chartNames_[kWaterSlot];
+    parameters.terrain = chartNames_[kTerrainSlot];
+    parameters.still = isStill();
+    parameters.hours = hoursText();
+    parameters.season = secondary_->seasonName().toStdString();
+    return parameters;
+}
+
+void EncountersWindow::showChartName(std::int16_t chartNumber, const std::string& path) {
+    const std::string name = parseFilenamePart(path);
+    chartNames_[static_cast<std::size_t>(chartNumber)] = name;
+    const QString shown = QString::fromStdString(name);
+    const QString whole = QString::fromStdString(path);
+    if (chartNumber == kMainSlot)
+        mainChart_->showChartName(shown, whole);
+    else
+        secondary_->showChartName(chartNumber, shown, whole);
+}
+
+}  // namespace olvar
