@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/platform.h"
 
@@ -8,12 +9,36 @@ class QPrinter;
 
 namespace olvar {
 
+// The name chosen in a save dialog and the filter selected there (counted from 1).
+struct SaveTarget {
+    std::string path;
+    int filterIndex = 1;
+};
+
+// What Copy puts on the clipboard, each under its own MIME type; an empty text is left out.
+struct ClipboardContents {
+    std::string plainText;
+    std::string rtf;
+    std::string html;
+    std::string markdown;  // as text/markdown
+};
+
 // The platform as the window sees it: everything the core asks for, and the print dialog.
 class GuiPlatform : public Platform {
   public:
     // The print dialog, with the selection option offered when text is selected and no page
     // numbers. Gives the chosen printer, or nothing when the user cancels.
     virtual std::unique_ptr<QPrinter> choosePrinter(bool offerSelection) = 0;
+
+    // The save dialog, giving the selected filter with the name; the empty path when cancelled.
+    virtual SaveTarget chooseSaveTarget(const FileDialogRequest& request) {
+        return {chooseSaveFile(request), request.filterIndex};
+    }
+
+    // A folder chosen in the folder dialog, or the empty text when cancelled.
+    virtual std::string chooseFolder(const std::string& title, const std::string& start) = 0;
+
+    virtual void setClipboardContents(const ClipboardContents& contents) = 0;
 };
 
 }  // namespace olvar

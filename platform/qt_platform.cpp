@@ -90,6 +90,31 @@ std::string QtPlatform::chooseSaveFile(const FileDialogRequest& request) {
     return files.isEmpty() ? std::string() : files.front().toStdString();
 }
 
+SaveTarget QtPlatform::chooseSaveTarget(const FileDialogRequest& request) {
+    QFileDialog dialog(parent_);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    prepareFileDialog(dialog, request);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty()) return {};
+    const auto filter = dialog.nameFilters().indexOf(dialog.selectedNameFilter());
+    return {files.front().toStdString(), filter < 0 ? request.filterIndex : int(filter) + 1};
+}
+
+std::string QtPlatform::chooseFolder(const std::string& title, const std::string& start) {
+    return QFileDialog::getExistingDirectory(parent_, qs(title), qs(start)).toStdString();
+}
+
+void QtPlatform::setClipboardContents(const ClipboardContents& contents) {
+    QMimeData* data = documentMimeData(contents.plainText, contents.rtf);
+    if (!contents.html.empty()) data->setHtml(qs(contents.html));
+    if (!contents.markdown.empty())
+        data->setData(QStringLiteral("text/markdown"),
+                      QByteArray::fromStdString(contents.markdown));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
 std::string QtPlatform::prompt(const std::string& text, const std::string& defaultText) {
     bool accepted = false;
     const QString answer = QInputDialog::getText(parent_, appTitle(), qs(text), QLineEdit::Normal,
@@ -125,6 +150,7 @@ void QtPlatform::setClipboardDocument(const std::string& plainText, const std::s
 QMimeData* documentMimeData(const std::string& plainText, const std::string& rtf) {
     auto* data = new QMimeData;
     data->setText(qs(plainText));
+    if (rtf.empty()) return data;
     const QByteArray bytes = QByteArray::fromStdString(rtf);
     data->setData(QStringLiteral("text/rtf"), bytes);
     data->setData(QStringLiteral("text/richtext"), bytes);

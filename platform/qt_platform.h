@@ -32,6 +32,9 @@ class QtPlatform : public GuiPlatform {
     void writeSetting(const std::string& section, const std::string& key,
                       const std::string& value) override;
     std::unique_ptr<QPrinter> choosePrinter(bool offerSelection) override;
+    SaveTarget chooseSaveTarget(const FileDialogRequest& request) override;
+    std::string chooseFolder(const std::string& title, const std::string& start) override;
+    void setClipboardContents(const ClipboardContents& contents) override;
 
   private:
     QPointer<QWidget> parent_;

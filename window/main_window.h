@@ -122,6 +122,7 @@ class EncountersWindow : public QWidget, public PartyState {
 
     // output_actions.cpp: Copy, Save and Print of the view's result.
     void copyResult();
+    void copyResultAsMarkdown();
     void saveResult();
     void printResult();
 

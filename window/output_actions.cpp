@@ -1,17 +1,45 @@
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+
+#include "output/saved_result.h"
+#include "rtf/markdown_text.h"
 #include "view/result_view.h"
 #include "window/main_window.h"
 #include "window/print_result.h"
+#include "window/result_clipboard.h"
 #include "window/save_result.h"
+#include "window/saved_state.h"
 
 namespace olvar {
 
-// Plain-text receivers get the visible text, word processors the formatted document.
+// Plain-text receivers get the visible text, word processors the formatted document, web
+// editors and note programs its HTML. A selection in the view is copied alone.
 void EncountersWindow::copyResult() {
-    platform_.setClipboardDocument(resultView()->plainText(), resultView()->rtf());
+    platform_.setClipboardContents(resultClipboard(*resultView()));
 }
 
+void EncountersWindow::copyResultAsMarkdown() {
+    const std::string markdown = rtfToMarkdown(resultView()->rtf());
+    platform_.setClipboardContents({markdown, {}, {}, markdown});
+}
+
+// The dialog suggests the main chart's name and today's date, in the folder last saved to.
 void EncountersWindow::saveResult() {
-    saveResultAs(platform_, resultView()->rtf(), resultView()->plainText());
+    const std::string folder = platform_.readSetting(settings::kFiles, settings::kSaveFolder, "");
+    std::string suggested = suggestedSaveName(
+        chartNames_[kMainSlot] == "(none)" ? std::string() : chartNames_[kMainSlot],
+        QDate::currentDate().toString(Qt::ISODate).toStdString());
+    if (!folder.empty())
+        suggested = QDir(QString::fromStdString(folder))
+                        .filePath(QString::fromStdString(suggested))
+                        .toStdString();
+    const std::string saved =
+        saveResultAs(platform_, resultView()->rtf(), resultView()->plainText(), suggested);
+    if (!saved.empty())
+        platform_.writeSetting(
+            settings::kFiles, settings::kSaveFolder,
+            QFileInfo(QString::fromStdString(saved)).absolutePath().toStdString());
 }
 
 // The report names the state that produced the result on show.

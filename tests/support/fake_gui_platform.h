@@ -50,6 +50,36 @@ class FakeGuiPlatform : public GuiPlatform {
         fake.writeSetting(section, key, value);
     }
 
+    // The filter the save dialog reports for each answer, in order; the request's own filter when
+    // none is scripted.
+    std::deque<int> saveFilterAnswers;
+    SaveTarget chooseSaveTarget(const FileDialogRequest& request) override {
+        SaveTarget target{fake.chooseSaveFile(request), request.filterIndex};
+        if (!saveFilterAnswers.empty()) {
+            target.filterIndex = saveFilterAnswers.front();
+            saveFilterAnswers.pop_front();
+        }
+        return target;
+    }
+
+    // The folder dialog: answers in order, cancelled when none is left; the requests recorded.
+    std::deque<std::string> folderAnswers;
+    std::vector<std::string> folderRequests;
+    std::string chooseFolder(const std::string& title, const std::string& /*start*/) override {
+        folderRequests.push_back(title);
+        if (folderAnswers.empty()) return {};
+        std::string answer = folderAnswers.front();
+        folderAnswers.pop_front();
+        return answer;
+    }
+
+    // The last contents Copy put on the clipboard.
+    ClipboardContents clipboard;
+    void setClipboardContents(const ClipboardContents& contents) override {
+        clipboard = contents;
+        fake.setClipboardDocument(contents.plainText, contents.rtf);
+    }
+
     std::unique_ptr<QPrinter> choosePrinter(bool offerSelection) override {
         printerRequests.push_back(offerSelection);
         if (printerAnswers.empty()) return nullptr;
