@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -35,8 +36,9 @@ class GuiPlatform : public Platform {
         return {chooseSaveFile(request), request.filterIndex};
     }
 
-    // A folder chosen in the folder dialog, or the empty text when cancelled.
-    virtual std::string chooseFolder(const std::string& title, const std::string& start) = 0;
+    // A choice among items in a small dialog titled "Olvar Encounters": the index chosen, or -1
+    // when the user cancels.
+    virtual int chooseItem(const std::string& text, const std::vector<std::string>& items) = 0;
 
     virtual void setClipboardContents(const ClipboardContents& contents) = 0;
 };

@@ -102,8 +102,13 @@ SaveTarget QtPlatform::chooseSaveTarget(const FileDialogRequest& request) {
     return {files.front().toStdString(), filter < 0 ? request.filterIndex : int(filter) + 1};
 }
 
-std::string QtPlatform::chooseFolder(const std::string& title, const std::string& start) {
-    return QFileDialog::getExistingDirectory(parent_, qs(title), qs(start)).toStdString();
+int QtPlatform::chooseItem(const std::string& text, const std::vector<std::string>& items) {
+    QStringList entries;
+    for (const std::string& item : items) entries << qs(item);
+    bool accepted = false;
+    const QString chosen =
+        QInputDialog::getItem(parent_, appTitle(), qs(text), entries, 0, false, &accepted);
+    return accepted ? static_cast<int>(entries.indexOf(chosen)) : -1;
 }
 
 void QtPlatform::setClipboardContents(const ClipboardContents& contents) {

@@ -33,7 +33,7 @@ class QtPlatform : public GuiPlatform {
                       const std::string& value) override;
     std::unique_ptr<QPrinter> choosePrinter(bool offerSelection) override;
     SaveTarget chooseSaveTarget(const FileDialogRequest& request) override;
-    std::string chooseFolder(const std::string& title, const std::string& start) override;
+    int chooseItem(const std::string& text, const std::vector<std::string>& items) override;
     void setClipboardContents(const ClipboardContents& contents) override;
 
   private:

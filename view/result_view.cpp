@@ -1,7 +1,11 @@
 #include "view/result_view.h"
 
+#include <algorithm>
+
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QWheelEvent>
 
 #include "common/twips.h"
 #include "rtf/plain_text.h"
@@ -19,7 +23,27 @@ ResultView::ResultView(QWidget* parent) : QTextEdit(parent) {
 
 void ResultView::setRtf(const std::string& rtf) {
     rtf_ = rtf;
+    showDocument();
+}
+
+void ResultView::showDocument() {
     setDocumentFromRtf(*document(), rtf_);
+    if (zoomSteps_ != 0) {
+        // Every run carries its own size; each is scaled.
+        const double factor = 1.0 + zoomSteps_ / 10.0;
+        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                QTextCursor run(document());
+                run.setPosition(fragment.position());
+                run.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+                QTextCharFormat format;
+                const double points = fragment.charFormat().fontPointSize();
+                format.setFontPointSize((points > 0 ? points : 12.0) * factor);
+                run.mergeCharFormat(format);
+            }
+        }
+    }
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::Start);
     setTextCursor(cursor);  // nothing selected
@@ -37,6 +61,24 @@ int ResultView::selectionLength() const {
 void ResultView::setRightMarginTwips(int twips) {
     rightMarginTwips_ = twips;
     applyWrapWidth();
+}
+
+void ResultView::setZoomSteps(int steps) {
+    steps = std::clamp(steps, kMinZoomSteps, kMaxZoomSteps);
+    if (steps == zoomSteps_) return;
+    zoomSteps_ = steps;
+    showDocument();
+    emit zoomChanged(zoomSteps_);
+}
+
+void ResultView::wheelEvent(QWheelEvent* event) {
+    if (event->modifiers().testFlag(Qt::ControlModifier)) {
+        const int notches = event->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
+        if (notches != 0) setZoomSteps(zoomSteps_ + notches);
+        event->accept();
+        return;
+    }
+    QTextEdit::wheelEvent(event);
 }
 
 void ResultView::resizeEvent(QResizeEvent* event) {

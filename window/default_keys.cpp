@@ -1,7 +1,10 @@
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 
+#include "view/result_view.h"
 #include "window/dice_bar_panel.h"
 #include "window/encounters_panel.h"
 #include "window/main_window.h"
@@ -18,6 +21,13 @@ void EncountersWindow::installDefaultKeys() {
 }
 
 bool EncountersWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The menus keep their own keys.
+    if (qobject_cast<QMenu*>(watched) != nullptr || qobject_cast<QMenuBar*>(watched) != nullptr)
+        return QWidget::eventFilter(watched, event);
+    // Ctrl+C in the result view is Edit > Copy: the selection, or the whole result.
+    if (event->type() == QEvent::ShortcutOverride && watched == resultView() &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy))
+        return true;
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;

@@ -1,5 +1,8 @@
 #include "window/main_window.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include "charts/file_name_part.h"
@@ -8,12 +11,16 @@
 #include "output/result_document.h"
 #include "view/result_view.h"
 #include "window/app_icon.h"
+#include "window/chart_drop.h"
 #include "window/control_factory.h"
 #include "window/control_geometry.h"
 #include "window/dice_bar_panel.h"
 #include "window/encounters_panel.h"
+#include "window/help_windows.h"
 #include "window/main_chart_panel.h"
+#include "window/result_clipboard.h"
 #include "window/secondary_charts_panel.h"
+#include "window/window_menus.h"
 
 namespace olvar {
 
@@ -33,6 +40,7 @@ EncountersWindow::EncountersWindow(GuiPlatform& platform, std::unique_ptr<Random
         return font;
     }());
 
+    menus_ = new WindowMenus(this);
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("clientArea"));
     diceBarPanel_ = new DiceBarPanel(client_);
@@ -48,6 +56,8 @@ EncountersWindow::EncountersWindow(GuiPlatform& platform, std::unique_ptr<Random
     resize(minimumSize());
 
     wirePanels();
+    wireMenus();
+    syncMenuStates();
     connectDiceBar();
     setTabChain();
     mainChart_->hoursBox()->setFocus();
@@ -57,7 +67,72 @@ EncountersWindow::EncountersWindow(GuiPlatform& platform, std::unique_ptr<Random
 EncountersWindow::~EncountersWindow() = default;
 
 int EncountersWindow::menuBarHeight() const {
-    return 0;
+    return menus_->menuBar()->sizeHint().height();
+}
+
+QMenu* EncountersWindow::toolsMenu() const {
+    return menus_->toolsMenu();
+}
+
+QMenuBar* EncountersWindow::menuBar() const {
+    return menus_->menuBar();
+}
+
+void EncountersWindow::wireMenus() {
+    WindowMenus& m = *menus_;
+    const auto clickOn = [this](QAction* action, const char* button) {
+        QPushButton* target = findChild<QPushButton*>(QString::fromLatin1(button));
+        connect(action, &QAction::triggered, target, &QPushButton::click);
+    };
+    clickOn(m.save, "cmdESave");
+    clickOn(m.print, "cmdEPrint");
+    clickOn(m.clear, "cmdEClear");
+    clickOn(m.generate, "cmdEGenerate");
+    clickOn(m.social, "cmdSecSocial");
+    clickOn(m.vegetation, "cmdSecVeg");
+    clickOn(m.water, "cmdSecWater");
+    clickOn(m.terrain, "cmdSecTerrain");
+    clickOn(m.weather, "cmdSecWeather");
+    connect(m.openRegion, &QAction::triggered, this, &EncountersWindow::openRegion);
+    connect(m.recentRegionsMenu(), &QMenu::aboutToShow, this, &EncountersWindow::fillRecentRegions);
+    connect(m.weatherCharts, &QAction::triggered, this, &EncountersWindow::showWeatherCharts);
+    connect(m.quit, &QAction::triggered, this, &QWidget::close);
+    // Edit > Copy takes the view's selection when there is one.
+    connect(m.copy, &QAction::triggered, this, [this] {
+        if (hasResult()) platform_.setClipboardContents(resultClipboard(*resultView(), true));
+    });
+    connect(m.copyMarkdown, &QAction::triggered, this, &EncountersWindow::copyResultAsMarkdown);
+    connect(m.chartFiles, &QAction::triggered, this, [this] { showChartFilesGuide(this); });
+    connect(m.about, &QAction::triggered, this, [this] {
+        showAbout(this, QString::fromStdString(store_.charts[kMainSlot].count > 0
+                                                   ? store_.charts[kMainSlot].fileName
+                                                   : std::string()));
+    });
+    connect(m.zoomIn, &QAction::triggered, this,
+            [this] { resultView()->setZoomSteps(resultView()->zoomSteps() + 1); });
+    connect(m.zoomOut, &QAction::triggered, this,
+            [this] { resultView()->setZoomSteps(resultView()->zoomSteps() - 1); });
+    new ChartDropTarget(resultView(), [this](const std::string& path) { loadDroppedChart(path); });
+    resultView()->viewport()->setAcceptDrops(true);
+    fillRecentRegions();
+}
+
+void EncountersWindow::syncMenuStates() {
+    WindowMenus& m = *menus_;
+    const auto follow = [this](QAction* action, const char* button) {
+        action->setEnabled(findChild<QPushButton*>(QString::fromLatin1(button))->isEnabled());
+    };
+    follow(m.save, "cmdESave");
+    follow(m.print, "cmdEPrint");
+    follow(m.clear, "cmdEClear");
+    follow(m.copy, "cmdECopy");
+    follow(m.copyMarkdown, "cmdECopy");
+    follow(m.generate, "cmdEGenerate");
+    follow(m.social, "cmdSecSocial");
+    follow(m.vegetation, "cmdSecVeg");
+    follow(m.water, "cmdSecWater");
+    follow(m.terrain, "cmdSecTerrain");
+    follow(m.weather, "cmdSecWeather");
 }
 
 void EncountersWindow::wirePanels() {
@@ -115,6 +190,7 @@ void EncountersWindow::EnableDisableButtons() {
     secondary_->setRollEnabled(kVegetationSlot, states.veg);
     secondary_->setRollEnabled(kTerrainSlot, states.terrain);
     secondary_->setRollEnabled(kWaterSlot, states.water);
+    syncMenuStates();
 }
 
 void EncountersWindow::showBody(std::string_view body) {

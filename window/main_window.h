@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include <QStringList>
 #include <QWidget>
 
 #include "charts/chart_record.h"
@@ -25,7 +26,7 @@ namespace olvar {
 class DiceBarPanel;
 class EncountersPanel;
 class MainChartPanel;
-class MenuActions;
+class WindowMenus;
 class ResultView;
 class SecondaryChartsPanel;
 struct WindowLayout;
@@ -83,6 +84,16 @@ class EncountersWindow : public QWidget, public PartyState {
 
     ResultView* resultView() const;
 
+    // The Tools menu, for the tool windows to add their entries to; it shows once it has one.
+    QMenu* toolsMenu() const;
+    QMenuBar* menuBar() const;
+
+    // Loads the region of a main chart or a folder (main and secondary charts by the same name)
+    // and remembers it among the recent regions.
+    void loadRegion(const std::string& chosen);
+    // A chart file dropped on the result view.
+    void loadDroppedChart(const std::string& path);
+
     // Restores the placement and the last choices from the settings store, loads the
     // remembered charts and makes sure the universal and weather charts are loaded, asking for
     // missing files. Call it once before the window is shown. False when the user chose to quit
@@ -104,7 +115,18 @@ class EncountersWindow : public QWidget, public PartyState {
     int menuBarHeight() const;
 
     void wirePanels();
+    void wireMenus();
     void setTabChain();
+    // The menu entries follow their buttons.
+    void syncMenuStates();
+
+    // region_actions.cpp
+    void openRegion();
+    QStringList recentRegions();
+    void rememberRegion(const std::string& mainPath);
+    void fillRecentRegions();
+    void showWeatherCharts();
+    bool loadWeatherInto(std::int16_t season, std::string path);
 
     // main_window_layout.cpp
     void applyLayout(const WindowLayout& layout);
@@ -143,6 +165,7 @@ class EncountersWindow : public QWidget, public PartyState {
     ChartRoller roller_;
     DiceBar diceBar_;
 
+    WindowMenus* menus_ = nullptr;
     QWidget* client_ = nullptr;
     DiceBarPanel* diceBarPanel_ = nullptr;
     MainChartPanel* mainChart_ = nullptr;

@@ -7,6 +7,9 @@
 #include "window/main_chart_panel.h"
 #include "window/main_window.h"
 #include "window/secondary_charts_panel.h"
+#include "window/window_menus.h"
+
+#include <QMenuBar>
 
 namespace olvar {
 
@@ -17,6 +20,7 @@ void EncountersWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (isMinimized()) return;
     const int top = menuBarHeight();
+    menus_->menuBar()->setGeometry(0, 0, width(), top);
     client_->setGeometry(0, top, width(), height() - top);
     applyLayout(
         layoutForClientSize(pixelsToTwips(client_->width()), pixelsToTwips(client_->height())));

@@ -13,6 +13,16 @@ void PressableLabel::mousePressEvent(QMouseEvent* event) {
     emit pressed();
 }
 
+// Ctrl+C with the focus here copies the number, not the window's result.
+bool PressableLabel::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        event->accept();
+        return true;
+    }
+    return QLabel::event(event);
+}
+
 void PressableLabel::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy)) {
         emit copyKeyPressed();

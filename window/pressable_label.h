@@ -16,6 +16,7 @@ class PressableLabel : public QLabel {
     void copyKeyPressed();
 
   protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

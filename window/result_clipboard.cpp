@@ -4,6 +4,8 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 
+#include "view/document_builder.h"
+#include "view/print_document.h"
 #include "view/result_view.h"
 
 namespace olvar {
@@ -14,7 +16,11 @@ ClipboardContents resultClipboard(const ResultView& view, bool selectionFirst) {
         const QTextDocumentFragment fragment = cursor.selection();
         return {fragment.toPlainText().toStdString(), {}, fragment.toHtml().toStdString(), {}};
     }
-    return {view.plainText(), view.rtf(), view.document()->toHtml().toStdString(), {}};
+    // The HTML of the document at its own sizes, not at the view's zoom.
+    QTextDocument document;
+    document.setDefaultFont(resultDocumentFont());
+    setDocumentFromRtf(document, view.rtf());
+    return {view.plainText(), view.rtf(), document.toHtml().toStdString(), {}};
 }
 
 }  // namespace olvar

@@ -62,14 +62,15 @@ class FakeGuiPlatform : public GuiPlatform {
         return target;
     }
 
-    // The folder dialog: answers in order, cancelled when none is left; the requests recorded.
-    std::deque<std::string> folderAnswers;
-    std::vector<std::string> folderRequests;
-    std::string chooseFolder(const std::string& title, const std::string& /*start*/) override {
-        folderRequests.push_back(title);
-        if (folderAnswers.empty()) return {};
-        std::string answer = folderAnswers.front();
-        folderAnswers.pop_front();
+    // The choice dialog: answers in order, cancelled (-1) when none is left; the questions
+    // recorded.
+    std::deque<int> itemAnswers;
+    std::vector<std::string> itemQuestions;
+    int chooseItem(const std::string& text, const std::vector<std::string>& /*items*/) override {
+        itemQuestions.push_back(text);
+        if (itemAnswers.empty()) return -1;
+        const int answer = itemAnswers.front();
+        itemAnswers.pop_front();
         return answer;
     }
 

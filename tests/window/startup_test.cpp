@@ -99,7 +99,7 @@ TEST_F(StartupTest, FirstRunWithAnEmptyStoreUsesTheDefaultsAndLooksForTheDefault
     EXPECT_EQ(window->x(), twipsToPixels(centred.left));
     EXPECT_EQ(window->y(), twipsToPixels(centred.top));
     EXPECT_EQ(pixelsToTwips(window->width()) + kFrameExtraWidth, 4815);
-    EXPECT_EQ(pixelsToTwips(window->height()) + kFrameExtraHeight, 5100);
+    EXPECT_EQ(pixelsToTwips(window->height() - menuHeight()) + kFrameExtraHeight, 5100);
     EXPECT_EQ(window->windowState(), Qt::WindowNoState);
     EXPECT_TRUE(option("optMainStillMoving2")->isChecked());
     EXPECT_EQ(window->hoursText(), "4");
@@ -385,7 +385,7 @@ TEST_F(StartupTest, ASizeBelowTheMinimumComesBackAtTheMinimum) {
     platform.fake.settings["Window/Height"] = "abc";
     ASSERT_TRUE(window->startup());
     EXPECT_EQ(pixelsToTwips(window->width()) + kFrameExtraWidth, 4815);
-    EXPECT_EQ(pixelsToTwips(window->height()) + kFrameExtraHeight, 5100);
+    EXPECT_EQ(pixelsToTwips(window->height() - menuHeight()) + kFrameExtraHeight, 5100);
 }
 
 TEST_F(StartupTest, AWindowThatNeverStartedSavesNothingWhenClosed) {

@@ -209,7 +209,7 @@ TEST_F(WindowTest, WindowHasTitleIconAndDesignedMinimum) {
     // The designed client area under the menu bar.
     const QWidget* client = window->findChild<QWidget*>(QStringLiteral("clientArea"));
     EXPECT_EQ(window->minimumSize().width(), 313);
-    EXPECT_EQ(window->minimumSize().height(), 313 + client->y());
+    EXPECT_EQ(window->minimumSize().height(), 313 + menuHeight());
     window->show();
     EXPECT_EQ(client->size(), QSize(313, 313));
 }

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
@@ -51,6 +52,8 @@ class WindowTest : public ::testing::Test {
     QComboBox* combo(const char* name) { return control<QComboBox>(name); }
     QRadioButton* option(const char* name) { return control<QRadioButton>(name); }
     ResultView* view() { return window->resultView(); }
+    // The menu bar's height: the designed client area lies below it.
+    int menuHeight() { return window->menuBar()->sizeHint().height(); }
 
     FakeGuiPlatform platform;
     ScriptedRandom* random = nullptr;

@@ -15,7 +15,7 @@ namespace {
 class WindowLayoutTest : public WindowTest {
   protected:
     void resizeTo(int width, int height) {
-        window->resize(width, height);
+        window->resize(width, height + menuHeight());
         QApplication::processEvents();
     }
 };
@@ -24,7 +24,7 @@ TEST_F(WindowLayoutTest, ShrinkingSnapsBackToTheDesign) {
     window->show();
     resizeTo(500, 500);
     resizeTo(100, 50);
-    EXPECT_EQ(window->size(), QSize(313, 313));
+    EXPECT_EQ(window->size(), QSize(313, 313 + menuHeight()));
     EXPECT_EQ(frame("fraEncounters")->geometry(), QRect(0, 168, 313, 145));
     EXPECT_EQ(frame("fraSecondary")->geometry(), QRect(136, 61, 177, 105));
     EXPECT_EQ(frame("fraMainChart")->geometry(), QRect(0, 61, 129, 105));
