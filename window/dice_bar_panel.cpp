@@ -77,11 +77,7 @@ DiceBarPanel::DiceBarPanel(QWidget* parent) : QGroupBox(tr("Olvar Dice"), parent
     result_ = numberBox(this, "lblDBResult", tr("Dice result"));
     total_ = numberBox(this, "lblDBTotal", tr("Dice total"));
 
-    QWidget* previous = nullptr;
-    const auto chain = [&previous](QWidget* next) {
-        if (previous != nullptr) setTabOrder(previous, next);
-        previous = next;
-    };
+    const auto chain = [this](QWidget* next) { tabChain_.append(next); };
     chain(result_);
     chain(total_);
     for (const OpenEndedRoll& roll : kOpenEndedRolls) {
@@ -150,14 +146,6 @@ QString DiceBarPanel::resultText() const {
 
 QString DiceBarPanel::totalText() const {
     return total_->text();
-}
-
-QWidget* DiceBarPanel::firstInTabOrder() const {
-    return result_;
-}
-
-QWidget* DiceBarPanel::lastInTabOrder() const {
-    return xdy_;
 }
 
 }  // namespace olvar

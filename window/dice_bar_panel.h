@@ -23,9 +23,8 @@ class DiceBarPanel : public QGroupBox {
 
     // The C button, clicked by Esc.
     QPushButton* clearButton() const { return clear_; }
-    // The first and last controls in the tab order.
-    QWidget* firstInTabOrder() const;
-    QWidget* lastInTabOrder() const;
+    // The controls in the order Tab visits them.
+    const QList<QWidget*>& tabChain() const { return tabChain_; }
 
   signals:
     void fixedDieRequested(int size);
@@ -39,6 +38,7 @@ class DiceBarPanel : public QGroupBox {
     void copyRequested(const QString& number);
 
   private:
+    QList<QWidget*> tabChain_;
     PressableLabel* result_ = nullptr;
     PressableLabel* total_ = nullptr;
     QPushButton* open_ = nullptr;

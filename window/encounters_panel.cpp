@@ -32,11 +32,7 @@ EncountersPanel::EncountersPanel(QWidget* parent) : QGroupBox(tr("Encounters"), 
     view_ = named(new ResultView(this), "rtbEncounters", tr("Encounter results"));
     view_->setRtf(resultDocument(kNoEncountersGenerated));
 
-    setTabOrder(generate_, copy_);
-    setTabOrder(copy_, print_);
-    setTabOrder(print_, save_);
-    setTabOrder(save_, clear_);
-    setTabOrder(clear_, view_);
+    tabChain_ = {generate_, copy_, print_, save_, clear_, view_};
 }
 
 void EncountersPanel::applyButtonStates(const ButtonStates& states) {
@@ -55,14 +51,6 @@ void EncountersPanel::applyLayout(const WindowLayout& layout) {
     print_->setGeometry(pixelRect(layout.cmdEPrint));
     save_->setGeometry(pixelRect(layout.cmdESave));
     clear_->setGeometry(pixelRect(layout.cmdEClear));
-}
-
-QWidget* EncountersPanel::firstInTabOrder() const {
-    return generate_;
-}
-
-QWidget* EncountersPanel::lastInTabOrder() const {
-    return view_;
 }
 
 }  // namespace olvar

@@ -24,8 +24,8 @@ class EncountersPanel : public QGroupBox {
     void applyButtonStates(const ButtonStates& states);
     void applyLayout(const WindowLayout& layout);
 
-    QWidget* firstInTabOrder() const;
-    QWidget* lastInTabOrder() const;
+    // The controls in the order Tab visits them.
+    const QList<QWidget*>& tabChain() const { return tabChain_; }
 
   signals:
     void generateRequested();
@@ -35,6 +35,7 @@ class EncountersPanel : public QGroupBox {
     void clearRequested();
 
   private:
+    QList<QWidget*> tabChain_;
     QPushButton* generate_ = nullptr;
     QPushButton* copy_ = nullptr;
     QPushButton* print_ = nullptr;

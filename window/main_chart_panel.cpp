@@ -58,9 +58,7 @@ MainChartPanel::MainChartPanel(QWidget* parent) : QGroupBox(tr("Main Chart"), pa
     new ChartDropTarget(browse_, dropped);
     new ChartDropTarget(chartName_, dropped);
 
-    setTabOrder(hours_, still_);
-    setTabOrder(still_, moving_);
-    setTabOrder(moving_, browse_);
+    tabChain_ = {hours_, still_, moving_, browse_};
 }
 
 bool MainChartPanel::isStill() const {
@@ -95,14 +93,6 @@ void MainChartPanel::applyLayout(const WindowLayout& layout) {
 
 QWidget* MainChartPanel::hoursBox() const {
     return hours_;
-}
-
-QWidget* MainChartPanel::firstInTabOrder() const {
-    return hours_;
-}
-
-QWidget* MainChartPanel::lastInTabOrder() const {
-    return browse_;
 }
 
 }  // namespace olvar

@@ -32,14 +32,15 @@ class MainChartPanel : public QGroupBox {
     void applyLayout(const WindowLayout& layout);
 
     QWidget* hoursBox() const;
-    QWidget* firstInTabOrder() const;
-    QWidget* lastInTabOrder() const;
+    // The controls in the order Tab visits them.
+    const QList<QWidget*>& tabChain() const { return tabChain_; }
 
   signals:
     void browseRequested();
     void chartFileDropped(const std::string& path);
 
   private:
+    QList<QWidget*> tabChain_;
     QLabel* chartName_ = nullptr;
     QPushButton* browse_ = nullptr;
     QRadioButton* still_ = nullptr;

@@ -19,6 +19,7 @@
 #include "window/help_windows.h"
 #include "window/main_chart_panel.h"
 #include "window/result_clipboard.h"
+#include "window/saved_state.h"
 #include "window/secondary_charts_panel.h"
 #include "window/window_menus.h"
 
@@ -112,6 +113,10 @@ void EncountersWindow::wireMenus() {
             [this] { resultView()->setZoomSteps(resultView()->zoomSteps() + 1); });
     connect(m.zoomOut, &QAction::triggered, this,
             [this] { resultView()->setZoomSteps(resultView()->zoomSteps() - 1); });
+    // The zoom is remembered as soon as it changes.
+    connect(resultView(), &ResultView::zoomChanged, this, [this](int steps) {
+        platform_.writeSetting(settings::kWindow, settings::kResultZoom, std::to_string(steps));
+    });
     new ChartDropTarget(resultView(), [this](const std::string& path) { loadDroppedChart(path); });
     resultView()->viewport()->setAcceptDrops(true);
     fillRecentRegions();
@@ -158,9 +163,9 @@ void EncountersWindow::wirePanels() {
 // The order a referee works in: the main chart and hours, Generate and the result buttons, the
 // secondary charts, then the dice bar.
 void EncountersWindow::setTabChain() {
-    setTabOrder(mainChart_->lastInTabOrder(), encounters_->firstInTabOrder());
-    setTabOrder(encounters_->lastInTabOrder(), secondary_->firstInTabOrder());
-    setTabOrder(secondary_->lastInTabOrder(), diceBarPanel_->firstInTabOrder());
+    const QList<QWidget*> chain = mainChart_->tabChain() + encounters_->tabChain() +
+                                  secondary_->tabChain() + diceBarPanel_->tabChain();
+    for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 
 bool EncountersWindow::isStill() const {

@@ -44,11 +44,7 @@ SecondaryChartsPanel::SecondaryChartsPanel(QWidget* parent)
     placeAsDesigned(this, "fraSecondary");
     setAccessibleName(title());
 
-    QWidget* previous = nullptr;
-    const auto chain = [&previous](QWidget* next) {
-        if (previous != nullptr) setTabOrder(previous, next);
-        previous = next;
-    };
+    const auto chain = [this](QWidget* next) { tabChain_.append(next); };
     for (std::size_t i = 0; i < kRows.size(); ++i) {
         const RowDesign& design = kRows[i];
         Row& row = rows_[i];
@@ -128,14 +124,6 @@ void SecondaryChartsPanel::applyLayout(const WindowLayout& layout) {
         rows_[i].name->setGeometry(pixelRect(*names[i]));
     }
     seasons_->setGeometry(pixelRect(layout.cmbSecWeather));
-}
-
-QWidget* SecondaryChartsPanel::firstInTabOrder() const {
-    return rows_.front().roll;
-}
-
-QWidget* SecondaryChartsPanel::lastInTabOrder() const {
-    return seasons_;
 }
 
 }  // namespace olvar

@@ -33,8 +33,8 @@ class SecondaryChartsPanel : public QGroupBox {
 
     void applyLayout(const WindowLayout& layout);
 
-    QWidget* firstInTabOrder() const;
-    QWidget* lastInTabOrder() const;
+    // The controls in the order Tab visits them.
+    const QList<QWidget*>& tabChain() const { return tabChain_; }
 
   signals:
     void rollRequested(std::int16_t slot);
@@ -43,6 +43,7 @@ class SecondaryChartsPanel : public QGroupBox {
     void chartFileDropped(std::int16_t slot, const std::string& path);
 
   private:
+    QList<QWidget*> tabChain_;
     struct Row {
         std::int16_t slot = 0;
         QPushButton* roll = nullptr;

@@ -6,11 +6,13 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSignalBlocker>
 
 #include "charts/chart_loader.h"
 #include "charts/chart_names.h"
 #include "common/twips.h"
 #include "dice/dice_bar.h"
+#include "view/result_view.h"
 #include "window/main_chart_panel.h"
 #include "window/main_window.h"
 #include "window/placement.h"
@@ -97,6 +99,13 @@ bool EncountersWindow::startup() {
         default:
             setWindowState(Qt::WindowNoState);
             break;
+    }
+
+    {
+        // Restoring the zoom does not write it back.
+        const QSignalBlocker quiet(resultView());
+        resultView()->setZoomSteps(
+            storedInteger(store, settings::kWindow, settings::kResultZoom, 0));
     }
 
     // The dice bar's custom dice.
