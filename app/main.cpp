@@ -2,15 +2,19 @@
 #include <random>
 
 #include <QApplication>
+#include <QStyle>
 
 #include "generators/mt_random_source.h"
 #include "platform/platform.h"
 #include "platform/qt_platform.h"
+#include "window/focus_ring_style.h"
 #include "window/main_window.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(olvar::kAppTitle));
+    // The desktop's style, with a focus ring that shows on every button.
+    QApplication::setStyle(new olvar::FocusRingStyle(QApplication::style()->name()));
 
     olvar::QtPlatform platform;
     // The random source lives as long as the process; its first state comes from the system's

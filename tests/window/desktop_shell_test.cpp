@@ -357,3 +357,93 @@ TEST_F(DesktopShell, WeatherChartsShowsAndLoadsEachSeason) {
 
 }  // namespace
 }  // namespace olvar::testing
+
+#include <QImage>
+#include <QStyleFactory>
+
+#include "window/focus_ring_style.h"
+
+namespace olvar::testing {
+namespace {
+
+// The pixels in which a focused button differs from the same button without the focus, the
+// default button as well.
+int focusPixels(bool isDefault) {
+    FocusRingStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
+    QWidget host;
+    host.setStyle(&style);
+    QPushButton other(QStringLiteral("Other"), &host);
+    QPushButton button(QStringLiteral("Print"), &host);
+    button.setStyle(&style);
+    other.setStyle(&style);
+    button.setDefault(isDefault);
+    button.setGeometry(10, 10, 80, 24);
+    other.setGeometry(100, 10, 80, 24);
+    host.show();
+    host.activateWindow();
+    if (!QTest::qWaitForWindowActive(&host)) return -1;
+    other.setFocus();
+    const QImage before = button.grab().toImage();
+    button.setFocus();
+    const QImage after = button.grab().toImage();
+    int differing = 0;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y)) ++differing;
+    return differing;
+}
+
+TEST(FocusRing, ShowsOnEveryButtonTheDefaultIncluded) {
+    // A ring of two pixels inside an 80 x 24 button changes a few hundred pixels.
+    EXPECT_GT(focusPixels(false), 200);
+    EXPECT_GT(focusPixels(true), 200);
+}
+
+}  // namespace
+}  // namespace olvar::testing
+
+#include <QPalette>
+
+namespace olvar::testing {
+namespace {
+
+QPalette darkPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::WindowText, QColor(0xe0, 0xe0, 0xe0));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::AlternateBase, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::Text, QColor(0xf0, 0xf0, 0xf0));
+    dark.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
+    dark.setColor(QPalette::ButtonText, QColor(0xe0, 0xe0, 0xe0));
+    dark.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+    return dark;
+}
+
+// In a dark theme the name and number boxes are dark with light text, like every other box.
+TEST_F(WindowTest, BoxesFollowADarkPalette) {
+    // The palette a dark desktop theme hands the window.
+    window->setPalette(darkPalette());
+    window->show();
+    window->showBody("Wolves");
+    for (const char* name : {"lblDBResult", "lblDBTotal", "lblMainChart", "lblSecSocial",
+                             "lblSecVeg", "lblSecWater", "lblSecTerrain"}) {
+        QLabel* box = label(name);
+        const QImage image = box->grab().toImage();
+        EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), QColor(0x1e, 0x1e, 0x1e))
+            << name;
+        EXPECT_TRUE(box->styleSheet().isEmpty()) << name;
+        bool lightText = false;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (image.pixelColor(x, y).lightness() > 180) lightText = true;
+        EXPECT_TRUE(lightText) << name;
+    }
+    const QImage view = window->resultView()->viewport()->grab().toImage();
+    EXPECT_LT(view.pixelColor(view.width() - 3, view.height() - 3).lightness(), 80);
+    if (const char* dump = std::getenv("OLVAR_DARK_SHOT"))
+        window->grab().save(QString::fromLocal8Bit(dump));
+}
+
+}  // namespace
+}  // namespace olvar::testing
