@@ -117,7 +117,9 @@ void EncountersWindow::wireMenus() {
     connect(resultView(), &ResultView::zoomChanged, this, [this](int steps) {
         platform_.writeSetting(settings::kWindow, settings::kResultZoom, std::to_string(steps));
     });
-    new ChartDropTarget(resultView(), [this](const std::string& path) { loadDroppedChart(path); });
+    // A chart file dropped on the result view goes to its slot; a folder loads as a region.
+    new ChartDropTarget(
+        resultView(), [this](const std::string& path) { loadDroppedChart(path); }, true);
     resultView()->viewport()->setAcceptDrops(true);
     fillRecentRegions();
 }

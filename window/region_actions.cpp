@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
@@ -103,6 +104,10 @@ void EncountersWindow::loadRegion(const std::string& chosen) {
 // A dropped chart goes to the slot its extension names; a .oem file may be a universal or a
 // weather chart, so the user says which.
 void EncountersWindow::loadDroppedChart(const std::string& path) {
+    if (QFileInfo(QString::fromStdString(path)).isDir()) {
+        loadRegion(path);
+        return;
+    }
     if (const std::int16_t slot = slotForExtension(path); slot != 0) {
         loadChartInto(slot, path);
         return;

@@ -334,6 +334,11 @@ TEST_F(DesktopShell, DroppedChartGoesToTheSlotItsExtensionNames) {
         dir.writeLines("Beasts.oem", {"OlvarWorks - Secondary Encounter", "10,Bear"}));
     EXPECT_EQ(platform.itemQuestions.size(), 1u);
     EXPECT_GT(window->charts().charts[7].count, 0);
+    // A folder loads as a region.
+    dir.writeLines("Moor.oen", {"OlvarWorks - Encounter", "10,5,Wolves"});
+    window->loadDroppedChart(dir.file(""));
+    EXPECT_GT(window->charts().charts[1].count, 0);
+    EXPECT_EQ(label("lblMainChart")->text(), QStringLiteral("Moor"));
 }
 
 TEST_F(DesktopShell, WeatherChartsShowsAndLoadsEachSeason) {
@@ -441,8 +446,6 @@ TEST_F(WindowTest, BoxesFollowADarkPalette) {
     }
     const QImage view = window->resultView()->viewport()->grab().toImage();
     EXPECT_LT(view.pixelColor(view.width() - 3, view.height() - 3).lightness(), 80);
-    if (const char* dump = std::getenv("OLVAR_DARK_SHOT"))
-        window->grab().save(QString::fromLocal8Bit(dump));
 }
 
 }  // namespace
