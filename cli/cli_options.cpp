@@ -335,7 +335,11 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
             if (format && action != "export") return fail("--format applies to log export only");
             for (const std::string& id : positional) {
                 const auto number = wholeNumber<std::int64_t>(id);
-                if (!number) return fail("log " + action + " takes entry ids, not '" + id + "'");
+                if (!number) {
+                    std::string message = "log " + action;
+                    message += " takes entry ids, not '" + id + "'";
+                    return fail(message);
+                }
                 options.logIds.push_back(*number);
             }
             break;

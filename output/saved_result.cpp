@@ -1,7 +1,9 @@
 #include "output/saved_result.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <string_view>
 
 #include "rtf/markdown_text.h"
 
@@ -46,7 +48,7 @@ std::string nameWithFilterExtension(std::string_view fileName, int filterIndex) 
     const std::size_t folderEnd = name.find_last_of("/\\");
     const std::size_t filePart = folderEnd == std::string::npos ? 0 : folderEnd + 1;
     if (filePart >= name.size() || name.find('.', filePart) != std::string::npos) return name;
-    constexpr std::string_view kExtensions[] = {".rtf", ".txt", ".md"};
+    constexpr std::array<std::string_view, 3> kExtensions{".rtf", ".txt", ".md"};
     if (filterIndex >= 1 && filterIndex <= 3)
         name += kExtensions[static_cast<std::size_t>(filterIndex - 1)];
     return name;

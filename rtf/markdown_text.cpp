@@ -13,8 +13,7 @@ namespace {
 std::string escaped(std::string_view text, bool atLineStart) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
+    for (const char c : text) {
         switch (c) {
             case '\\':
             case '`':

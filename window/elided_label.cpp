@@ -13,8 +13,9 @@ QString ElidedLabel::shownText() const {
 }
 
 void ElidedLabel::paintEvent(QPaintEvent* event) {
-    // The frame and background as any label, then the cut text inside.
-    QFrame::paintEvent(event);
+    // The frame and background as any label, then the cut text inside; QLabel's own paint
+    // would draw the whole text.
+    QFrame::paintEvent(event);  // NOLINT(bugprone-parent-virtual-call)
     QPainter painter(this);
     const int pad = std::max(0, indent());
     const QRect area = contentsRect().adjusted(pad, 0, -pad, 0);

@@ -89,7 +89,7 @@ QMenuBar* EncountersWindow::menuBar() const {
 void EncountersWindow::wireMenus() {
     WindowMenus& m = *menus_;
     const auto clickOn = [this](QAction* action, const char* button) {
-        QPushButton* target = findChild<QPushButton*>(QString::fromLatin1(button));
+        auto* target = findChild<QPushButton*>(QString::fromLatin1(button));
         connect(action, &QAction::triggered, target, &QPushButton::click);
     };
     clickOn(m.save, "cmdESave");

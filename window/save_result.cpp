@@ -27,7 +27,7 @@ std::string saveResultAs(GuiPlatform& platform, const std::string& rtf,
     const FileDialogRequest request{kSaveResultTitle, suggestedName, kSaveResultFilter, 1};
     const SaveTarget target = platform.chooseSaveTarget(request);
     if (target.path.empty()) return {};
-    const std::string fileName = nameWithFilterExtension(target.path, target.filterIndex);
+    std::string fileName = nameWithFilterExtension(target.path, target.filterIndex);
 
     const std::string failedStage =
         writeWholeFile(fileName, savedResultText(fileName, rtf, plainText));

@@ -113,10 +113,11 @@ void SecondaryChartsPanel::selectSeasonNamed(const QString& name) {
 
 void SecondaryChartsPanel::applyLayout(const WindowLayout& layout) {
     setGeometry(pixelRect(layout.fraSecondary));
-    const TwipsRect* browse[] = {&layout.cmdSecSocialBrowse, &layout.cmdSecVegBrowse,
-                                 &layout.cmdSecWaterBrowse, &layout.cmdSecTerrainBrowse};
-    const TwipsRect* names[] = {&layout.lblSecSocial, &layout.lblSecVeg, &layout.lblSecWater,
-                                &layout.lblSecTerrain};
+    const std::array<const TwipsRect*, 4> browse{&layout.cmdSecSocialBrowse,
+                                                 &layout.cmdSecVegBrowse, &layout.cmdSecWaterBrowse,
+                                                 &layout.cmdSecTerrainBrowse};
+    const std::array<const TwipsRect*, 4> names{&layout.lblSecSocial, &layout.lblSecVeg,
+                                                &layout.lblSecWater, &layout.lblSecTerrain};
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         rows_[i].browse->setGeometry(pixelRect(*browse[i]));
         rows_[i].name->setGeometry(pixelRect(*names[i]));
