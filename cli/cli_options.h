@@ -19,8 +19,9 @@ enum class LogAction { List, Show, Export };
 // What `check --as` asks for; Auto tells the kind from the file's extension and header.
 enum class CheckKind { Auto, Main, Secondary, Weather };
 
-// Everything the command line says, checked for form but not yet for files.
-struct CliOptions {
+// Everything the command line says, checked for form but not yet for files. The fields stand
+// grouped by what they choose, not packed: there is one of these a run.
+struct CliOptions {  // NOLINT(clang-analyzer-optin.performance.Padding)
     Command command = Command::None;
     bool help = false;  // --help: the general help, or the command's when a command is named
 
