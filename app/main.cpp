@@ -2,22 +2,27 @@
 #include <memory>
 #include <random>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QStandardPaths>
 
 #include "generators/pcg_random_source.h"
 #include "log/session_log.h"
 #include "platform/platform.h"
 #include "platform/qt_platform.h"
-#include "window/frm_encounters.h"
+#include "window/focus_ring_style.h"
 #include "window/group_frame_style.h"
+#include "window/main_window.h"
 #include "window/session_log_action.h"
 #include "window/session_log_window.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setStyle(new olvar::GroupFrameStyle);  // the application owns it
+    // The desktop's style with the drawn group frame and a focus ring that shows on every
+    // button; the application owns it.
+    QApplication::setStyle(new olvar::FocusRingStyle(new olvar::GroupFrameStyle));
     QApplication::setApplicationName(QString::fromLatin1(olvar::kAppTitle));
 
     olvar::QtPlatform platform;
@@ -28,7 +33,7 @@ int main(int argc, char** argv) {
     auto random = std::make_unique<olvar::PcgRandomSource>(
         [&platform] { return platform.clockTicks(); }, start);
 
-    olvar::frmEncounters window(platform, std::move(random));
+    olvar::EncountersWindow window(platform, std::move(random));
     platform.setParentWidget(&window);
     // The user may quit instead of locating a chart the program cannot run without; the window
     // then closes unseen and nothing is saved.
@@ -42,13 +47,16 @@ int main(int argc, char** argv) {
         olvar::log::SessionLog::open((logFolder + QStringLiteral("/log.sqlite")).toStdString());
     window.setSessionLog(opened.log.get());
     olvar::SessionLogWindow logWindow(opened.log.get(), platform, &window);
-    QObject::connect(&window, &olvar::frmEncounters::sessionLogChanged, &logWindow, [&logWindow] {
-        if (logWindow.isVisible()) logWindow.refresh();
-    });
+    QObject::connect(&window, &olvar::EncountersWindow::sessionLogChanged, &logWindow,
+                     [&logWindow] {
+                         if (logWindow.isVisible()) logWindow.refresh();
+                     });
     QObject::connect(
         &logWindow, &olvar::SessionLogWindow::showInResultView, &window,
         [&window](const QString& rtf) { window.showLoggedDocument(rtf.toStdString()); });
-    window.addAction(olvar::createSessionLogAction(&window, logWindow));
+    // In the Tools menu between Journey and Chart Odds.
+    window.toolsMenu()->insertAction(window.findChild<QAction*>(QStringLiteral("actChartOdds")),
+                                     olvar::createSessionLogAction(&window, logWindow));
 
     window.show();  // minimized or maximized as restored
     if (!opened.notice.empty()) platform.showMessage(opened.notice);

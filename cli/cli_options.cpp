@@ -337,10 +337,9 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
             for (const std::string& id : positional) {
                 const auto number = wholeNumber<std::int64_t>(id);
                 if (!number) {
-                    std::string why = "log ";
-                    why += action;
-                    why += " takes entry ids, not '" + id + "'";
-                    return fail(why);
+                    std::string message = "log " + action;
+                    message += " takes entry ids, not '" + id + "'";
+                    return fail(message);
                 }
                 options.logIds.push_back(*number);
             }

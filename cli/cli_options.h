@@ -19,7 +19,8 @@ enum class LogAction { List, Show, Export };
 // What `check --as` asks for; Auto tells the kind from the file's extension and header.
 enum class CheckKind { Auto, Main, Secondary, Weather };
 
-// Everything the command line says, checked for form but not yet for files.
+// Everything the command line says, checked for form but not yet for files. The fields stand
+// grouped by what they choose, not packed: there is one of these a run.
 struct CliOptions {
     Command command = Command::None;
     bool help = false;  // --help: the general help, or the command's when a command is named

@@ -1,12 +1,28 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
 class QPrinter;
 
 namespace olvar {
+
+// The name chosen in a save dialog and the filter selected there (counted from 1).
+struct SaveTarget {
+    std::string path;
+    int filterIndex = 1;
+};
+
+// What Copy puts on the clipboard, each under its own MIME type; an empty text is left out.
+struct ClipboardContents {
+    std::string plainText;
+    std::string rtf;
+    std::string html;
+    std::string markdown;  // as text/markdown
+};
 
 // The platform as the window sees it: everything the core asks for, and the print dialog.
 class GuiPlatform : public Platform {
@@ -16,6 +32,17 @@ class GuiPlatform : public Platform {
     virtual std::unique_ptr<QPrinter> choosePrinter(bool offerSelection) = 0;
     // A question titled "Olvar Encounters" with Yes and No, No being the default. True for Yes.
     virtual bool confirm(const std::string& text) = 0;
+
+    // The save dialog, giving the selected filter with the name; the empty path when cancelled.
+    virtual SaveTarget chooseSaveTarget(const FileDialogRequest& request) {
+        return {chooseSaveFile(request), request.filterIndex};
+    }
+
+    // A choice among items in a small dialog titled "Olvar Encounters": the index chosen, or -1
+    // when the user cancels.
+    virtual int chooseItem(const std::string& text, const std::vector<std::string>& items) = 0;
+
+    virtual void setClipboardContents(const ClipboardContents& contents) = 0;
 };
 
 }  // namespace olvar

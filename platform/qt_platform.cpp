@@ -1,5 +1,7 @@
 #include "platform/qt_platform.h"
 
+#include "platform/print_dialog_options.h"
+
 #include <chrono>
 
 #include <QApplication>
@@ -109,6 +111,36 @@ std::string QtPlatform::chooseSaveFile(const FileDialogRequest& request) {
     return files.isEmpty() ? std::string() : files.front().toStdString();
 }
 
+SaveTarget QtPlatform::chooseSaveTarget(const FileDialogRequest& request) {
+    QFileDialog dialog(parent_);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    prepareFileDialog(dialog, request);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty()) return {};
+    const auto filter = dialog.nameFilters().indexOf(dialog.selectedNameFilter());
+    return {files.front().toStdString(), filter < 0 ? request.filterIndex : int(filter) + 1};
+}
+
+int QtPlatform::chooseItem(const std::string& text, const std::vector<std::string>& items) {
+    QStringList entries;
+    for (const std::string& item : items) entries << qs(item);
+    bool accepted = false;
+    const QString chosen =
+        QInputDialog::getItem(parent_, appTitle(), qs(text), entries, 0, false, &accepted);
+    return accepted ? static_cast<int>(entries.indexOf(chosen)) : -1;
+}
+
+void QtPlatform::setClipboardContents(const ClipboardContents& contents) {
+    QMimeData* data = documentMimeData(contents.plainText, contents.rtf);
+    if (!contents.html.empty()) data->setHtml(qs(contents.html));
+    if (!contents.markdown.empty())
+        data->setData(QStringLiteral("text/markdown"),
+                      QByteArray::fromStdString(contents.markdown));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
 std::string QtPlatform::prompt(const std::string& text, const std::string& defaultText) {
     bool accepted = false;
     const QString answer = QInputDialog::getText(parent_, appTitle(), qs(text), QLineEdit::Normal,
@@ -149,6 +181,7 @@ void QtPlatform::setClipboardDocument(const std::string& plainText, const std::s
 QMimeData* documentMimeData(const std::string& plainText, const std::string& rtf) {
     auto* data = new QMimeData;
     data->setText(qs(plainText));
+    if (rtf.empty()) return data;
     const QByteArray bytes = QByteArray::fromStdString(rtf);
     data->setData(QStringLiteral("text/rtf"), bytes);
     data->setData(QStringLiteral("text/richtext"), bytes);
@@ -183,9 +216,7 @@ std::unique_ptr<QPrinter> QtPlatform::choosePrinter(bool offerSelection) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrintDialog dialog(printer.get(), parent_);
     dialog.setWindowTitle(appTitle());
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, offerSelection);
+    restrictPrintDialog(dialog, offerSelection);
     if (dialog.exec() != QDialog::Accepted) return nullptr;
     return printer;
 }

@@ -41,6 +41,9 @@ class QtPlatform : public GuiPlatform {
                       const std::string& value) override;
     std::unique_ptr<QPrinter> choosePrinter(bool offerSelection) override;
     bool confirm(const std::string& text) override;
+    SaveTarget chooseSaveTarget(const FileDialogRequest& request) override;
+    int chooseItem(const std::string& text, const std::vector<std::string>& items) override;
+    void setClipboardContents(const ClipboardContents& contents) override;
 
   private:
     QSettings& settings();

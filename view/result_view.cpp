@@ -1,17 +1,16 @@
 #include "view/result_view.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QPrinter>
+#include <algorithm>
+
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextFrame>
-#include <QTextFrameFormat>
-#include <memory>
+#include <QWheelEvent>
 
 #include "common/twips.h"
 #include "rtf/plain_text.h"
 #include "view/document_builder.h"
-#include "view/font_fallback.h"
+#include "view/print_document.h"
 
 namespace olvar {
 
@@ -19,15 +18,32 @@ ResultView::ResultView(QWidget* parent) : QTextEdit(parent) {
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setUndoRedoEnabled(false);
-    QFont font(defaultFamilyFor(QFont::SansSerif));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(12);  // the format's default size, 24 half-points
-    document()->setDefaultFont(font);
+    document()->setDefaultFont(resultDocumentFont());
 }
 
 void ResultView::setRtf(const std::string& rtf) {
     rtf_ = rtf;
+    showDocument();
+}
+
+void ResultView::showDocument() {
     setDocumentFromRtf(*document(), rtf_);
+    if (zoomSteps_ != 0) {
+        // Every run carries its own size; each is scaled.
+        const double factor = 1.0 + zoomSteps_ / 10.0;
+        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                QTextCursor run(document());
+                run.setPosition(fragment.position());
+                run.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+                QTextCharFormat format;
+                const double points = fragment.charFormat().fontPointSize();
+                format.setFontPointSize((points > 0 ? points : 12.0) * factor);
+                run.mergeCharFormat(format);
+            }
+        }
+    }
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::Start);
     setTextCursor(cursor);  // nothing selected
@@ -45,6 +61,24 @@ int ResultView::selectionLength() const {
 void ResultView::setRightMarginTwips(int twips) {
     rightMarginTwips_ = twips;
     applyWrapWidth();
+}
+
+void ResultView::setZoomSteps(int steps) {
+    steps = std::clamp(steps, kMinZoomSteps, kMaxZoomSteps);
+    if (steps == zoomSteps_) return;
+    zoomSteps_ = steps;
+    showDocument();
+    emit zoomChanged(zoomSteps_);
+}
+
+void ResultView::wheelEvent(QWheelEvent* event) {
+    if (event->modifiers().testFlag(Qt::ControlModifier)) {
+        const int notches = event->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
+        if (notches != 0) setZoomSteps(zoomSteps_ + notches);
+        event->accept();
+        return;
+    }
+    QTextEdit::wheelEvent(event);
 }
 
 void ResultView::resizeEvent(QResizeEvent* event) {
@@ -65,17 +99,7 @@ void ResultView::applyWrapWidth() {
 }
 
 void ResultView::printTo(QPrinter& printer) {
-    // A copy is laid out afresh on the printer's page with a 2 cm margin. Giving it a page size
-    // of its own makes Qt print it as it stands, without the page numbers it adds to a document
-    // it paginates itself.
-    const std::unique_ptr<QTextDocument> copy(document()->clone());
-    copy->documentLayout()->setPaintDevice(&printer);
-    constexpr int kMarginPixels = 76;  // 2 cm at 96 dpi; the layout scales it to the printer
-    QTextFrameFormat frame = copy->rootFrame()->frameFormat();
-    frame.setMargin(kMarginPixels);
-    copy->rootFrame()->setFrameFormat(frame);
-    copy->setPageSize(QSizeF(printer.width(), printer.height()));
-    copy->print(&printer);
+    printRtfDocument(printer, rtf_);
 }
 
 }  // namespace olvar

@@ -34,11 +34,24 @@ class ResultView : public QTextEdit {
     // Prints the whole document, wrapped to the printer's page, whatever is selected.
     void printTo(QPrinter& printer);
 
+    // The zoom of the document on screen, in steps of a tenth of its size from the normal size
+    // (0); Ctrl+wheel takes one step a notch. Printing, copying and saving are not affected.
+    int zoomSteps() const { return zoomSteps_; }
+    void setZoomSteps(int steps);
+    static constexpr int kMinZoomSteps = -5;
+    static constexpr int kMaxZoomSteps = 20;
+
+  signals:
+    void zoomChanged(int steps);
+
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
   private:
     void applyWrapWidth();
+    void showDocument();
+    int zoomSteps_ = 0;
 
     std::string rtf_;
     int rightMarginTwips_ = 0;

@@ -11,17 +11,17 @@
 
 namespace olvar {
 
-std::optional<std::string> droppedFilePath(const QMimeData* data) {
+std::optional<std::string> droppedFilePath(const QMimeData* data, bool acceptFolders) {
     if (data == nullptr || !data->hasUrls()) return std::nullopt;
     const QList<QUrl> urls = data->urls();
     if (urls.size() != 1 || !urls.front().isLocalFile()) return std::nullopt;
     const QString path = urls.front().toLocalFile();
-    if (path.isEmpty() || QFileInfo(path).isDir()) return std::nullopt;
+    if (path.isEmpty() || (!acceptFolders && QFileInfo(path).isDir())) return std::nullopt;
     return path.toStdString();
 }
 
-ChartDropTarget::ChartDropTarget(QWidget* target, Load load)
-    : QObject(target), load_(std::move(load)) {
+ChartDropTarget::ChartDropTarget(QWidget* target, Load load, bool acceptFolders)
+    : QObject(target), load_(std::move(load)), acceptFolders_(acceptFolders) {
     target->setAcceptDrops(true);
     target->installEventFilter(this);
 }
@@ -31,7 +31,7 @@ bool ChartDropTarget::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::DragEnter:
         case QEvent::DragMove: {
             auto* drag = static_cast<QDragMoveEvent*>(event);
-            if (droppedFilePath(drag->mimeData())) {
+            if (droppedFilePath(drag->mimeData(), acceptFolders_)) {
                 drag->setDropAction(Qt::CopyAction);
                 drag->accept();
             } else {
@@ -41,7 +41,8 @@ bool ChartDropTarget::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::Drop: {
             auto* drop = static_cast<QDropEvent*>(event);
-            const std::optional<std::string> path = droppedFilePath(drop->mimeData());
+            const std::optional<std::string> path =
+                droppedFilePath(drop->mimeData(), acceptFolders_);
             if (!path) {
                 drop->ignore();
                 return true;

@@ -5,11 +5,11 @@
 #include <QRadioButton>
 
 #include "window/chart_odds_window.h"
-#include "window/frm_encounters.h"
+#include "window/main_window.h"
 
 namespace olvar {
 
-ChartOddsWindow* openChartOdds(frmEncounters& window) {
+ChartOddsWindow* openChartOdds(EncountersWindow& window) {
     auto* odds = window.findChild<ChartOddsWindow*>(QStringLiteral("frmChartOdds"),
                                                     Qt::FindDirectChildrenOnly);
     if (!odds) {
@@ -17,11 +17,13 @@ ChartOddsWindow* openChartOdds(frmEncounters& window) {
             window.charts(), [&window] { return window.rollContext(); }, window.roller(), &window);
         const auto refresh = [odds] { odds->refresh(); };
         // After the window's own handlers, which were connected first.
-        for (QRadioButton* option : {window.optMainStillMoving1, window.optMainStillMoving2})
-            QObject::connect(option, &QRadioButton::toggled, odds, refresh);
-        for (QPushButton* roll : {window.cmdEGenerate, window.cmdSecSocial, window.cmdSecVeg,
-                                  window.cmdSecWater, window.cmdSecTerrain})
-            QObject::connect(roll, &QPushButton::clicked, odds, refresh);
+        for (const char* name : {"optMainStillMoving1", "optMainStillMoving2"})
+            QObject::connect(window.findChild<QRadioButton*>(QLatin1String(name)),
+                             &QRadioButton::toggled, odds, refresh);
+        for (const char* name :
+             {"cmdEGenerate", "cmdSecSocial", "cmdSecVeg", "cmdSecWater", "cmdSecTerrain"})
+            QObject::connect(window.findChild<QPushButton*>(QLatin1String(name)),
+                             &QPushButton::clicked, odds, refresh);
     }
     odds->refresh();
     odds->show();
@@ -30,7 +32,7 @@ ChartOddsWindow* openChartOdds(frmEncounters& window) {
     return odds;
 }
 
-QAction* createChartOddsAction(frmEncounters& window) {
+QAction* createChartOddsAction(EncountersWindow& window) {
     auto* action = new QAction(QStringLiteral("Chart Odds\u2026"), &window);
     action->setObjectName(QStringLiteral("actChartOdds"));
     action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));

@@ -5,14 +5,14 @@ class QAction;
 namespace olvar {
 
 class ChartOddsWindow;
-class frmEncounters;
+class EncountersWindow;
 
 // The "Chart Odds…" action (Ctrl+I), added to the window so that its shortcut works; a menu may
 // take it as well. It opens the window's Chart Odds window, made on first use, which follows the
 // still/moving option and is refreshed after every roll.
-QAction* createChartOddsAction(frmEncounters& window);
+QAction* createChartOddsAction(EncountersWindow& window);
 
 // Opens (or raises) the Chart Odds window of the main window and gives it.
-ChartOddsWindow* openChartOdds(frmEncounters& window);
+ChartOddsWindow* openChartOdds(EncountersWindow& window);
 
 }  // namespace olvar

@@ -1,8 +1,13 @@
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 
-#include "window/frm_encounters.h"
+#include "view/result_view.h"
+#include "window/dice_bar_panel.h"
+#include "window/encounters_panel.h"
+#include "window/main_window.h"
 
 namespace olvar {
 
@@ -10,12 +15,19 @@ namespace olvar {
 // another button: Enter presses that one, as on any desktop. Esc clicks the dice bar's C, the
 // cancel button. A disabled button ignores the click. The keys are taken before the focused
 // control sees them, so that the editable hours box does not swallow Enter.
-void frmEncounters::installDefaultKeys() {
+void EncountersWindow::installDefaultKeys() {
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 }
 
-bool frmEncounters::eventFilter(QObject* watched, QEvent* event) {
+bool EncountersWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The menus keep their own keys.
+    if (qobject_cast<QMenu*>(watched) != nullptr || qobject_cast<QMenuBar*>(watched) != nullptr)
+        return QWidget::eventFilter(watched, event);
+    // Ctrl+C in the result view is Edit > Copy: the selection, or the whole result.
+    if (event->type() == QEvent::ShortcutOverride && watched == resultView() &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy))
+        return true;
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
@@ -24,16 +36,16 @@ bool frmEncounters::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-bool frmEncounters::handleDefaultKey(QObject* watched, int key) {
+bool EncountersWindow::handleDefaultKey(QObject* watched, int key) {
     switch (key) {
         case Qt::Key_Return:
         case Qt::Key_Enter: {
             auto* button = qobject_cast<QPushButton*>(watched);
-            (button != nullptr ? button : cmdEGenerate)->click();
+            (button != nullptr ? button : encounters_->generateButton())->click();
             return true;
         }
         case Qt::Key_Escape:
-            cmdDBClear->click();
+            diceBarPanel_->clearButton()->click();
             return true;
         default:
             return false;

@@ -1,25 +1,13 @@
-#include <QPushButton>
-
 #include "generators/encounter_list.h"
 #include "log/log_entry.h"
 #include "output/encounter_body.h"
 #include "output/result_document.h"
 #include "output/single_rolls.h"
-#include "window/frm_encounters.h"
+#include "window/main_window.h"
 
 namespace olvar {
 
-void frmEncounters::connectEncounterActions() {
-    connect(cmdEGenerate, &QPushButton::clicked, this, &frmEncounters::generateEncounters);
-    connect(cmdSecSocial, &QPushButton::clicked, this, [this] { rollSecondary(kSocialSlot); });
-    connect(cmdSecVeg, &QPushButton::clicked, this, [this] { rollSecondary(kVegetationSlot); });
-    connect(cmdSecWater, &QPushButton::clicked, this, [this] { rollSecondary(kWaterSlot); });
-    connect(cmdSecTerrain, &QPushButton::clicked, this, [this] { rollSecondary(kTerrainSlot); });
-    connect(cmdSecWeather, &QPushButton::clicked, this, &frmEncounters::rollWeather);
-    connect(cmdEClear, &QPushButton::clicked, this, &frmEncounters::clearResult);
-}
-
-void frmEncounters::generateEncounters() {
+void EncountersWindow::generateEncounters() {
     const EncounterList list = GenerateEncounters(roller_, *random_, rollContext());
     if (list.tooMany) platform_.showMessage(kTooManyEncounters);
     const std::string body = formatEncounterBody(list.entries);
@@ -27,7 +15,7 @@ void frmEncounters::generateEncounters() {
     recordResult(log::kKindGenerate, body);
 }
 
-void frmEncounters::rollSecondary(ChartSlot slot) {
+void EncountersWindow::rollSecondary(ChartSlot slot) {
     const std::string body = singleRollBody(roller_, slot, rollContext());
     showBody(body);
     const char* kind = slot == kSocialSlot       ? log::kKindSocial
@@ -37,13 +25,13 @@ void frmEncounters::rollSecondary(ChartSlot slot) {
     recordResult(kind, body);
 }
 
-void frmEncounters::rollWeather() {
+void EncountersWindow::rollWeather() {
     const std::string body = weatherRollBody(roller_, currentSeason());
     showBody(body);
     recordResult(log::kKindWeather, body);
 }
 
-void frmEncounters::clearResult() {
+void EncountersWindow::clearResult() {
     showBody(kNoEncountersGenerated);
 }
 

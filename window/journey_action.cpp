@@ -3,40 +3,18 @@
 #include <QAction>
 #include <QKeySequence>
 
+#include "charts/chart_names.h"
 #include "journeys/journey_document.h"
 #include "journeys/journey_roll.h"
-#include "output/result_document.h"
-#include "view/result_view.h"
-#include "window/frm_encounters.h"
+#include "log/log_entry.h"
 #include "window/journey_dialog.h"
+#include "window/main_window.h"
 
 namespace olvar {
 
 namespace {
 
-// The last journey shown, kept with the action: its document tells whether the view still shows
-// it.
-class JourneyRecord : public QObject {
-  public:
-    explicit JourneyRecord(QObject* parent) : QObject(parent) {
-        setObjectName(QStringLiteral("journeyRecord"));
-    }
-    std::string document;
-    std::string parameters;
-};
-
-// The record is found by its name: it is a plain QObject, without a meta-object of its own.
-JourneyRecord* findRecord(const frmEncounters& window) {
-    return static_cast<JourneyRecord*>(
-        window.findChild<QObject*>(QStringLiteral("journeyRecord"), Qt::FindDirectChildrenOnly));
-}
-
-JourneyRecord& recordOf(frmEncounters& window) {
-    if (JourneyRecord* found = findRecord(window)) return *found;
-    return *new JourneyRecord(&window);
-}
-
-void openJourneyDialog(frmEncounters& window) {
+void openJourneyDialog(EncountersWindow& window) {
     JourneyDialog dialog(window.charts(), window.platform(), window.currentSeason(), &window);
     if (dialog.exec() != QDialog::Accepted) return;
     dialog.saveSettings();
@@ -45,7 +23,7 @@ void openJourneyDialog(frmEncounters& window) {
 
 }  // namespace
 
-QAction* createJourneyAction(frmEncounters& window) {
+QAction* createJourneyAction(EncountersWindow& window) {
     auto* action = new QAction(QObject::tr("&Journey\u2026"), &window);
     action->setObjectName(QStringLiteral("actJourney"));
     action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
@@ -56,18 +34,19 @@ QAction* createJourneyAction(frmEncounters& window) {
     return action;
 }
 
-void showJourney(frmEncounters& window, const Journey& journey) {
+// The journey's season is the report's weather; its plan, in the journey line, takes the place of
+// one movement and one hours text.
+void showJourney(EncountersWindow& window, const Journey& journey) {
     const std::string body = journeyBody(rollJourney(window.charts(), journey));
-    JourneyRecord& record = recordOf(window);
-    record.document = resultDocument(body);
-    record.parameters = journeyParametersText(journey);
-    window.showBody(body);
+    ReportParameters parameters = window.currentParameters();
+    parameters.season = seasonName(journey.season);
+    parameters.journey = journeyParametersText(journey);
+    window.showBody(body, parameters);
+    window.recordResult(log::kKindJourney, body);
 }
 
-std::string shownJourneyParameters(const frmEncounters& window) {
-    const JourneyRecord* record = findRecord(window);
-    if (!record || window.rtbEncounters->rtf() != record->document) return {};
-    return record->parameters;
+std::string shownJourneyParameters(const EncountersWindow& window) {
+    return window.shownResult().parameters.journey;
 }
 
 }  // namespace olvar

@@ -1,5 +1,7 @@
 #include "window/journey_dialog.h"
 
+#include <array>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -41,8 +43,8 @@ QString qs(const std::string& text) {
 }
 
 // The charts Generate rolls on, in the order the message names them.
-constexpr ChartSlot kNeededSlots[] = {kMainSlot, kSocialSlot, kVegetationSlot, kWaterSlot,
-                                      kTerrainSlot};
+constexpr std::array<ChartSlot, 5> kNeededSlots{kMainSlot, kSocialSlot, kVegetationSlot, kWaterSlot,
+                                                kTerrainSlot};
 
 std::string missingCharts(const ChartStore& store) {
     std::string missing;
@@ -203,6 +205,7 @@ Segment JourneyDialog::segmentAt(int row) const {
 
 std::vector<Segment> JourneyDialog::plan() const {
     std::vector<Segment> segments;
+    segments.reserve(static_cast<std::size_t>(tblJourneyPlan->rowCount()));
     for (int row = 0; row < tblJourneyPlan->rowCount(); ++row) segments.push_back(segmentAt(row));
     return segments;
 }

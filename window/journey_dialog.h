@@ -51,7 +51,7 @@ class JourneyDialog : public QDialog {
 
     // The plan as the table shows it.
     std::vector<Segment> plan() const;
-    void setPlan(const std::vector<Segment>& plan);
+    void setPlan(const std::vector<Segment>& segments);
 
     // Remembers the values (all but the season, which follows the window) in the settings.
     void saveSettings() const;

@@ -1,48 +1,51 @@
-#include <QComboBox>
-#include <QLabel>
-#include <QPushButton>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
 
-#include "output/print_report.h"
+#include "output/saved_result.h"
+#include "rtf/markdown_text.h"
 #include "view/result_view.h"
-#include "window/frm_encounters.h"
-#include "window/journey_action.h"
+#include "window/main_window.h"
 #include "window/print_result.h"
+#include "window/result_clipboard.h"
 #include "window/save_result.h"
+#include "window/saved_state.h"
 
 namespace olvar {
 
-void frmEncounters::connectOutputActions() {
-    connect(cmdECopy, &QPushButton::clicked, this, &frmEncounters::copyResult);
-    connect(cmdESave, &QPushButton::clicked, this, &frmEncounters::saveResult);
-    connect(cmdEPrint, &QPushButton::clicked, this, &frmEncounters::printResult);
+// Plain-text receivers get the visible text, word processors the formatted document, web
+// editors and note programs its HTML. A selection in the view is copied alone.
+void EncountersWindow::copyResult() {
+    platform_.setClipboardContents(resultClipboard(*resultView()));
 }
 
-// Plain-text receivers get the visible text, word processors the formatted document.
-void frmEncounters::copyResult() {
-    platform_.setClipboardDocument(rtbEncounters->plainText(), rtbEncounters->rtf());
+void EncountersWindow::copyResultAsMarkdown() {
+    const std::string markdown = rtfToMarkdown(resultView()->rtf());
+    platform_.setClipboardContents({markdown, {}, {}, markdown});
 }
 
-void frmEncounters::saveResult() {
-    saveResultAs(platform_, rtbEncounters->rtf(), rtbEncounters->plainText());
+// The dialog suggests the main chart's name and today's date, in the folder last saved to.
+void EncountersWindow::saveResult() {
+    const std::string folder = platform_.readSetting(settings::kFiles, settings::kSaveFolder, "");
+    std::string suggested = suggestedSaveName(
+        chartNames_[kMainSlot] == "(none)" ? std::string() : chartNames_[kMainSlot],
+        QDate::currentDate().toString(Qt::ISODate).toStdString());
+    if (!folder.empty())
+        suggested = QDir(QString::fromStdString(folder))
+                        .filePath(QString::fromStdString(suggested))
+                        .toStdString();
+    const std::string saved =
+        saveResultAs(platform_, resultView()->rtf(), resultView()->plainText(), suggested);
+    if (!saved.empty())
+        platform_.writeSetting(
+            settings::kFiles, settings::kSaveFolder,
+            QFileInfo(QString::fromStdString(saved)).absolutePath().toStdString());
 }
 
-void frmEncounters::printResult() {
-    ReportParameters parameters = reportParameters();
-    parameters.journey = shownJourneyParameters(*this);
-    printResultReport(platform_, *rtbEncounters, parameters);
-}
-
-ReportParameters frmEncounters::reportParameters() const {
-    ReportParameters parameters;
-    parameters.mainChart = lblMainChart->text().toStdString();
-    parameters.social = lblSecSocial->text().toStdString();
-    parameters.vegetation = lblSecVeg->text().toStdString();
-    parameters.water = lblSecWater->text().toStdString();
-    parameters.terrain = lblSecTerrain->text().toStdString();
-    parameters.still = isStill();
-    parameters.hours = hoursText();
-    parameters.season = cmbSecWeather->currentText().toStdString();
-    return parameters;
+// The report names the state that produced the result on show.
+void EncountersWindow::printResult() {
+    printResultReport(platform_, shown_.rtf, shown_.parameters,
+                      resultView()->selectionLength() > 0);
 }
 
 }  // namespace olvar

@@ -4,7 +4,7 @@
 #include <QString>
 
 #include "output/saved_result.h"
-#include "platform/platform.h"
+#include "platform/gui_platform.h"
 
 namespace olvar {
 
@@ -22,14 +22,17 @@ std::string writeWholeFile(const std::string& path, std::string_view content) {
     return {};
 }
 
-void saveResultAs(Platform& platform, const std::string& rtf, const std::string& plainText) {
-    const FileDialogRequest request{kSaveResultTitle, "", kSaveResultFilter, 1};
-    const std::string fileName = platform.chooseSaveFile(request);
-    if (fileName.empty()) return;
+std::string saveResultAs(GuiPlatform& platform, const std::string& rtf,
+                         const std::string& plainText, const std::string& suggestedName) {
+    const FileDialogRequest request{kSaveResultTitle, suggestedName, kSaveResultFilter, 1};
+    const SaveTarget target = platform.chooseSaveTarget(request);
+    if (target.path.empty()) return {};
+    std::string fileName = nameWithFilterExtension(target.path, target.filterIndex);
 
     const std::string failedStage =
         writeWholeFile(fileName, savedResultText(fileName, rtf, plainText));
     if (!failedStage.empty()) platform.showMessage("Error" + failedStage + " " + fileName);
+    return fileName;
 }
 
 }  // namespace olvar

@@ -5,7 +5,7 @@
 
 namespace olvar {
 
-class Platform;
+class GuiPlatform;
 
 // The steps of writing a file, as the error message names them.
 inline constexpr const char* kStageOpening = " opening file";
@@ -17,9 +17,12 @@ inline constexpr const char* kStageClosing = " closing file";
 // it was. Gives the stage that failed, or the empty text when the file was written.
 std::string writeWholeFile(const std::string& path, std::string_view content);
 
-// The Save button: asks for a file name and writes the result there, as RTF when the name ends
-// in .rtf, else as plain text. A cancelled dialog does nothing; a failure is shown as "Error" +
-// stage + " " + the file name.
-void saveResultAs(Platform& platform, const std::string& rtf, const std::string& plainText);
+// The Save button: asks for a file name, offering the suggested one (which may carry the folder
+// to open in), and writes the result there: a name without extension gets the selected filter's;
+// the format follows the name (.rtf RTF, .md Markdown, else plain text). A cancelled dialog does
+// nothing; a failure is shown as "Error" + stage + " " + the file name. Gives the name written
+// to, or the empty text when nothing was.
+std::string saveResultAs(GuiPlatform& platform, const std::string& rtf,
+                         const std::string& plainText, const std::string& suggestedName);
 
 }  // namespace olvar

@@ -27,6 +27,12 @@ inline constexpr const char* kMainHours = "MainHours";
 inline constexpr const char* kStillMoving = "StillMoving";
 
 inline constexpr const char* kFiles = "Files";
+// The folder the last result was saved to, and the recent regions (main chart paths, newest
+// first, joined by "|").
+inline constexpr const char* kSaveFolder = "SaveFolder";
+inline constexpr const char* kRecentRegions = "RecentRegions";
+// The result view's zoom, in steps from the normal size.
+inline constexpr const char* kResultZoom = "ResultZoom";
 inline constexpr const char* kUniversalAnimals = "UniversalAnimals";
 inline constexpr const char* kUniversalMonsters = "UniversalMonsters";
 

@@ -1,23 +1,24 @@
 // The window's side of the session log: every result shown and every dice-bar roll is appended
 // as it appears, before control returns to the event loop that paints it.
-#include "charts/chart_names.h"
 #include "log/result_entry.h"
 #include "log/session_log.h"
 #include "view/result_view.h"
-#include "window/frm_encounters.h"
+#include "window/main_window.h"
 
 namespace olvar {
 
-void frmEncounters::setSessionLog(log::SessionLog* log) {
+void EncountersWindow::setSessionLog(log::SessionLog* log) {
     sessionLog_ = log;
 }
 
-void frmEncounters::showLoggedDocument(const std::string& rtf) {
-    rtbEncounters->setRtf(rtf);
+void EncountersWindow::showLoggedDocument(const std::string& rtf) {
+    resultView()->setRtf(rtf);
+    // Printing takes the document on show; the log hands back no chart names.
+    shown_ = {resultView()->rtf(), currentParameters()};
     EnableDisableButtons();
 }
 
-void frmEncounters::recordEntry(log::LogEntry entry) {
+void EncountersWindow::recordEntry(log::LogEntry entry) {
     if (sessionLog_ == nullptr) return;
     const log::AppendOutcome appended = sessionLog_->append(std::move(entry));
     if (appended.ok()) {
@@ -32,13 +33,14 @@ void frmEncounters::recordEntry(log::LogEntry entry) {
                           ". The result is shown but not kept.");
 }
 
-void frmEncounters::recordResult(const char* kind, std::string_view body) {
+void EncountersWindow::recordResult(const char* kind, std::string_view body) {
     if (sessionLog_ == nullptr) return;
-    recordEntry(log::resultEntry(kind, body, store_,
-                                 {isStill(), hoursText(), seasonName(currentSeason())}));
+    // The choices the result was shown with, which for a journey are the journey's.
+    const ReportParameters& shown = shown_.parameters;
+    recordEntry(log::resultEntry(kind, body, store_, {shown.still, shown.hours, shown.season}));
 }
 
-void frmEncounters::recordDiceRoll() {
+void EncountersWindow::recordDiceRoll() {
     if (sessionLog_ == nullptr) return;
     recordEntry(log::diceEntry(diceBar_.lastRoll().rolled, diceBar_.lastRoll().parts,
                                diceBar_.resultCaption(), diceBar_.totalCaption()));

@@ -163,14 +163,14 @@ void SessionLogWindow::refresh() {
         item->setText(1, qs(entry.kind));
         item->setText(2, qs(entry.firstLine));
         item->setData(0, kIdRole, QVariant::fromValue<qlonglong>(entry.id));
-        if (keep.count(entry.id) != 0) item->setSelected(true);
+        if (keep.contains(entry.id)) item->setSelected(true);
     }
     tvwLog->addTopLevelItems(sessions);
     for (QTreeWidgetItem* each : sessions) {
         each->setFirstColumnSpanned(true);
         each->setExpanded(true);
         for (int i = 0; i < each->childCount(); ++i)
-            if (keep.count(each->child(i)->data(0, kIdRole).toLongLong()) != 0)
+            if (keep.contains(each->child(i)->data(0, kIdRole).toLongLong()))
                 each->child(i)->setSelected(true);
     }
     if (total == 0)

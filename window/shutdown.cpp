@@ -2,19 +2,18 @@
 // loaded main and secondary charts go back to the settings store.
 
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QRadioButton>
 
 #include "common/numbers.h"
 #include "common/twips.h"
 #include "dice/dice_bar.h"
 #include "window/control_geometry.h"
-#include "window/frm_encounters.h"
+#include "window/main_window.h"
 #include "window/saved_state.h"
+#include "window/secondary_charts_panel.h"
 
 namespace olvar {
 
-void frmEncounters::saveSettings() {
+void EncountersWindow::saveSettings() {
     Platform& store = platform_;
     const auto twips = [](int pixels) { return numberText(pixelsToTwips(pixels)); };
 
@@ -25,8 +24,9 @@ void frmEncounters::saveSettings() {
     const bool minimized = state.testFlag(Qt::WindowMinimized);
     const bool maximized = state.testFlag(Qt::WindowMaximized);
     if (!minimized && !maximized) {
-        store.writeSetting(settings::kWindow, settings::kHeight,
-                           numberText(pixelsToTwips(height()) + kFrameExtraHeight));
+        store.writeSetting(
+            settings::kWindow, settings::kHeight,
+            numberText(pixelsToTwips(height() - menuBarHeight()) + kFrameExtraHeight));
         store.writeSetting(settings::kWindow, settings::kWidth,
                            numberText(pixelsToTwips(width()) + kFrameExtraWidth));
     }
@@ -40,7 +40,7 @@ void frmEncounters::saveSettings() {
                        numberText(diceBar().lastDieCount()));
 
     store.writeSetting(settings::kStartup, settings::kSeason,
-                       cmbSecWeather->currentText().toStdString());
+                       secondary_->seasonName().toStdString());
     store.writeSetting(settings::kStartup, settings::kMainHours, hoursText());
     store.writeSetting(settings::kStartup, settings::kStillMoving, isStill() ? "still" : "moving");
 
@@ -53,7 +53,7 @@ void frmEncounters::saveSettings() {
 
 // Only a window that finished its startup saves: one whose startup ended in the user quitting
 // leaves the store as it found it.
-void frmEncounters::closeEvent(QCloseEvent* event) {
+void EncountersWindow::closeEvent(QCloseEvent* event) {
     if (startedUp_) saveSettings();
     QWidget::closeEvent(event);
 }

@@ -5,18 +5,20 @@
 #include <utility>
 #include <vector>
 
-#include <QComboBox>
 #include <QGuiApplication>
-#include <QRadioButton>
 #include <QScreen>
+#include <QSignalBlocker>
 
 #include "charts/chart_names.h"
 #include "common/twips.h"
 #include "dice/dice_bar.h"
+#include "view/result_view.h"
 #include "window/chart_location.h"
-#include "window/frm_encounters.h"
+#include "window/main_chart_panel.h"
+#include "window/main_window.h"
 #include "window/placement.h"
 #include "window/saved_state.h"
+#include "window/secondary_charts_panel.h"
 
 namespace olvar {
 
@@ -63,7 +65,7 @@ std::optional<std::string> locateUniversalChart(Platform& platform, const Univer
 
 }  // namespace
 
-bool frmEncounters::startup() {
+bool EncountersWindow::startup() {
     Platform& store = platform_;
 
     // Placement: centred at the startup size, then the remembered place and size, held on a
@@ -85,7 +87,7 @@ bool frmEncounters::startup() {
     place = placeOnScreens(place, screens, primary);
     move(twipsToPixels(place.left), twipsToPixels(place.top));
     resize(twipsToPixels(place.width - kFrameExtraWidth),
-           twipsToPixels(place.height - kFrameExtraHeight));
+           twipsToPixels(place.height - kFrameExtraHeight) + menuBarHeight());
 
     switch (
         storedInteger(store, settings::kWindow, settings::kWindowState, settings::kStateNormal)) {
@@ -100,6 +102,13 @@ bool frmEncounters::startup() {
             break;
     }
 
+    {
+        // Restoring the zoom does not write it back.
+        const QSignalBlocker quiet(resultView());
+        resultView()->setZoomSteps(
+            storedInteger(store, settings::kWindow, settings::kResultZoom, 0));
+    }
+
     // The dice bar's custom dice.
     diceBar().restoreDieSize(store.readSetting(settings::kStartup, settings::kLastDieSize, "5"));
     diceBar().restoreDieCount(store.readSetting(settings::kStartup, settings::kLastDieCount, "10"));
@@ -107,14 +116,11 @@ bool frmEncounters::startup() {
     // The season by its text; a text that names no season selects spring.
     const QString season = QString::fromStdString(
         store.readSetting(settings::kStartup, settings::kSeason, seasonName(kSpring)));
-    cmbSecWeather->setCurrentIndex(
-        std::max(0, cmbSecWeather->findText(season, Qt::MatchFixedString)));
+    secondary_->selectSeasonNamed(season);
 
-    if (store.readSetting(settings::kStartup, settings::kStillMoving, "moving") == "moving")
-        optMainStillMoving2->setChecked(true);
-    else
-        optMainStillMoving1->setChecked(true);
-    cmbMainHours->setEditText(QString::fromStdString(
+    mainChart_->setStill(store.readSetting(settings::kStartup, settings::kStillMoving, "moving") !=
+                         "moving");
+    mainChart_->setHoursText(QString::fromStdString(
         store.readSetting(settings::kStartup, settings::kMainHours, isStill() ? "2" : "4")));
 
     // The main and secondary charts: a chart that fails to load has shown its message and its
@@ -146,6 +152,8 @@ bool frmEncounters::startup() {
     }
 
     EnableDisableButtons();
+    shown_.parameters = currentParameters();
+    mainChart_->hoursBox()->setFocus();
     startedUp_ = true;
     return true;
 }

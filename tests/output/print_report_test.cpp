@@ -59,6 +59,21 @@ TEST(ReportDocument, UsesTheTablesOfTheResultDocument) {
     EXPECT_EQ(report.substr(0, tablesEnd), rtfHeader().substr(0, tablesEnd));
 }
 
+// The result closes the report as the view holds it, only at the larger type size: the same
+// text, every body-size run at 12 points, and the document closed as the view's is.
+TEST(ReportDocument, EndsWithTheViewsBodyAtTheLargerSize) {
+    const std::string body =
+        "\\b 0:12 \\plain\\f2\\fs17 Wolves\\par \\b 3:40 \\plain\\f2\\fs17 Bandits\\par ";
+    const std::string view = resultDocument(body);
+    const std::string report = reportDocument(nothingLoaded(), view);
+    const std::string printed = printedBody(view);
+    EXPECT_TRUE(report.ends_with(printed + rtfFooter()));
+    EXPECT_TRUE(rtfToPlainText(report).ends_with(rtfToPlainText(view)));
+    EXPECT_EQ(printed.find("\\fs17"), std::string::npos);
+    EXPECT_EQ(printed.size(), body.size());
+    EXPECT_EQ(rtfToPlainText(rtfHeader() + printed + rtfFooter()), rtfToPlainText(view));
+}
+
 TEST(ReportDocument, NamesTheChartsMovementHoursAndSeason) {
     ReportParameters parameters;
     parameters.mainChart = "Forest";

@@ -62,6 +62,37 @@ class FakeGuiPlatform : public GuiPlatform {
         fake.writeSetting(section, key, value);
     }
 
+    // The filter the save dialog reports for each answer, in order; the request's own filter when
+    // none is scripted.
+    std::deque<int> saveFilterAnswers;
+    SaveTarget chooseSaveTarget(const FileDialogRequest& request) override {
+        SaveTarget target{fake.chooseSaveFile(request), request.filterIndex};
+        if (!saveFilterAnswers.empty()) {
+            target.filterIndex = saveFilterAnswers.front();
+            saveFilterAnswers.pop_front();
+        }
+        return target;
+    }
+
+    // The choice dialog: answers in order, cancelled (-1) when none is left; the questions
+    // recorded.
+    std::deque<int> itemAnswers;
+    std::vector<std::string> itemQuestions;
+    int chooseItem(const std::string& text, const std::vector<std::string>& /*items*/) override {
+        itemQuestions.push_back(text);
+        if (itemAnswers.empty()) return -1;
+        const int answer = itemAnswers.front();
+        itemAnswers.pop_front();
+        return answer;
+    }
+
+    // The last contents Copy put on the clipboard.
+    ClipboardContents clipboard;
+    void setClipboardContents(const ClipboardContents& contents) override {
+        clipboard = contents;
+        fake.setClipboardDocument(contents.plainText, contents.rtf);
+    }
+
     std::unique_ptr<QPrinter> choosePrinter(bool offerSelection) override {
         printerRequests.push_back(offerSelection);
         if (printerAnswers.empty()) return nullptr;

@@ -84,13 +84,13 @@ TEST_F(ChartOddsTest, TheChanceColumnFollowsTheStillOption) {
     };
     EXPECT_NEAR(chance(0), 0.10, 1e-12);
     EXPECT_NEAR(chance(1), 0.70, 1e-12);
-    window->optMainStillMoving1->click();
+    option("optMainStillMoving1")->click();
     EXPECT_NEAR(chance(0), 0.50, 1e-12);
     EXPECT_NEAR(chance(1), 0.10, 1e-12);
     EXPECT_EQ(cell(odds, 1, ChartOddsWindow::kRangeColumn), QStringLiteral("51-60"));
     EXPECT_EQ(cell(odds, 0, ChartOddsWindow::kChanceColumn), QStringLiteral("50%"));
     EXPECT_TRUE(odds->lblOddsStretch->text().startsWith("<b>Still: an encounter on 50% of rolls"));
-    window->optMainStillMoving2->click();
+    option("optMainStillMoving2")->click();
     EXPECT_NEAR(chance(0), 0.10, 1e-12);
 }
 
@@ -108,8 +108,8 @@ TEST_F(ChartOddsTest, ShowsTheRowTheLastRollChose) {
     random->pushRoll(10);
     random->pushRoll(70);
     window->EnableDisableButtons();
-    ASSERT_TRUE(window->cmdSecVeg->isEnabled());
-    window->cmdSecVeg->click();
+    ASSERT_TRUE(button("cmdSecVeg")->isEnabled());
+    button("cmdSecVeg")->click();
     ASSERT_EQ(odds->tblOddsRows->selectionModel()->selectedRows().size(), 1);
     EXPECT_EQ(odds->tblOddsRows->selectionModel()->selectedRows().front().row(), 1);
 

@@ -79,15 +79,15 @@ class ChartSelection : public WindowTest {
     // The buttons that follow the charts and the result.
     ButtonStates shownStates() {
         ButtonStates states;
-        states.generate = window->cmdEGenerate->isEnabled();
-        states.social = window->cmdSecSocial->isEnabled();
-        states.veg = window->cmdSecVeg->isEnabled();
-        states.water = window->cmdSecWater->isEnabled();
-        states.terrain = window->cmdSecTerrain->isEnabled();
-        states.copy = window->cmdECopy->isEnabled();
-        states.save = window->cmdESave->isEnabled();
-        states.print = window->cmdEPrint->isEnabled();
-        states.clear = window->cmdEClear->isEnabled();
+        states.generate = button("cmdEGenerate")->isEnabled();
+        states.social = button("cmdSecSocial")->isEnabled();
+        states.veg = button("cmdSecVeg")->isEnabled();
+        states.water = button("cmdSecWater")->isEnabled();
+        states.terrain = button("cmdSecTerrain")->isEnabled();
+        states.copy = button("cmdECopy")->isEnabled();
+        states.save = button("cmdESave")->isEnabled();
+        states.print = button("cmdEPrint")->isEnabled();
+        states.clear = button("cmdEClear")->isEnabled();
         return states;
     }
     bool rollEnabled(const Selector& s) {
@@ -162,7 +162,7 @@ TEST_P(EachSelector, HeaderOnlyChartShowsItsNameButLeavesTheButtonsOff) {
     EXPECT_EQ(label(s), QStringLiteral("Empty Plain"));
     EXPECT_EQ(slot(s).count(), 0);
     EXPECT_EQ(rollEnabled(s), s.rollButton == nullptr);
-    EXPECT_FALSE(window->cmdEGenerate->isEnabled());
+    EXPECT_FALSE(button("cmdEGenerate")->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(FolderButtons, EachSelector, ::testing::ValuesIn(kSelectors),
@@ -172,10 +172,10 @@ INSTANTIATE_TEST_SUITE_P(FolderButtons, EachSelector, ::testing::ValuesIn(kSelec
 
 TEST_F(ChartSelection, ChoosingAllFiveChartsEnablesGenerate) {
     for (const Selector& s : kSelectors) {
-        EXPECT_FALSE(window->cmdEGenerate->isEnabled()) << s.button;
+        EXPECT_FALSE(button("cmdEGenerate")->isEnabled()) << s.button;
         choose(s, writeChart(s, std::string(s.label) + ".chart"));
     }
-    EXPECT_TRUE(window->cmdEGenerate->isEnabled());
+    EXPECT_TRUE(button("cmdEGenerate")->isEnabled());
     EXPECT_TRUE(platform.fake.messages.empty());
 }
 

@@ -26,8 +26,8 @@ class DiceBarWindow : public WindowTest {
         for (const std::string& answer : answers) platform.fake.promptAnswers.push_back(answer);
         click(button);
     }
-    std::string result() const { return window->lblDBResult->text().toStdString(); }
-    std::string total() const { return window->lblDBTotal->text().toStdString(); }
+    std::string result() { return label("lblDBResult")->text().toStdString(); }
+    std::string total() { return label("lblDBTotal")->text().toStdString(); }
 };
 
 TEST_F(DiceBarWindow, StartsAtZero) {
@@ -270,7 +270,7 @@ TEST_F(DiceBarWindow, TheLargestNumberOfDiceRollsEveryDie) {
 
 TEST_F(DiceBarWindow, EscClearsOnlyTheTotal) {
     clickWithAnswers("cmdDBPlus", {"7"});
-    QTest::keyClick(window->cmbMainHours, Qt::Key_Escape);
+    QTest::keyClick(combo("cmbMainHours"), Qt::Key_Escape);
     EXPECT_EQ(result(), "7");
     EXPECT_EQ(total(), "0");
 }
@@ -281,9 +281,9 @@ TEST_F(DiceBarWindow, PressingALabelCopiesItsNumber) {
     clickWithAnswers("cmdDBPlus", {"3"});
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         platform.fake.clipboardText.clear();
-        QTest::mousePress(window->lblDBTotal, button);
+        QTest::mousePress(label("lblDBTotal"), button);
         EXPECT_EQ(platform.fake.clipboardText, "13") << button;
-        QTest::mousePress(window->lblDBResult, button);
+        QTest::mousePress(label("lblDBResult"), button);
         EXPECT_EQ(platform.fake.clipboardText, "3") << button;
     }
     EXPECT_TRUE(platform.fake.clipboardRtf.empty());

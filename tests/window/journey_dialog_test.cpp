@@ -176,7 +176,7 @@ TEST_F(JourneyWindowTest, TheActionOpensTheDialogShowsTheJourneyAndRemembersIt) 
     expected.plan = kTravel;
     expected.season = window->currentSeason();
     expected.seed = 11;
-    EXPECT_EQ(window->rtbEncounters->rtf(), journeyDocument(window->charts(), expected));
+    EXPECT_EQ(view()->rtf(), journeyDocument(window->charts(), expected));
     EXPECT_EQ(platform.fake.settings.at("Journey/Days"), "3");
 }
 
@@ -200,8 +200,8 @@ TEST_F(JourneyWindowTest, TheWindowShowsTheCommandLinesDocumentByteForByte) {
     dialog.txtJourneySeed->setText(QStringLiteral("2024"));
     showJourney(*window, dialog.journey(0));
 
-    EXPECT_EQ(window->rtbEncounters->rtf() + "\n", out.str());
-    EXPECT_TRUE(window->cmdEPrint->isEnabled());
+    EXPECT_EQ(view()->rtf() + "\n", out.str());
+    EXPECT_TRUE(button("cmdEPrint")->isEnabled());
 }
 
 TEST_F(JourneyWindowTest, ThePrintedReportGivesTheJourneysParametersWhileItIsShown) {
@@ -216,11 +216,11 @@ TEST_F(JourneyWindowTest, ThePrintedReportGivesTheJourneysParametersWhileItIsSho
               "persistence: 0.5; daily rolls: none; seed: 5");
     ReportParameters report;
     report.journey = parameters;
-    EXPECT_NE(reportDocument(report, window->rtbEncounters->rtf())
+    EXPECT_NE(reportDocument(report, view()->rtf())
                   .find("\\ul Journey\\plain\\f2\\fs24 : 2 days from 06:00; plan: "),
               std::string::npos);
 
-    window->cmdEClear->click();
+    button("cmdEClear")->click();
     EXPECT_EQ(shownJourneyParameters(*window), "");
 }
 

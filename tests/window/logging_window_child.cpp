@@ -11,7 +11,7 @@
 #include "support/fake_gui_platform.h"
 #include "support/scripted_random.h"
 #include "view/result_view.h"
-#include "window/frm_encounters.h"
+#include "window/main_window.h"
 
 int main(int argc, char** argv) {
     using namespace olvar;
@@ -24,16 +24,16 @@ int main(int argc, char** argv) {
     testing::FakeGuiPlatform platform;
     auto random = std::make_unique<testing::ScriptedRandom>();
     for (int i = 0; i < 10; ++i) random->push(0.4f);
-    frmEncounters window(platform, std::move(random));
+    EncountersWindow window(platform, std::move(random));
     window.setSessionLog(opened.log.get());
     ChartRecord& terrain = window.charts().charts[kTerrainSlot];
     terrain.rows = {{100, 100, "Rocky hills under a grey sky"}};
     window.EnableDisableButtons();
     window.show();
 
-    window.cmdSecTerrain->click();
+    window.findChild<QPushButton*>(QStringLiteral("cmdSecTerrain"))->click();
     QApplication::processEvents();  // the result painted
-    std::printf("%s\n", window.rtbEncounters->plainText().c_str());
+    std::printf("%s\n", window.resultView()->plainText().c_str());
     std::fflush(stdout);
     return QApplication::exec();
 }

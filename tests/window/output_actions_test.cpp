@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include "common/twips.h"
 #include "view/result_view.h"
@@ -32,7 +33,7 @@ class OutputActions : public WindowTest {
         ASSERT_TRUE(dir.isValid());
         window->show();
         window->showBody(kBody);
-        ASSERT_TRUE(window->cmdECopy->isEnabled());
+        ASSERT_TRUE(button("cmdECopy")->isEnabled());
     }
     std::string file(const char* name) const {
         return dir.filePath(QString::fromLatin1(name)).toStdString();
@@ -42,16 +43,16 @@ class OutputActions : public WindowTest {
 };
 
 TEST_F(OutputActions, CopyPutsPlainTextAndRtfOnTheClipboard) {
-    window->cmdECopy->click();
+    button("cmdECopy")->click();
     EXPECT_EQ(platform.fake.clipboardText, "00:05 - Wolves (size 12)\n03:40 - Bandits (size 5)");
-    EXPECT_EQ(platform.fake.clipboardRtf, window->rtbEncounters->rtf());
+    EXPECT_EQ(platform.fake.clipboardRtf, view()->rtf());
     EXPECT_TRUE(platform.fake.messages.empty());
 }
 
 TEST_F(OutputActions, SaveWritesTheViewsDocument) {
     platform.fake.saveAnswers = {file("a.rtf"), file("a.txt")};
-    window->cmdESave->click();
-    window->cmdESave->click();
+    button("cmdESave")->click();
+    button("cmdESave")->click();
     EXPECT_TRUE(platform.fake.messages.empty());
     const auto read = [](const std::string& path) {
         std::ifstream in(path, std::ios::binary);
@@ -59,35 +60,42 @@ TEST_F(OutputActions, SaveWritesTheViewsDocument) {
         content << in.rdbuf();
         return content.str();
     };
-    EXPECT_EQ(read(file("a.rtf")), window->rtbEncounters->rtf() + "\r\n");
+    EXPECT_EQ(read(file("a.rtf")), view()->rtf() + "\r\n");
     EXPECT_EQ(read(file("a.txt")), "00:05 - Wolves (size 12)\r\n03:40 - Bandits (size 5)\r\n");
 }
 
 TEST_F(OutputActions, PrintOffersTheSelectionWhileTextIsSelected) {
-    window->cmdEPrint->click();
-    QTextCursor cursor = window->rtbEncounters->textCursor();
+    button("cmdEPrint")->click();
+    QTextCursor cursor = view()->textCursor();
     cursor.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, 3);
-    window->rtbEncounters->setTextCursor(cursor);
-    window->cmdEPrint->click();
+    view()->setTextCursor(cursor);
+    button("cmdEPrint")->click();
     EXPECT_EQ(platform.printerRequests, (std::vector<bool>{false, true}));
     EXPECT_TRUE(platform.fake.messages.empty());
 }
 
-// Nothing loaded: every chart prints as (none), with the window's movement, hours and season.
-TEST_F(OutputActions, PrintsTheWindowsParametersAndPutsTheViewBack) {
-    const std::string before = window->rtbEncounters->rtf();
-    const int margin = window->rtbEncounters->rightMarginTwips();
-    ASSERT_EQ(margin,
-              layoutForClientSize(pixelsToTwips(window->width()), pixelsToTwips(window->height()))
-                  .rtbRightMargin);
-    window->cmbSecWeather->setCurrentIndex(2);
+// Nothing loaded: every chart prints as (none), with the movement, hours and season the result
+// was made with, whatever the controls were changed to after it; the view is left alone.
+TEST_F(OutputActions, PrintsTheParametersOfTheShownResultAndLeavesTheView) {
+    combo("cmbSecWeather")->setCurrentIndex(2);
+    const QString season = combo("cmbSecWeather")->currentText();
+    const QString hours = QString::fromStdString(window->hoursText());
+    const bool still = window->isStill();
+    window->showBody(kBody);
+    combo("cmbSecWeather")->setCurrentIndex(3);
+    combo("cmbMainHours")->setEditText(QStringLiteral("7"));
+
+    const std::string before = view()->rtf();
+    const int margin = view()->rightMarginTwips();
+    const QTextDocument* shownDocument = view()->document();
     const std::string pdf = file("report.pdf");
     platform.printerAnswers.push_back(pdf);
-    window->cmdEPrint->click();
+    button("cmdEPrint")->click();
+    EXPECT_EQ(view()->document(), shownDocument);
 
     EXPECT_TRUE(platform.fake.messages.empty());
-    EXPECT_EQ(window->rtbEncounters->rtf(), before);
-    EXPECT_EQ(window->rtbEncounters->rightMarginTwips(), margin);
+    EXPECT_EQ(view()->rtf(), before);
+    EXPECT_EQ(view()->rightMarginTwips(), margin);
     ASSERT_TRUE(std::filesystem::exists(pdf));
 
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
@@ -102,21 +110,19 @@ TEST_F(OutputActions, PrintsTheWindowsParametersAndPutsTheViewBack) {
         return s.remove(QRegularExpression(QStringLiteral("\\s")));
     };
     const QString printed = squeezed(QString::fromUtf8(text));
-    const QString season = window->cmbSecWeather->currentText();
-    const QStringList expected = {
-        QStringLiteral("Encounter Results"),
-        QStringLiteral("Selected Parameters:"),
-        QStringLiteral("Main Chart : (none)"),
-        QStringLiteral("Social/Culture : (none)"),
-        QStringLiteral("Movement : ") + (window->isStill() ? "still" : "moving"),
-        QStringLiteral("Vegetation : (none)"),
-        QStringLiteral("Hours : ") + QString::fromStdString(window->hoursText()),
-        QStringLiteral("Water Source : (none)"),
-        QStringLiteral("Weather : ") + season,
-        QStringLiteral("Terrain : (none)"),
-        QStringLiteral("Encounters:"),
-        QStringLiteral("00:05 - Wolves (size 12)"),
-        QStringLiteral("03:40 - Bandits (size 5)")};
+    const QStringList expected = {QStringLiteral("Encounter Results"),
+                                  QStringLiteral("Selected Parameters:"),
+                                  QStringLiteral("Main Chart : (none)"),
+                                  QStringLiteral("Social/Culture : (none)"),
+                                  QStringLiteral("Movement : ") + (still ? "still" : "moving"),
+                                  QStringLiteral("Vegetation : (none)"),
+                                  QStringLiteral("Hours : ") + hours,
+                                  QStringLiteral("Water Source : (none)"),
+                                  QStringLiteral("Weather : ") + season,
+                                  QStringLiteral("Terrain : (none)"),
+                                  QStringLiteral("Encounters:"),
+                                  QStringLiteral("00:05 - Wolves (size 12)"),
+                                  QStringLiteral("03:40 - Bandits (size 5)")};
     qsizetype from = 0;
     for (const QString& line : expected) {
         const qsizetype at = printed.indexOf(squeezed(line), from);
@@ -138,12 +144,21 @@ std::optional<QString> printedWords(const std::string& pdf) {
 // Chart names come from file names and the hours are typed: accented letters, braces and
 // backslashes among them print as they are shown, and do not end the report early.
 TEST_F(OutputActions, PrintsNamesAndHoursAsShown) {
-    window->lblMainChart->setText(QStringLiteral("For\u00eat {Nord}"));
-    window->lblSecTerrain->setText(QStringLiteral("Marsh}"));
-    window->cmbMainHours->setEditText(QStringLiteral("3\\b"));
+    const auto choose = [this](const char* folderButton, const char* name, const char* text) {
+        const std::string path = dir.path().toStdString() + "/" + name;  // name in UTF-8
+        std::ofstream(path, std::ios::binary) << text;
+        platform.fake.openAnswers.push_back(path);
+        button(folderButton)->click();
+    };
+    choose("cmdMainBrowse", "For\xC3\xAAt {Nord}.oen", "OlvarWorks - Encounter\r\n10,5,Wolves\r\n");
+    choose("cmdSecTerrainBrowse", "Marsh}.oet", "OlvarWorks - Secondary Encounter\r\n10,Bog\r\n");
+    ASSERT_EQ(label("lblMainChart")->text(), QStringLiteral("For\u00eat {Nord}"));
+    ASSERT_EQ(label("lblSecTerrain")->text(), QStringLiteral("Marsh}"));
+    combo("cmbMainHours")->setEditText(QStringLiteral("3\\b"));
+    window->showBody(kBody);
     const std::string pdf = file("names.pdf");
     platform.printerAnswers.push_back(pdf);
-    window->cmdEPrint->click();
+    button("cmdEPrint")->click();
     ASSERT_TRUE(std::filesystem::exists(pdf));
 
     const std::optional<QString> printed = printedWords(pdf);

@@ -18,6 +18,7 @@
 #include "charts/text_decoding.h"
 #include "output/print_report.h"
 #include "output/result_document.h"
+#include "output/saved_result.h"
 #include "support/fake_gui_platform.h"
 #include "support/fake_platform.h"
 #include "view/result_view.h"
@@ -66,55 +67,84 @@ class SaveResult : public ::testing::Test {
     void saveAs(const fs::path& target, const std::string& rtf = kRtf,
                 const std::string& plain = kPlain) {
         platform_.saveAnswers.push_back(target.string());
-        saveResultAs(platform_, rtf, plain);
+        saveResultAs(gui_, rtf, plain, "");
     }
 
     QTemporaryDir dir_;
-    testing::FakePlatform platform_;
+    testing::FakeGuiPlatform gui_;
+    testing::FakePlatform& platform_ = gui_.fake;
 };
 
-TEST_F(SaveResult, AsksWithTitleFilterAndEmptyName) {
-    saveResultAs(platform_, kRtf, kPlain);
+TEST_F(SaveResult, AsksWithTitleFilterAndSuggestedName) {
+    saveResultAs(gui_, kRtf, kPlain, "/results/Forest 2026-12-22.rtf");
     ASSERT_EQ(platform_.saveRequests.size(), 1u);
     const FileDialogRequest& request = platform_.saveRequests.front();
     EXPECT_EQ(request.title, "Save encounter results as");
-    EXPECT_EQ(request.initialName, "");
+    EXPECT_EQ(request.initialName, "/results/Forest 2026-12-22.rtf");
     EXPECT_EQ(request.filter,
-              "Rich Text Format (*.rtf)|*.rtf|Text Files (*.txt)|*.txt|All Files (*.*)|*.*");
+              "Rich Text Format (*.rtf)|*.rtf|Text Files (*.txt)|*.txt|Markdown (*.md)|*.md|"
+              "All Files (*.*)|*.*");
     EXPECT_EQ(request.filterIndex, 1);
 }
 
 TEST_F(SaveResult, CancelWritesNothingAndSaysNothing) {
-    saveResultAs(platform_, kRtf, kPlain);  // no answer scripted: the dialog is cancelled
+    saveResultAs(gui_, kRtf, kPlain, "");  // no answer scripted: the dialog is cancelled
     EXPECT_TRUE(platform_.messages.empty());
     EXPECT_TRUE(fs::is_empty(dir_.path().toStdString()));
 }
 
+enum class Format { Rtf, Plain, Markdown };
+
 struct SaveCase {
     const char* name;
-    const char* fileName;
-    bool rtf;
+    const char* typed;  // the name typed in the dialog
+    int filter;         // the filter selected there
+    const char* written;
+    Format format;
 };
 
 class SaveByName : public SaveResult, public ::testing::WithParamInterface<SaveCase> {};
 
-TEST_P(SaveByName, WritesRtfOrPlainTextByTheName) {
-    const fs::path target = path(GetParam().fileName);
-    saveAs(target);
+// A typed extension decides the format whatever the filter; a name without one gets the
+// filter's extension and format.
+TEST_P(SaveByName, WritesTheFormatTheNameSays) {
+    const SaveCase& c = GetParam();
+    gui_.saveFilterAnswers.push_back(c.filter);
+    platform_.saveAnswers.push_back(path(c.typed).string());
+    EXPECT_EQ(saveResultAs(gui_, kRtf, kPlain, ""), path(c.written).string());
     EXPECT_TRUE(platform_.messages.empty());
-    EXPECT_EQ(readAll(target), GetParam().rtf ? kRtf + "\r\n"
-                                              : std::string("00:05 - Wolves (size 12)\r\n"
-                                                            "03:40 - Bandits (size 5)\r\n"));
+    const fs::path target = path(c.written);
+    const std::string expected = c.format == Format::Rtf ? kRtf + "\r\n"
+                                 : c.format == Format::Plain
+                                     ? "00:05 - Wolves (size 12)\r\n03:40 - Bandits (size 5)\r\n"
+                                     : "**00:05** - Wolves (size 12)\r\n\r\n"
+                                       "**03:40** - Bandits (size 5)\r\n";
+    EXPECT_EQ(readAll(target), expected);
     // Nothing is left beside the file.
     EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), {}), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, SaveByName,
-                         ::testing::Values(SaveCase{"LowerRtf", "results.rtf", true},
-                                           SaveCase{"UpperRtf", "results.RTF", true},
-                                           SaveCase{"Text", "results.txt", false},
-                                           SaveCase{"NoExtension", "results", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Names, SaveByName,
+    ::testing::Values(SaveCase{"LowerRtf", "results.rtf", 1, "results.rtf", Format::Rtf},
+                      SaveCase{"UpperRtf", "results.RTF", 2, "results.RTF", Format::Rtf},
+                      SaveCase{"Text", "results.txt", 1, "results.txt", Format::Plain},
+                      SaveCase{"MarkdownByName", "results.MD", 1, "results.MD", Format::Markdown},
+                      SaveCase{"OtherExtension", "results.log", 3, "results.log", Format::Plain},
+                      SaveCase{"BareWithRtfFilter", "results", 1, "results.rtf", Format::Rtf},
+                      SaveCase{"BareWithTextFilter", "results", 2, "results.txt", Format::Plain},
+                      SaveCase{"BareWithMarkdownFilter", "results", 3, "results.md",
+                               Format::Markdown},
+                      SaveCase{"BareWithAllFiles", "results", 4, "results", Format::Plain}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SaveNames, SuggestTheMainChartAndDate) {
+    EXPECT_EQ(suggestedSaveName("Greywood Marches", "2026-12-22"),
+              "Greywood Marches 2026-12-22.rtf");
+    EXPECT_EQ(suggestedSaveName("", "2026-12-22"), "Encounters 2026-12-22.rtf");
+    // A dot in a folder name is no extension.
+    EXPECT_EQ(nameWithFilterExtension("/my.dir/results", 2), "/my.dir/results.txt");
+}
 
 TEST_F(SaveResult, ReplacesAnExistingFile) {
     const fs::path target = path("results.rtf");
@@ -174,7 +204,7 @@ TEST_F(SaveResult, NameTakenByAFolderFailsAndKeepsIt) {
 // is written into beside it: the save fails (at opening, or at closing where the system writes
 // into an unnamed file first), and the earlier file stays whole.
 TEST_F(SaveResult, FailedSaveKeepsTheEarlierFile) {
-    const fs::path target = path(std::string(255, 'r'));
+    const fs::path target = path(std::string(251, 'r') + ".rtf");  // the longest name allowed
     writeAll(target, "earlier result");
     ASSERT_EQ(readAll(target), "earlier result");
     saveAs(target);
@@ -250,7 +280,7 @@ class PrintResult : public ::testing::Test {
 };
 
 TEST_F(PrintResult, CancelPrintsAndShowsNothing) {
-    printResultReport(platform_, view_, parameters_);
+    printResultReport(platform_, view_.rtf(), parameters_, view_.selectionLength() > 0);
     EXPECT_EQ(platform_.printerRequests, std::vector<bool>{false});
     EXPECT_TRUE(platform_.fake.messages.empty());
     EXPECT_TRUE(QDir(dir_.path()).isEmpty());
@@ -262,13 +292,13 @@ TEST_F(PrintResult, OffersTheSelectionOnlyWhileTextIsSelected) {
     cursor.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, 5);
     view_.setTextCursor(cursor);
     ASSERT_GT(view_.selectionLength(), 0);
-    printResultReport(platform_, view_, parameters_);
+    printResultReport(platform_, view_.rtf(), parameters_, view_.selectionLength() > 0);
     EXPECT_EQ(platform_.printerRequests, std::vector<bool>{true});
 }
 
 TEST_F(PrintResult, PrintsTheReportAndPutsTheViewBack) {
     platform_.printerAnswers.push_back(pdf().toStdString());
-    printResultReport(platform_, view_, parameters_);
+    printResultReport(platform_, view_.rtf(), parameters_, view_.selectionLength() > 0);
     EXPECT_TRUE(platform_.fake.messages.empty());
     expectViewRestored();
 
@@ -294,7 +324,7 @@ TEST_F(PrintResult, FailedJobIsToldAfterTheViewIsBack) {
     // A PDF printer whose file cannot be made fails the job.
     platform_.printerAnswers.push_back(
         dir_.filePath(QStringLiteral("no/report.pdf")).toStdString());
-    printResultReport(platform_, view_, parameters_);
+    printResultReport(platform_, view_.rtf(), parameters_, view_.selectionLength() > 0);
     EXPECT_EQ(platform_.fake.messages,
               std::vector<std::string>{"Print Error: the printer reported a failure."});
     expectViewRestored();

@@ -17,12 +17,15 @@
 
 #include <sys/resource.h>
 
+#include "journeys/journey.h"
 #include "log/log_export.h"
 #include "log/result_entry.h"
 #include "log/session_log.h"
 #include "rtf/plain_text.h"
 #include "support/fake_gui_platform.h"
+#include "support/sample_store.h"
 #include "view/result_view.h"
+#include "window/journey_action.h"
 #include "window/session_log_action.h"
 #include "window/session_log_window.h"
 #include "window_fixture.h"
@@ -256,7 +259,7 @@ class WindowLogTest : public testing::WindowTest {
     // A terrain roll; the roller may draw more than once.
     void rollTerrain() {
         for (int i = 0; i < 10; ++i) random->push(0.4f);
-        window->cmdSecTerrain->click();
+        button("cmdSecTerrain")->click();
     }
 
     LogFile file;
@@ -264,31 +267,31 @@ class WindowLogTest : public testing::WindowTest {
 };
 
 TEST_F(WindowLogTest, AResultShownIsInTheLogAsShown) {
-    QSignalSpy changed(window.get(), &frmEncounters::sessionLogChanged);
+    QSignalSpy changed(window.get(), &EncountersWindow::sessionLogChanged);
     rollTerrain();
     const auto entries = log->entries(log::LogFilter{});
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].kind, "terrain");
-    EXPECT_EQ(entries[0].rtf, window->rtbEncounters->rtf());
-    EXPECT_EQ(entries[0].plainText, window->rtbEncounters->plainText());
+    EXPECT_EQ(entries[0].rtf, view()->rtf());
+    EXPECT_EQ(entries[0].plainText, view()->plainText());
     EXPECT_EQ(entries[0].hours, window->hoursText());
     ASSERT_EQ(entries[0].charts.size(), 1u);
     EXPECT_EQ(entries[0].charts[0].path, "chart5");
     EXPECT_EQ(changed.count(), 1);
 
     // Clear shows no result and keeps nothing.
-    window->cmdEClear->click();
+    button("cmdEClear")->click();
     EXPECT_EQ(log->count({}), 1);
 }
 
 TEST_F(WindowLogTest, ADiceRollIsKeptWithItsPartsAndTotal) {
     random->pushRoll(5, 6);
-    window->cmdDBd6->click();
+    button("cmdDBd6")->click();
     platform.fake.promptAnswers = {"2", "6"};
     random->pushRoll(3, 6);
     random->pushRoll(6, 6);
-    window->cmdDBXdY->click();
-    window->cmdDBClear->click();  // no roll: nothing kept
+    button("cmdDBXdY")->click();
+    button("cmdDBClear")->click();  // no roll: nothing kept
     const auto entries = log->entries(log::LogFilter{});
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].rolled, "2d6");
@@ -298,13 +301,39 @@ TEST_F(WindowLogTest, ADiceRollIsKeptWithItsPartsAndTotal) {
     EXPECT_EQ(entries[1].parts, "d6: 5");
 }
 
+// A journey is a result like any other: one entry, kept with the journey's own season, which
+// the printed report gives as well.
+TEST_F(WindowLogTest, AShownJourneyIsOneEntryWithTheJourneysSeason) {
+    window->charts() = *olvar::testing::loadSampleStore();
+    ASSERT_EQ(window->currentSeason(), kSpring);
+    Journey journey;
+    journey.days = 3;
+    journey.plan = {{SegmentMode::Moving, 4}, {SegmentMode::Still, 16}};
+    journey.season = kWinter;
+    journey.seed = 7;
+    showJourney(*window, journey);
+
+    const auto entries = log->entries(log::LogFilter{});
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].kind, "journey");
+    EXPECT_EQ(entries[0].rtf, view()->rtf());
+    EXPECT_EQ(entries[0].season, "Winter");
+    EXPECT_EQ(window->shownResult().parameters.season, "Winter");
+    EXPECT_NE(window->shownResult().parameters.journey.find("3 days"), std::string::npos);
+
+    // The next result reports the window's own choices again.
+    rollTerrain();
+    EXPECT_EQ(window->shownResult().parameters.season, "Spring");
+    EXPECT_EQ(window->shownResult().parameters.journey, "");
+}
+
 TEST_F(WindowLogTest, ShowInResultViewPutsTheDocumentBackWithoutANewEntry) {
     rollTerrain();
-    const std::string shown = window->rtbEncounters->rtf();
-    window->cmdEClear->click();
+    const std::string shown = view()->rtf();
+    button("cmdEClear")->click();
     window->showLoggedDocument(log->entries(log::LogFilter{}).at(0).rtf);
-    EXPECT_EQ(window->rtbEncounters->rtf(), shown);
-    EXPECT_TRUE(window->cmdECopy->isEnabled());
+    EXPECT_EQ(view()->rtf(), shown);
+    EXPECT_TRUE(button("cmdECopy")->isEnabled());
     EXPECT_EQ(log->count({}), 1);
 }
 
@@ -321,7 +350,7 @@ TEST_F(WindowLogTest, AFullDiskIsToldOnceAndTheResultStillShows) {
     rollTerrain();
     setrlimit(RLIMIT_FSIZE, &saved);
 
-    EXPECT_GT(window->rtbEncounters->plainText().size(), std::size_t{3 << 20});
+    EXPECT_GT(view()->plainText().size(), std::size_t{3 << 20});
     ASSERT_EQ(platform.fake.messages.size(), 1u);
     EXPECT_EQ(platform.fake.messages[0].rfind("The session log could not be written: ", 0), 0u)
         << platform.fake.messages[0];

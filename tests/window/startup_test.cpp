@@ -99,13 +99,13 @@ TEST_F(StartupTest, FirstRunWithAnEmptyStoreUsesTheDefaultsAndLooksForTheDefault
     EXPECT_EQ(window->x(), twipsToPixels(centred.left));
     EXPECT_EQ(window->y(), twipsToPixels(centred.top));
     EXPECT_EQ(pixelsToTwips(window->width()) + kFrameExtraWidth, 4815);
-    EXPECT_EQ(pixelsToTwips(window->height()) + kFrameExtraHeight, 5100);
+    EXPECT_EQ(pixelsToTwips(window->height() - menuHeight()) + kFrameExtraHeight, 5100);
     EXPECT_EQ(window->windowState(), Qt::WindowNoState);
-    EXPECT_TRUE(window->optMainStillMoving2->isChecked());
+    EXPECT_TRUE(option("optMainStillMoving2")->isChecked());
     EXPECT_EQ(window->hoursText(), "4");
     EXPECT_EQ(window->diceBar().lastDieSize(), 5);
     EXPECT_EQ(window->diceBar().lastDieCount(), 10);
-    EXPECT_EQ(window->cmbSecWeather->currentText().toStdString(), "Spring");
+    EXPECT_EQ(combo("cmbSecWeather")->currentText().toStdString(), "Spring");
     EXPECT_EQ(window->currentSeason(), kSpring);
 
     std::vector<std::string> initialNames;
@@ -129,8 +129,8 @@ TEST_F(StartupTest, FirstRunWithAnEmptyStoreUsesTheDefaultsAndLooksForTheDefault
     EXPECT_FALSE(written("Files/MainChart"));
     EXPECT_EQ(window->charts().charts[kAnimalsSlot].count(), 1);
     EXPECT_EQ(window->charts().weatherCharts[kWinter].count(), 1);
-    EXPECT_TRUE(window->lblMainChart->text() == QStringLiteral("(none)"));
-    EXPECT_FALSE(window->cmdEGenerate->isEnabled());
+    EXPECT_TRUE(label("lblMainChart")->text() == QStringLiteral("(none)"));
+    EXPECT_FALSE(button("cmdEGenerate")->isEnabled());
     EXPECT_TRUE(platform.fake.messages.empty());
 }
 
@@ -140,15 +140,15 @@ TEST_F(StartupTest, RememberedChartsLoadWithTheirNamesAndNothingIsAsked) {
     ASSERT_TRUE(window->startup());
 
     EXPECT_TRUE(platform.fake.openRequests.empty());
-    EXPECT_EQ(window->lblMainChart->text().toStdString(), "Dark Forest");
-    EXPECT_EQ(window->lblSecSocial->text().toStdString(), "Villages");
-    EXPECT_EQ(window->lblSecTerrain->text().toStdString(), "Hills");
-    EXPECT_EQ(window->lblSecVeg->text().toStdString(), "Oaks");
-    EXPECT_EQ(window->lblSecWater->text().toStdString(), "Brooks");
-    EXPECT_EQ(window->lblSecWater->toolTip(),
+    EXPECT_EQ(label("lblMainChart")->text().toStdString(), "Dark Forest");
+    EXPECT_EQ(label("lblSecSocial")->text().toStdString(), "Villages");
+    EXPECT_EQ(label("lblSecTerrain")->text().toStdString(), "Hills");
+    EXPECT_EQ(label("lblSecVeg")->text().toStdString(), "Oaks");
+    EXPECT_EQ(label("lblSecWater")->text().toStdString(), "Brooks");
+    EXPECT_EQ(label("lblSecWater")->toolTip(),
               QDir::toNativeSeparators(QString::fromStdString(waterChart)));
-    EXPECT_TRUE(window->cmdEGenerate->isEnabled());
-    EXPECT_TRUE(window->cmdSecTerrain->isEnabled());
+    EXPECT_TRUE(button("cmdEGenerate")->isEnabled());
+    EXPECT_TRUE(button("cmdSecTerrain")->isEnabled());
     // The main and secondary paths are only written at exit.
     EXPECT_FALSE(written("Files/MainChart"));
 }
@@ -227,7 +227,7 @@ TEST_P(StillMovingTest, OnlyMovingExactlySelectsMoving) {
     ASSERT_TRUE(window->startup());
     const bool still = GetParam().second;
     EXPECT_EQ(window->isStill(), still);
-    EXPECT_EQ(window->optMainStillMoving2->isChecked(), !still);
+    EXPECT_EQ(option("optMainStillMoving2")->isChecked(), !still);
     // With no hours stored, the hours follow the movement.
     EXPECT_EQ(window->hoursText(), still ? "2" : "4");
     window->saveSettings();
@@ -254,8 +254,8 @@ TEST_F(StartupTest, AMainChartThatFailsToReloadKeepsItsOldPathInTheStore) {
 
     ASSERT_TRUE(window->startup());
     EXPECT_EQ(platform.fake.messages.size(), 1U);  // the reader's message
-    EXPECT_EQ(window->lblMainChart->text().toStdString(), "(none)");
-    EXPECT_FALSE(window->cmdEGenerate->isEnabled());
+    EXPECT_EQ(label("lblMainChart")->text().toStdString(), "(none)");
+    EXPECT_FALSE(button("cmdEGenerate")->isEnabled());
     window->close();
 
     EXPECT_FALSE(written("Files/MainChart"));
@@ -406,7 +406,7 @@ TEST_F(StartupTest, ASizeBelowTheMinimumComesBackAtTheMinimum) {
     platform.fake.settings["Window/Height"] = "abc";
     ASSERT_TRUE(window->startup());
     EXPECT_EQ(pixelsToTwips(window->width()) + kFrameExtraWidth, 4815);
-    EXPECT_EQ(pixelsToTwips(window->height()) + kFrameExtraHeight, 5100);
+    EXPECT_EQ(pixelsToTwips(window->height() - menuHeight()) + kFrameExtraHeight, 5100);
 }
 
 TEST_F(StartupTest, AWindowThatNeverStartedSavesNothingWhenClosed) {

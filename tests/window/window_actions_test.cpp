@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,7 +52,7 @@ class WindowActions : public WindowTest {
             random->push(0.06f + 0.88f * static_cast<float>((i * 37) % 101) / 101.0f);
     }
 
-    std::string shown() const { return window->rtbEncounters->plainText(); }
+    std::string shown() { return view()->plainText(); }
 };
 
 // Still and moving suggest the hours, whatever was typed before.
@@ -66,7 +67,7 @@ class StillMovingHours : public WindowTest, public ::testing::WithParamInterface
 
 TEST_P(StillMovingHours, ClickSetsTheHours) {
     const HoursCase& c = GetParam();
-    window->cmbMainHours->setEditText(QString::fromLatin1(c.typed));
+    combo("cmbMainHours")->setEditText(QString::fromLatin1(c.typed));
     clickOption(control<QRadioButton>(c.option));
     EXPECT_EQ(window->hoursText(), c.expected);
 }
@@ -80,10 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<HoursCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WindowActions, StillThenMovingAgain) {
-    clickOption(window->optMainStillMoving1);
+    clickOption(option("optMainStillMoving1"));
     EXPECT_TRUE(window->isStill());
     EXPECT_EQ(window->hoursText(), "2");
-    clickOption(window->optMainStillMoving2);
+    clickOption(option("optMainStillMoving2"));
     EXPECT_FALSE(window->isStill());
     EXPECT_EQ(window->hoursText(), "4");
 }
@@ -96,49 +97,49 @@ TEST_F(WindowActions, EveryChartButSocialDisablesGenerateAndSocial) {
     loadChart(6, {{100, "Dragon"}});
     loadChart(7, {{100, "Bear"}});
     window->EnableDisableButtons();
-    EXPECT_FALSE(window->cmdEGenerate->isEnabled());
-    EXPECT_FALSE(window->cmdSecSocial->isEnabled());
-    EXPECT_TRUE(window->cmdSecVeg->isEnabled());
-    EXPECT_TRUE(window->cmdSecWater->isEnabled());
-    EXPECT_TRUE(window->cmdSecTerrain->isEnabled());
-    EXPECT_TRUE(window->cmdSecWeather->isEnabled());
+    EXPECT_FALSE(button("cmdEGenerate")->isEnabled());
+    EXPECT_FALSE(button("cmdSecSocial")->isEnabled());
+    EXPECT_TRUE(button("cmdSecVeg")->isEnabled());
+    EXPECT_TRUE(button("cmdSecWater")->isEnabled());
+    EXPECT_TRUE(button("cmdSecTerrain")->isEnabled());
+    EXPECT_TRUE(button("cmdSecWeather")->isEnabled());
 }
 
 TEST_F(WindowActions, ClearDisablesTheOutputButtons) {
     window->showBody("\\b Terrain: \\plain\\f2\\fs17 Swamp");
     for (QPushButton* button :
-         {window->cmdECopy, window->cmdESave, window->cmdEPrint, window->cmdEClear})
+         {button("cmdECopy"), button("cmdESave"), button("cmdEPrint"), button("cmdEClear")})
         EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
-    QTest::mouseClick(window->cmdEClear, Qt::LeftButton);
+    QTest::mouseClick(button("cmdEClear"), Qt::LeftButton);
     EXPECT_EQ(shown(), "No encounters generated.");
-    EXPECT_EQ(window->rtbEncounters->rtf(), resultDocument("No encounters generated."));
+    EXPECT_EQ(view()->rtf(), resultDocument("No encounters generated."));
     for (QPushButton* button :
-         {window->cmdECopy, window->cmdESave, window->cmdEPrint, window->cmdEClear})
+         {button("cmdECopy"), button("cmdESave"), button("cmdEPrint"), button("cmdEClear")})
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
 }
 
 TEST_F(WindowActions, ABodyWithoutVisibleTextIsNoResult) {
     window->showBody("\\b \\plain\\f2\\fs17 ");
     EXPECT_FALSE(window->hasResult());
-    EXPECT_FALSE(window->cmdECopy->isEnabled());
-    EXPECT_FALSE(window->cmdEClear->isEnabled());
+    EXPECT_FALSE(button("cmdECopy")->isEnabled());
+    EXPECT_FALSE(button("cmdEClear")->isEnabled());
 }
 
 TEST_F(WindowActions, GenerateWithNoEncounterSaysSo) {
     loadEveryChart(10);
-    ASSERT_TRUE(window->cmdEGenerate->isEnabled());
+    ASSERT_TRUE(button("cmdEGenerate")->isEnabled());
     for (int i = 0; i < 10; ++i) random->push(0.7f);  // every roll 71, above the only limit
-    QTest::mouseClick(window->cmdEGenerate, Qt::LeftButton);
+    QTest::mouseClick(button("cmdEGenerate"), Qt::LeftButton);
     EXPECT_EQ(shown(), "No encounters.");
-    EXPECT_TRUE(window->cmdECopy->isEnabled());
-    EXPECT_TRUE(window->cmdEClear->isEnabled());
+    EXPECT_TRUE(button("cmdECopy")->isEnabled());
+    EXPECT_TRUE(button("cmdEClear")->isEnabled());
     EXPECT_TRUE(platform.fake.messages.empty());
 }
 
 TEST_F(WindowActions, ChartThatCannotBeExceededGivesTwentyFiveSortedLines) {
     loadEveryChart(100);
     pushOrdinaryDraws(400);
-    QTest::mouseClick(window->cmdEGenerate, Qt::LeftButton);
+    QTest::mouseClick(button("cmdEGenerate"), Qt::LeftButton);
     ASSERT_EQ(platform.fake.messages,
               std::vector<std::string>{"Warning: too many encounters generated"});
     const std::vector<std::string> shownLines = lines(shown());
@@ -163,8 +164,8 @@ class GenerateWithOddHours : public WindowActions,
 TEST_P(GenerateWithOddHours, GivesASaneList) {
     loadEveryChart(100);
     pushOrdinaryDraws(400);
-    window->cmbMainHours->setEditText(QString::fromLatin1(GetParam()));
-    QTest::mouseClick(window->cmdEGenerate, Qt::LeftButton);
+    combo("cmbMainHours")->setEditText(QString::fromLatin1(GetParam()));
+    QTest::mouseClick(button("cmdEGenerate"), Qt::LeftButton);
     const std::vector<std::string> shownLines = lines(shown());
     ASSERT_EQ(shownLines.size(), 25u) << shown();
     const QRegularExpression format(QStringLiteral("^\\d\\d:\\d\\d - Orcs \\(size \\d+\\)$"));
@@ -194,12 +195,12 @@ TEST_P(SingleRolls, ShowTheLabelAndTheRoll) {
     loadChart(c.slot, {{100, c.rowText}});
     window->EnableDisableButtons();
     for (const float r : c.draws) random->push(r);
-    auto* button = control<QPushButton>(c.button);
-    ASSERT_TRUE(button->isEnabled());
-    QTest::mouseClick(button, Qt::LeftButton);
+    auto* roll = control<QPushButton>(c.button);
+    ASSERT_TRUE(roll->isEnabled());
+    QTest::mouseClick(roll, Qt::LeftButton);
     EXPECT_EQ(shown(), c.expected);
     EXPECT_EQ(random->remaining(), 0u);
-    EXPECT_TRUE(window->cmdECopy->isEnabled());
+    EXPECT_TRUE(button("cmdECopy")->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SingleRolls,
@@ -238,19 +239,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, SingleRolls,
                          });
 
 TEST_F(WindowActions, WeatherForAnEmptySeasonShowsItsFallback) {
-    QTest::mouseClick(window->cmdSecWeather, Qt::LeftButton);
+    QTest::mouseClick(button("cmdSecWeather"), Qt::LeftButton);
     EXPECT_EQ(shown(), "Weather:Spring weather change");
-    window->cmbSecWeather->setCurrentIndex(3);
-    QTest::mouseClick(window->cmdSecWeather, Qt::LeftButton);
+    combo("cmbSecWeather")->setCurrentIndex(3);
+    QTest::mouseClick(button("cmdSecWeather"), Qt::LeftButton);
     EXPECT_EQ(shown(), "Weather:Winter weather change");
-    EXPECT_TRUE(window->cmdEClear->isEnabled());
+    EXPECT_TRUE(button("cmdEClear")->isEnabled());
 }
 
 TEST_F(WindowActions, WeatherReportStandsBelowItsLabel) {
     WeatherChart& spring = window->charts().weatherCharts[kSpring];
     spring.rows = {{"Mild", "Dry", "Clear", "None", "Calm"}};
     for (int i = 0; i < 5; ++i) random->push(0.5f);
-    QTest::mouseClick(window->cmdSecWeather, Qt::LeftButton);
+    QTest::mouseClick(button("cmdSecWeather"), Qt::LeftButton);
     const std::vector<std::string> shownLines = lines(shown());
     ASSERT_EQ(shownLines.size(), 6u) << shown();
     EXPECT_EQ(shownLines[0], "Weather:");
@@ -262,8 +263,9 @@ TEST_F(WindowActions, WeatherReportStandsBelowItsLabel) {
 // Enter clicks Generate from wherever the focus is, except on another button.
 class EnterKey : public WindowActions, public ::testing::WithParamInterface<const char*> {};
 
-QWidget* receiverNamed(frmEncounters& window, const std::string& name) {
-    if (name == "hoursLineEdit") return window.cmbMainHours->lineEdit();
+QWidget* receiverNamed(EncountersWindow& window, const std::string& name) {
+    if (name == "hoursLineEdit")
+        return window.findChild<QComboBox*>(QStringLiteral("cmbMainHours"))->lineEdit();
     if (name == "frmEncounters") return &window;
     return window.findChild<QWidget*>(QString::fromStdString(name));
 }
@@ -288,27 +290,27 @@ INSTANTIATE_TEST_SUITE_P(Receivers, EnterKey,
 TEST_F(WindowActions, EnterInTheHoursBoxKeepsTheHoursList) {
     loadEveryChart(10);
     for (int i = 0; i < 10; ++i) random->push(0.7f);
-    window->cmbMainHours->setEditText(QStringLiteral("3"));
-    QTest::keyClick(window->cmbMainHours->lineEdit(), Qt::Key_Enter, Qt::KeypadModifier);
+    combo("cmbMainHours")->setEditText(QStringLiteral("3"));
+    QTest::keyClick(combo("cmbMainHours")->lineEdit(), Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(shown(), "No encounters.");
-    EXPECT_EQ(window->cmbMainHours->count(), 5);
+    EXPECT_EQ(combo("cmbMainHours")->count(), 5);
     EXPECT_EQ(window->hoursText(), "3");
 }
 
 TEST_F(WindowActions, EnterOnAnotherButtonPressesThatButton) {
     loadEveryChart(10);
     window->showBody("\\b Terrain: \\plain\\f2\\fs17 Swamp");
-    QSignalSpy copy(window->cmdECopy, &QPushButton::clicked);
-    QSignalSpy generate(window->cmdEGenerate, &QPushButton::clicked);
-    QTest::keyClick(window->cmdECopy, Qt::Key_Return);
+    QSignalSpy copy(button("cmdECopy"), &QPushButton::clicked);
+    QSignalSpy generate(button("cmdEGenerate"), &QPushButton::clicked);
+    QTest::keyClick(button("cmdECopy"), Qt::Key_Return);
     EXPECT_EQ(copy.count(), 1);
     EXPECT_EQ(generate.count(), 0);
     EXPECT_EQ(shown(), "Terrain: Swamp");
 }
 
 TEST_F(WindowActions, EnterDoesNothingWhileGenerateIsDisabled) {
-    ASSERT_FALSE(window->cmdEGenerate->isEnabled());
-    QTest::keyClick(window->cmbMainHours->lineEdit(), Qt::Key_Return);
+    ASSERT_FALSE(button("cmdEGenerate")->isEnabled());
+    QTest::keyClick(combo("cmbMainHours")->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(shown(), "No encounters generated.");
     EXPECT_EQ(random->drawCount, 0);
 }
@@ -316,16 +318,40 @@ TEST_F(WindowActions, EnterDoesNothingWhileGenerateIsDisabled) {
 TEST_F(WindowActions, EscClicksTheDiceClearButtonOnly) {
     loadEveryChart(10);
     window->showBody("\\b Terrain: \\plain\\f2\\fs17 Swamp");
-    QSignalSpy diceClear(window->cmdDBClear, &QPushButton::clicked);
-    QSignalSpy generate(window->cmdEGenerate, &QPushButton::clicked);
-    QSignalSpy resultClear(window->cmdEClear, &QPushButton::clicked);
-    for (QWidget* receiver : std::initializer_list<QWidget*>{
-             window->cmbMainHours->lineEdit(), window->rtbEncounters, window->cmdECopy})
+    QSignalSpy diceClear(button("cmdDBClear"), &QPushButton::clicked);
+    QSignalSpy generate(button("cmdEGenerate"), &QPushButton::clicked);
+    QSignalSpy resultClear(button("cmdEClear"), &QPushButton::clicked);
+    for (QWidget* receiver : std::initializer_list<QWidget*>{combo("cmbMainHours")->lineEdit(),
+                                                             view(), button("cmdECopy")})
         QTest::keyClick(receiver, Qt::Key_Escape);
     EXPECT_EQ(diceClear.count(), 3);
     EXPECT_EQ(generate.count(), 0);
     EXPECT_EQ(resultClear.count(), 0);
     EXPECT_EQ(shown(), "Terrain: Swamp");
+}
+
+}  // namespace
+}  // namespace olvar::testing
+
+namespace olvar::testing {
+namespace {
+
+// At every start the focus is in the hours box, not on a dice button: Enter generates.
+TEST_F(WindowActions, EnterAtStartGenerates) {
+    loadEveryChart(10);
+
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(focused == combo("cmbMainHours") ||
+                focused->parentWidget() == combo("cmbMainHours"))
+        << focused->objectName().toStdString();
+    for (int i = 0; i < 10; ++i) random->push(0.7f);
+    QTest::keyClick(focused, Qt::Key_Return);
+    EXPECT_EQ(shown(), "No encounters.");
+    EXPECT_EQ(label("lblDBResult")->text(), QStringLiteral("0"));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
 
 #include "view/result_view.h"
 #include "window/control_geometry.h"
@@ -23,75 +25,78 @@ enum class Kind { Frame, Button, Label, Option, Combo, View };
 struct ControlCase {
     const char* name;
     Kind kind;
-    const char* parent;  // the frame, or "" for the client area
-    const char* caption;
-    int left, top, width, height;  // twips
+    const char* parent;   // the frame, or "" for the client area
+    const char* caption;  // as shown, without the mnemonic's marker
     bool enabled;
 };
 
-// The designed window: every control with its caption, place and initial state.
+// The designed window: every control with its kind, frame, caption and initial state.
 const ControlCase kControls[] = {
-    {"fraDiceBar", Kind::Frame, "", "Olvar Dice", 0, 0, 4695, 855, true},
-    {"fraMainChart", Kind::Frame, "", "Main Chart", 0, 915, 1935, 1575, true},
-    {"fraSecondary", Kind::Frame, "", "Secondary Charts", 2040, 915, 2655, 1575, true},
-    {"fraEncounters", Kind::Frame, "", "Encounters", 0, 2520, 4695, 2175, true},
-    {"lblDBResult", Kind::Label, "fraDiceBar", "0", 120, 240, 735, 255, true},
-    {"lblDBTotal", Kind::Label, "fraDiceBar", "0", 120, 480, 735, 255, true},
-    {"cmdDBOpen", Kind::Button, "fraDiceBar", "\u2195", 960, 240, 495, 255, true},
-    {"cmdDBClear", Kind::Button, "fraDiceBar", "C", 960, 480, 495, 255, true},
-    {"cmdDBHiOpen", Kind::Button, "fraDiceBar", "\u2191", 1560, 240, 375, 255, true},
-    {"cmdDBPlus", Kind::Button, "fraDiceBar", "+", 1560, 480, 375, 255, true},
-    {"cmdDBLoOpen", Kind::Button, "fraDiceBar", "\u2193", 1920, 240, 375, 255, true},
-    {"cmdDBMinus", Kind::Button, "fraDiceBar", "-", 1920, 480, 375, 255, true},
-    {"cmdDBd4", Kind::Button, "fraDiceBar", "4", 2400, 240, 375, 255, true},
-    {"cmdDBd12", Kind::Button, "fraDiceBar", "12", 2400, 480, 375, 255, true},
-    {"cmdDBd6", Kind::Button, "fraDiceBar", "6", 2760, 240, 375, 255, true},
-    {"cmdDBd20", Kind::Button, "fraDiceBar", "20", 2760, 480, 375, 255, true},
-    {"cmdDBd8", Kind::Button, "fraDiceBar", "8", 3120, 240, 375, 255, true},
-    {"cmdDBd30", Kind::Button, "fraDiceBar", "30", 3120, 480, 375, 255, true},
-    {"cmdDBd10", Kind::Button, "fraDiceBar", "10", 3480, 240, 375, 255, true},
-    {"cmdDBPercent", Kind::Button, "fraDiceBar", "%", 3480, 480, 375, 255, true},
-    {"cmdDBdX", Kind::Button, "fraDiceBar", "dX", 3960, 240, 615, 255, true},
-    {"cmdDBXdY", Kind::Button, "fraDiceBar", "XdY", 3960, 480, 615, 255, true},
-    {"lblMainChart", Kind::Label, "fraMainChart", "(none)", 120, 240, 1485, 255, true},
-    {"cmdMainBrowse", Kind::Button, "fraMainChart", "", 1560, 240, 255, 255, true},
-    {"optMainStillMoving1", Kind::Option, "fraMainChart", "Still", 120, 555, 1695, 255, true},
-    {"optMainStillMoving2", Kind::Option, "fraMainChart", "Moving", 120, 780, 1695, 255, true},
-    {"cmbMainHours", Kind::Combo, "fraMainChart", "4", 120, 1080, 1275, 315, true},
-    {"lblMainHours", Kind::Label, "fraMainChart", "hours", 1320, 1110, 495, 255, true},
-    {"cmdSecSocial", Kind::Button, "fraSecondary", "Social", 120, 240, 855, 255, false},
-    {"lblSecSocial", Kind::Label, "fraSecondary", "(none)", 1080, 240, 1245, 255, true},
-    {"cmdSecSocialBrowse", Kind::Button, "fraSecondary", "", 2280, 240, 255, 255, true},
-    {"cmdSecVeg", Kind::Button, "fraSecondary", "Veg", 120, 480, 855, 255, false},
-    {"lblSecVeg", Kind::Label, "fraSecondary", "(none)", 1080, 480, 1245, 255, true},
-    {"cmdSecVegBrowse", Kind::Button, "fraSecondary", "", 2280, 480, 255, 255, true},
-    {"cmdSecWater", Kind::Button, "fraSecondary", "Water", 120, 720, 855, 255, false},
-    {"lblSecWater", Kind::Label, "fraSecondary", "(none)", 1080, 720, 1245, 255, true},
-    {"cmdSecWaterBrowse", Kind::Button, "fraSecondary", "", 2280, 720, 255, 255, true},
-    {"cmdSecTerrain", Kind::Button, "fraSecondary", "Terrain", 120, 960, 855, 255, false},
-    {"lblSecTerrain", Kind::Label, "fraSecondary", "(none)", 1080, 960, 1245, 255, true},
-    {"cmdSecTerrainBrowse", Kind::Button, "fraSecondary", "", 2280, 960, 255, 255, true},
-    {"cmdSecWeather", Kind::Button, "fraSecondary", "Weather", 120, 1200, 855, 255, true},
-    {"cmbSecWeather", Kind::Combo, "fraSecondary", "Spring", 1080, 1200, 1485, 315, true},
-    {"cmdEGenerate", Kind::Button, "fraEncounters", "Generate", 120, 240, 1455, 255, false},
-    {"cmdECopy", Kind::Button, "fraEncounters", "Copy", 1800, 240, 615, 255, false},
-    {"cmdEPrint", Kind::Button, "fraEncounters", "Print", 2520, 240, 615, 255, false},
-    {"cmdESave", Kind::Button, "fraEncounters", "Save", 3240, 240, 615, 255, false},
-    {"cmdEClear", Kind::Button, "fraEncounters", "Clear", 3960, 240, 615, 255, false},
-    {"rtbEncounters", Kind::View, "fraEncounters", "No encounters generated.", 120, 600, 4455, 1455,
-     true},
+    {"fraDiceBar", Kind::Frame, "", "Olvar Dice", true},
+    {"fraMainChart", Kind::Frame, "", "Main Chart", true},
+    {"fraSecondary", Kind::Frame, "", "Secondary Charts", true},
+    {"fraEncounters", Kind::Frame, "", "Encounters", true},
+    {"lblDBResult", Kind::Label, "fraDiceBar", "0", true},
+    {"lblDBTotal", Kind::Label, "fraDiceBar", "0", true},
+    {"cmdDBOpen", Kind::Button, "fraDiceBar", "\u2195", true},
+    {"cmdDBClear", Kind::Button, "fraDiceBar", "C", true},
+    {"cmdDBHiOpen", Kind::Button, "fraDiceBar", "\u2191", true},
+    {"cmdDBPlus", Kind::Button, "fraDiceBar", "+", true},
+    {"cmdDBLoOpen", Kind::Button, "fraDiceBar", "\u2193", true},
+    {"cmdDBMinus", Kind::Button, "fraDiceBar", "-", true},
+    {"cmdDBd4", Kind::Button, "fraDiceBar", "4", true},
+    {"cmdDBd12", Kind::Button, "fraDiceBar", "12", true},
+    {"cmdDBd6", Kind::Button, "fraDiceBar", "6", true},
+    {"cmdDBd20", Kind::Button, "fraDiceBar", "20", true},
+    {"cmdDBd8", Kind::Button, "fraDiceBar", "8", true},
+    {"cmdDBd30", Kind::Button, "fraDiceBar", "30", true},
+    {"cmdDBd10", Kind::Button, "fraDiceBar", "10", true},
+    {"cmdDBPercent", Kind::Button, "fraDiceBar", "%", true},
+    {"cmdDBdX", Kind::Button, "fraDiceBar", "dX", true},
+    {"cmdDBXdY", Kind::Button, "fraDiceBar", "XdY", true},
+    {"lblMainChart", Kind::Label, "fraMainChart", "(none)", true},
+    {"cmdMainBrowse", Kind::Button, "fraMainChart", "", true},
+    {"optMainStillMoving1", Kind::Option, "fraMainChart", "Still", true},
+    {"optMainStillMoving2", Kind::Option, "fraMainChart", "Moving", true},
+    {"cmbMainHours", Kind::Combo, "fraMainChart", "4", true},
+    {"lblMainHours", Kind::Label, "fraMainChart", "hours", true},
+    {"cmdSecSocial", Kind::Button, "fraSecondary", "Social", false},
+    {"lblSecSocial", Kind::Label, "fraSecondary", "(none)", true},
+    {"cmdSecSocialBrowse", Kind::Button, "fraSecondary", "", true},
+    {"cmdSecVeg", Kind::Button, "fraSecondary", "Veg", false},
+    {"lblSecVeg", Kind::Label, "fraSecondary", "(none)", true},
+    {"cmdSecVegBrowse", Kind::Button, "fraSecondary", "", true},
+    {"cmdSecWater", Kind::Button, "fraSecondary", "Water", false},
+    {"lblSecWater", Kind::Label, "fraSecondary", "(none)", true},
+    {"cmdSecWaterBrowse", Kind::Button, "fraSecondary", "", true},
+    {"cmdSecTerrain", Kind::Button, "fraSecondary", "Terrain", false},
+    {"lblSecTerrain", Kind::Label, "fraSecondary", "(none)", true},
+    {"cmdSecTerrainBrowse", Kind::Button, "fraSecondary", "", true},
+    {"cmdSecWeather", Kind::Button, "fraSecondary", "Weather", true},
+    {"cmbSecWeather", Kind::Combo, "fraSecondary", "Spring", true},
+    {"cmdEGenerate", Kind::Button, "fraEncounters", "Generate", false},
+    {"cmdECopy", Kind::Button, "fraEncounters", "Copy", false},
+    {"cmdEPrint", Kind::Button, "fraEncounters", "Print", false},
+    {"cmdESave", Kind::Button, "fraEncounters", "Save", false},
+    {"cmdEClear", Kind::Button, "fraEncounters", "Clear", false},
+    {"rtbEncounters", Kind::View, "fraEncounters", "No encounters generated.", true},
 };
+
+// The caption as drawn: a single & marks the mnemonic's letter, && stands for an ampersand.
+QString withoutMnemonic(QString text) {
+    return text.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+}
 
 QString captionOf(QWidget* widget, Kind kind) {
     switch (kind) {
         case Kind::Frame:
             return qobject_cast<QGroupBox*>(widget)->title();
         case Kind::Button:
-            return qobject_cast<QPushButton*>(widget)->text();
+            return withoutMnemonic(qobject_cast<QPushButton*>(widget)->text());
         case Kind::Label:
             return qobject_cast<QLabel*>(widget)->text();
         case Kind::Option:
-            return qobject_cast<QRadioButton*>(widget)->text();
+            return withoutMnemonic(qobject_cast<QRadioButton*>(widget)->text());
         case Kind::Combo:
             return qobject_cast<QComboBox*>(widget)->currentText();
         case Kind::View:
@@ -126,11 +131,11 @@ TEST_P(DesignedControls, StandAsDesigned) {
     ASSERT_NE(widget, nullptr);
     EXPECT_TRUE(hasKind(widget, c.kind));
     const QString parentName = QString::fromLatin1(c.parent);
+    // The frames stand in the client area under the menu bar.
     EXPECT_EQ(widget->parentWidget()->objectName(),
-              parentName.isEmpty() ? QStringLiteral("frmEncounters") : parentName);
+              parentName.isEmpty() ? QStringLiteral("clientArea") : parentName);
+    EXPECT_EQ(widget->window(), window.get());
     EXPECT_EQ(captionOf(widget, c.kind), QString::fromUtf8(c.caption));
-    // Every designed value is a whole number of 15-twip pixels.
-    EXPECT_EQ(widget->geometry(), QRect(c.left / 15, c.top / 15, c.width / 15, c.height / 15));
     EXPECT_EQ(widget->isEnabled(), c.enabled);
     EXPECT_FALSE(widget->accessibleName().isEmpty());
 }
@@ -143,14 +148,70 @@ INSTANTIATE_TEST_SUITE_P(Window, DesignedControls, ::testing::ValuesIn(kControls
 TEST_F(WindowTest, TheDesignTableNamesEveryControl) {
     for (const ControlDesign& design : controlDesigns())
         EXPECT_NE(control<QWidget>(std::string(design.name).c_str()), nullptr) << design.name;
-    EXPECT_EQ(controlDesigns().size(), std::size(kControls));
+    for (const ControlCase& c : kControls) EXPECT_NE(designRect(c.name), TwipsRect{}) << c.name;
+}
+
+// The groups stand side by side without overlapping; the chart groups share a row under the dice
+// bar, the encounters group fills the rest.
+TEST_F(WindowTest, GroupsTileTheClientArea) {
+    window->show();
+    const QRect dice = frame("fraDiceBar")->geometry();
+    const QRect main = frame("fraMainChart")->geometry();
+    const QRect secondary = frame("fraSecondary")->geometry();
+    const QRect encounters = frame("fraEncounters")->geometry();
+    const QRect client = window->findChild<QWidget*>(QStringLiteral("clientArea"))->rect();
+    for (const QRect& group : {dice, main, secondary, encounters})
+        EXPECT_TRUE(client.contains(group)) << group.x() << "," << group.y();
+    EXPECT_LT(dice.bottom(), main.top());
+    EXPECT_EQ(main.top(), secondary.top());
+    EXPECT_LT(main.right(), secondary.left());
+    EXPECT_LT(std::max(main.bottom(), secondary.bottom()), encounters.top());
+    EXPECT_EQ(secondary.right(), encounters.right());
+    EXPECT_EQ(dice.right(), encounters.right());
+}
+
+// Inside each group no control leaves the frame's inner area (below its caption) or covers
+// another, but for the hours label, whose left end lies under the hours box by design.
+void expectControlsApart(QGroupBox* group) {
+    const QList<QWidget*> controls = group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const QRect inner = group->rect().adjusted(1, group->fontMetrics().height() - 2, -1, -1);
+    for (QWidget* a : controls) {
+        const std::string name = a->objectName().toStdString();
+        EXPECT_TRUE(inner.contains(a->geometry())) << name;
+        for (QWidget* b : controls) {
+            if (a == b) continue;
+            const QSet<QString> pair{a->objectName(), b->objectName()};
+            if (pair ==
+                QSet<QString>{QStringLiteral("cmbMainHours"), QStringLiteral("lblMainHours")})
+                continue;
+            // Neighbours in the design may share a thin strip (a 255-twip row at 240 meets the
+            // next at 480; a name box runs 45 twips under its folder button); more than 3 pixels
+            // would hide part of a control.
+            const QRect shared = a->geometry() & b->geometry();
+            EXPECT_TRUE(shared.isEmpty() || shared.width() <= 3 || shared.height() <= 3)
+                << name << " and " << b->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(WindowTest, ControlsStayInsideTheirGroupsAndApart) {
+    window->show();
+    for (const int extra : {0, 31, 400}) {
+        window->resize(window->minimumSize() + QSize(extra, extra));
+        for (const char* group : {"fraDiceBar", "fraMainChart", "fraSecondary", "fraEncounters"})
+            expectControlsApart(frame(group));
+    }
 }
 
 TEST_F(WindowTest, WindowHasTitleIconAndDesignedMinimum) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Olvar Encounters"));
     EXPECT_FALSE(window->windowIcon().isNull());
-    EXPECT_EQ(window->minimumSize(), QSize(313, 313));
-    EXPECT_EQ(window->size(), QSize(313, 313));
+    // The designed client area under the menu bar.
+    const QWidget* client = window->findChild<QWidget*>(QStringLiteral("clientArea"));
+    EXPECT_EQ(window->minimumSize().width(), 313);
+    EXPECT_EQ(window->minimumSize().height(), 313 + menuHeight());
+    window->show();
+    EXPECT_EQ(client->size(), QSize(313, 313));
 }
 
 TEST_F(WindowTest, SymbolButtonsSayWhatTheyDo) {
@@ -179,7 +240,7 @@ TEST_F(WindowTest, SymbolButtonsSayWhatTheyDo) {
 }
 
 TEST_F(WindowTest, HoursBoxIsEditableWithItsList) {
-    QComboBox* hours = window->cmbMainHours;
+    QComboBox* hours = combo("cmbMainHours");
     EXPECT_TRUE(hours->isEditable());
     ASSERT_EQ(hours->count(), 5);
     const int values[] = {1, 2, 4, 6, 8};
@@ -191,7 +252,7 @@ TEST_F(WindowTest, HoursBoxIsEditableWithItsList) {
 }
 
 TEST_F(WindowTest, SeasonListCannotBeTypedIntoAndCarriesSeasonNumbers) {
-    QComboBox* seasons = window->cmbSecWeather;
+    QComboBox* seasons = combo("cmbSecWeather");
     EXPECT_FALSE(seasons->isEditable());
     ASSERT_EQ(seasons->count(), 4);
     const char* names[] = {"Spring", "Summer", "Autumn", "Winter"};
@@ -204,24 +265,24 @@ TEST_F(WindowTest, SeasonListCannotBeTypedIntoAndCarriesSeasonNumbers) {
 }
 
 TEST_F(WindowTest, PartyStartsMoving) {
-    EXPECT_TRUE(window->optMainStillMoving2->isChecked());
+    EXPECT_TRUE(option("optMainStillMoving2")->isChecked());
     EXPECT_FALSE(window->isStill());
-    window->optMainStillMoving1->setChecked(true);
+    option("optMainStillMoving1")->setChecked(true);
     EXPECT_TRUE(window->isStill());
 }
 
 TEST_F(WindowTest, NumberLabelsAreRightAlignedAndNamesLeftAligned) {
-    EXPECT_TRUE(window->lblDBResult->alignment() & Qt::AlignRight);
-    EXPECT_TRUE(window->lblDBTotal->alignment() & Qt::AlignRight);
-    EXPECT_TRUE(window->lblMainHours->alignment() & Qt::AlignRight);
-    EXPECT_TRUE(window->lblMainChart->alignment() & Qt::AlignLeft);
+    EXPECT_TRUE(label("lblDBResult")->alignment() & Qt::AlignRight);
+    EXPECT_TRUE(label("lblDBTotal")->alignment() & Qt::AlignRight);
+    EXPECT_TRUE(label("lblMainHours")->alignment() & Qt::AlignRight);
+    EXPECT_TRUE(label("lblMainChart")->alignment() & Qt::AlignLeft);
 }
 
 TEST_F(WindowTest, ValueLabelsAreWhiteBoxesWithABorder) {
     for (QLabel* label :
-         {static_cast<QLabel*>(window->lblDBResult), static_cast<QLabel*>(window->lblDBTotal),
-          window->lblMainChart, window->lblSecSocial, window->lblSecVeg, window->lblSecWater,
-          window->lblSecTerrain}) {
+         {static_cast<QLabel*>(label("lblDBResult")), static_cast<QLabel*>(label("lblDBTotal")),
+          label("lblMainChart"), label("lblSecSocial"), label("lblSecVeg"), label("lblSecWater"),
+          label("lblSecTerrain")}) {
         const QImage image = label->grab().toImage();
         const std::string name = label->objectName().toStdString();
         // Inside, away from the text at either end: white. The outermost pixel: the border.

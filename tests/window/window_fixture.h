@@ -6,11 +6,18 @@
 #include <string>
 #include <vector>
 
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
 
 #include "support/fake_gui_platform.h"
 #include "support/scripted_random.h"
-#include "window/frm_encounters.h"
+#include "view/result_view.h"
+#include "window/main_window.h"
 
 namespace olvar::testing {
 
@@ -20,7 +27,7 @@ class WindowTest : public ::testing::Test {
     WindowTest() {
         auto scripted = std::make_unique<ScriptedRandom>();
         random = scripted.get();
-        window = std::make_unique<frmEncounters>(platform, std::move(scripted));
+        window = std::make_unique<EncountersWindow>(platform, std::move(scripted));
     }
 
     // Fills a slot with rows of (limit, text); the still limit equals the limit.
@@ -41,10 +48,19 @@ class WindowTest : public ::testing::Test {
     T* control(const char* name) {
         return window->findChild<T*>(QString::fromLatin1(name));
     }
+    // The controls by their objectNames.
+    QPushButton* button(const char* name) { return control<QPushButton>(name); }
+    QLabel* label(const char* name) { return control<QLabel>(name); }
+    QGroupBox* frame(const char* name) { return control<QGroupBox>(name); }
+    QComboBox* combo(const char* name) { return control<QComboBox>(name); }
+    QRadioButton* option(const char* name) { return control<QRadioButton>(name); }
+    ResultView* view() { return window->resultView(); }
+    // The menu bar's height: the designed client area lies below it.
+    int menuHeight() { return window->menuBar()->sizeHint().height(); }
 
     FakeGuiPlatform platform;
     ScriptedRandom* random = nullptr;
-    std::unique_ptr<frmEncounters> window;
+    std::unique_ptr<EncountersWindow> window;
 };
 
 }  // namespace olvar::testing

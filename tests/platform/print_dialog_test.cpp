@@ -1,0 +1,68 @@
+#include "platform/print_dialog_options.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractSpinBox>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QSet>
+#include <QWidget>
+
+namespace olvar {
+namespace {
+
+// What the dialog lets the user choose to print: the captions of the choices shown and enabled,
+// and whether any box to type pages into is offered.
+struct RangeChoices {
+    QSet<QString> options;
+    bool pageBox = false;
+};
+
+RangeChoices rangeChoices(QPrintDialog& dialog) {
+    RangeChoices choices;
+    // The range choices sit in the dialog's folded options part: a choice counts as offered when
+    // it is not hidden itself, whether or not the part is unfolded.
+    const auto offered = [](QWidget* widget) { return !widget->isHidden() && widget->isEnabled(); };
+    // The range group: the one holding "Print all".
+    QWidget* group = nullptr;
+    for (QRadioButton* option : dialog.findChildren<QRadioButton*>())
+        if (option->text().remove(QLatin1Char('&')) == QStringLiteral("Print all"))
+            group = option->parentWidget();
+    if (group == nullptr) return choices;
+    for (QRadioButton* option : group->findChildren<QRadioButton*>())
+        if (offered(option)) choices.options.insert(option->text().remove(QLatin1Char('&')));
+    for (QAbstractSpinBox* box : dialog.findChildren<QAbstractSpinBox*>())
+        if (offered(box) && box->parentWidget()->findChild<QRadioButton*>() != nullptr)
+            choices.pageBox = true;
+    for (QLineEdit* box : dialog.findChildren<QLineEdit*>())
+        if (offered(box) && box->parentWidget()->findChild<QRadioButton*>() != nullptr)
+            choices.pageBox = true;
+    return choices;
+}
+
+class PrintDialogRange : public ::testing::TestWithParam<bool> {};
+
+// The whole report always prints: no page range, no current page; the selection only while text
+// is selected.
+TEST_P(PrintDialogRange, OffersNoPageRange) {
+    const bool offerSelection = GetParam();
+    QPrinter printer;
+    QPrintDialog dialog(&printer);
+    restrictPrintDialog(dialog, offerSelection);
+    dialog.show();
+    const RangeChoices choices = rangeChoices(dialog);
+    EXPECT_TRUE(choices.options.contains(QStringLiteral("Print all")));
+    EXPECT_FALSE(choices.pageBox);
+    for (const QString& option : choices.options)
+        EXPECT_TRUE(option == QStringLiteral("Print all") ||
+                    (offerSelection && option == QStringLiteral("Selection")))
+            << option.toStdString();
+    EXPECT_EQ(printer.printRange(), QPrinter::AllPages);
+}
+
+INSTANTIATE_TEST_SUITE_P(Selection, PrintDialogRange, ::testing::Bool());
+
+}  // namespace
+}  // namespace olvar

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QGroupBox>
+
+class QPushButton;
+
+namespace olvar {
+
+class ResultView;
+struct ButtonStates;
+struct WindowLayout;
+
+// The "Encounters" group: Generate, the four output buttons and the result view.
+class EncountersPanel : public QGroupBox {
+    Q_OBJECT
+  public:
+    explicit EncountersPanel(QWidget* parent = nullptr);
+
+    ResultView* view() const { return view_; }
+    // Generate, the default button that Enter clicks.
+    QPushButton* generateButton() const { return generate_; }
+
+    // Generate and the output buttons as the rule gives them.
+    void applyButtonStates(const ButtonStates& states);
+    void applyLayout(const WindowLayout& layout);
+
+    // The controls in the order Tab visits them.
+    const QList<QWidget*>& tabChain() const { return tabChain_; }
+
+  signals:
+    void generateRequested();
+    void copyRequested();
+    void printRequested();
+    void saveRequested();
+    void clearRequested();
+
+  private:
+    QList<QWidget*> tabChain_;
+    QPushButton* generate_ = nullptr;
+    QPushButton* copy_ = nullptr;
+    QPushButton* print_ = nullptr;
+    QPushButton* save_ = nullptr;
+    QPushButton* clear_ = nullptr;
+    ResultView* view_ = nullptr;
+};
+
+}  // namespace olvar

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QObject>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+namespace olvar {
+
+// The window's menu bar and its entries. Each entry has an objectName ("actionGenerate", ...)
+// and the standard shortcut where the desktop has one; the window connects them and keeps their
+// enabled states with its buttons'.
+class WindowMenus : public QObject {
+    Q_OBJECT
+  public:
+    explicit WindowMenus(QWidget* window);
+
+    QMenuBar* menuBar() const { return menuBar_; }
+    // Tools: empty until a tool adds its entry; the menu shows only while it has one.
+    QMenu* toolsMenu() const { return tools_; }
+    QMenu* recentRegionsMenu() const { return recentRegions_; }
+
+    // File
+    QAction* openRegion = nullptr;
+    QAction* weatherCharts = nullptr;
+    QAction* save = nullptr;
+    QAction* print = nullptr;
+    QAction* quit = nullptr;
+    // Edit
+    QAction* copy = nullptr;
+    QAction* copyMarkdown = nullptr;
+    QAction* clear = nullptr;
+    // Roll
+    QAction* generate = nullptr;
+    QAction* social = nullptr;
+    QAction* vegetation = nullptr;
+    QAction* water = nullptr;
+    QAction* terrain = nullptr;
+    QAction* weather = nullptr;
+    // Help
+    QAction* chartFiles = nullptr;
+    QAction* about = nullptr;
+    // The result view's zoom, on the window without a menu entry.
+    QAction* zoomIn = nullptr;
+    QAction* zoomOut = nullptr;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QMenuBar* menuBar_ = nullptr;
+    QMenu* tools_ = nullptr;
+    QMenu* recentRegions_ = nullptr;
+};
+
+}  // namespace olvar
