@@ -4,6 +4,7 @@
 
 #include "charts/field_reader.h"
 #include "charts/field_values.h"
+#include "charts/row_text.h"
 #include "charts/text_decoding.h"
 #include "common/numbers.h"
 
@@ -149,7 +150,7 @@ std::optional<ChartFailure> readEncounterRows(FieldReader& reader, TextEncoding 
                 limitFailure(still, stillText, "still limit", fields[1].line, entry.stillLimit)) {
             return bad;
         }
-        entry.text = decodeToRtfAscii(fields[2].value, encoding);
+        storeRowText(entry, fields[2].value, encoding);
         record.entries[static_cast<std::size_t>(count)] = std::move(entry);
     }
     record.count = static_cast<std::int16_t>(count);

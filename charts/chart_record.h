@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace olvar {
 
@@ -31,9 +34,17 @@ inline constexpr std::int16_t kMaxWeatherRows = 100;
 // \uN with its Windows-1252 fallback (see charts/text_decoding.h), whether the file was UTF-8 or
 // Windows-1252; "é" is kept as "\u233\'e9". The same holds for every weather item.
 struct ChartEntry {
+    ChartEntry() = default;
+    ChartEntry(std::int16_t limit_, std::int16_t stillLimit_, std::string text_)
+        : limit(limit_), stillLimit(stillLimit_), text(std::move(text_)) {}
+
     std::int16_t limit = 0;       // highest roll that selects the row
     std::int16_t stillLimit = 0;  // the same on the main chart while the party is still
     std::string text;
+    // Where text splits into its two alternatives (the index of the backslash between them, npos
+    // for none), found on the text as its author wrote it (charts/row_text.h). Unset for a text
+    // that was not read from a file: it is then ASCII as written and read for its markers.
+    std::optional<std::size_t> alternativeSplit;
 };
 
 // One encounter chart slot: rows 1 to count; count 0 means empty.

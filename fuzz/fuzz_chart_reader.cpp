@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the chart readers as a main chart, a secondary chart and a weather
 // chart. Besides the sanitizers' checks it insists on what the store promises: a failed load
 // shows exactly one message and leaves the chart empty, the row counts stay within their
-// limits, and every stored text is ASCII.
+// limits, and every stored text is ASCII. It then rolls on what it loaded, with draws taken from
+// the input, and rolls one row made of the input whose two alternatives it works out itself
+// from the bytes as written, so that a roll which cuts a text elsewhere is found.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +12,9 @@
 #include <string_view>
 
 #include "charts/chart_loader.h"
+#include "charts/text_decoding.h"
+#include "generators/chart_roller.h"
+#include "generators/random_source.h"
 #include "support/fake_platform.h"
 
 namespace {
@@ -66,6 +71,99 @@ void checkWeatherLoad(olvar::ChartStore& store, std::string_view bytes) {
     }
 }
 
+// Draws taken in turn from the input's bytes, so that a finding replays exactly.
+class BytesRandom : public olvar::RandomSource {
+  public:
+    explicit BytesRandom(std::string_view bytes) : bytes_(bytes) {}
+    float draw() override {
+        if (bytes_.empty()) return 0.5f;
+        const auto byte = static_cast<unsigned char>(bytes_[next_++ % bytes_.size()]);
+        return static_cast<float>(byte) / 256.0f;
+    }
+    void reseed() override {}
+
+  private:
+    std::string_view bytes_;
+    std::size_t next_ = 0;
+};
+
+class FixedParty : public olvar::PartyState {
+  public:
+    explicit FixedParty(bool still) : still_(still) {}
+    bool isStill() const override { return still_; }
+    std::int16_t currentSeason() const override { return olvar::kSpring; }
+    std::string hoursText() const override { return "4"; }
+
+  private:
+    bool still_;
+};
+
+// Rolls every slot and season a few times; results stay ASCII and the depth comes back to 0.
+void rollOnEverything(const olvar::ChartStore& store, std::string_view bytes) {
+    BytesRandom random(bytes);
+    for (const bool still : {false, true}) {
+        FixedParty party(still);
+        olvar::ChartRoller roller(store, random, party);
+        for (int round = 0; round < 4; ++round) {
+            for (std::int16_t slot = 1; slot <= olvar::kSlotCount; ++slot) {
+                require(isAscii(roller.RandomEncounter(slot)));
+                require(roller.linkDepth() == 0);
+            }
+            for (std::int16_t season = 1; season <= olvar::kSeasonCount; ++season) {
+                require(isAscii(roller.RandomWeather(season)));
+                require(roller.linkDepth() == 0);
+            }
+        }
+    }
+}
+
+// Draws from a list, then one half for anything more.
+class ListRandom : public olvar::RandomSource {
+  public:
+    ListRandom(float a, float b, float c) : draws_{a, b, c} {}
+    float draw() override { return next_ < 3 ? draws_[next_++] : 0.5f; }
+    void reseed() override {}
+
+  private:
+    float draws_[3];
+    std::size_t next_ = 0;
+};
+
+// The input (up to its first line end, without quotes) as the one text of a social chart. Both
+// coins of the alternatives must give exactly the parts of the text as written, decoded.
+void rollAuthoredRow(std::string_view bytes) {
+    std::string text;
+    for (const char c : bytes.substr(0, bytes.find_first_of("\r\n"))) {
+        if (c != '"' && c != '\0') text += c;
+    }
+    const std::string file = "OlvarWorks - Secondary Encounter\r\n100,\"" + text + "\"\r\n";
+    auto store = std::make_unique<olvar::ChartStore>();
+    olvar::testing::FakePlatform platform;
+    if (!olvar::loadChartFromBytes(*store, platform, "fuzz.oes", olvar::kSocialSlot, file)) return;
+    if (store->charts[olvar::kSocialSlot].count != 1) return;
+    const olvar::TextEncoding encoding = olvar::detectEncoding(file);
+
+    std::string first = text;
+    std::string second = text;
+    const std::size_t split =
+        text.size() > 1 && text[0] == '\\' ? text.find('\\', 1) : std::string::npos;
+    if (split != std::string::npos) {
+        first = text.substr(1, split - 1);
+        second = text.substr(split + 1);
+    }
+    for (const bool takeFirst : {true, false}) {
+        const std::string& part = takeFirst ? first : second;
+        if (!part.empty() && part.front() == '!') continue;  // a link: its target decides
+        // The percentile roll 40, the open-ended roll 50 it ignores, then the coin.
+        ListRandom random(0.395f, 0.495f, takeFirst ? 0.25f : 0.75f);
+        FixedParty party(false);
+        olvar::ChartRoller roller(*store, random, party);
+        const std::string expected =
+            olvar::decodeToRtfAscii(part, encoding) + " [Social/Culture:40]";
+        require(roller.RandomEncounter(olvar::kSocialSlot) == expected);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -74,6 +172,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkEncounterLoad(*store, olvar::kMainSlot, bytes);
     checkEncounterLoad(*store, olvar::kSocialSlot, bytes);
     checkWeatherLoad(*store, bytes);
+    rollOnEverything(*store, bytes);
+    rollAuthoredRow(bytes);
 
     // The corpus is mostly one kind of chart; try each body under the other headers too.
     const std::size_t lineEnd = bytes.find('\n');
@@ -87,6 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             checkEncounterLoad(*store, olvar::kAnimalsSlot, rebuilt);
             checkWeatherLoad(*store, rebuilt);
         }
+        rollOnEverything(*store, bytes);
     }
     return 0;
 }
