@@ -7,6 +7,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "charts/chart_file.h"
 #include "charts/chart_loader.h"
 #include "charts/chart_names.h"
 #include "cli/chart_files.h"
@@ -190,24 +191,19 @@ int runCheck(const CliOptions& options, std::ostream& out, std::ostream& errors)
     return allLoaded ? kExitOk : kExitFailed;
 }
 
-bool readWholeFile(const std::string& path, std::string& contents) {
-    // A folder opens as a stream that reads nothing, which would pass for an empty file.
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return false;
-    contents = std::move(buffer).str();
-    return true;
-}
-
 bool readRtfDocument(const std::string& path, std::string& rtf, std::ostream& errors) {
-    if (!readWholeFile(path, rtf)) {
-        errors << "olvar-encounters-cli: cannot read " << path << '\n';
+    // Read as chart files are: devices and pipes refused, the size capped before reading.
+    ChartFileRead read = readChartFile(path, kMaxRenderBytes);
+    if (!read.ok) {
+        errors << "olvar-encounters-cli: cannot read " << path << ": ";
+        if (read.errorNumber == 0)
+            errors << "the file is larger than " << kMaxRenderBytes / (1024 * 1024)
+                   << " MB; saved results are far smaller\n";
+        else
+            errors << read.why << '\n';
         return false;
     }
+    rtf = std::move(read.bytes);
     // Anything else (a binary file, a saved plain-text result) would come out as its raw bytes.
     if (rtf.rfind("{\\rtf", 0) != 0) {
         errors << "olvar-encounters-cli: " << path
