@@ -10,19 +10,36 @@ namespace olvar {
 namespace {
 
 void report(LoadProblem* problem, int line, std::string why) {
-    if (problem) *problem = LoadProblem{line, std::move(why)};
+    if (problem) *problem = LoadProblem{line, std::move(why), {}};
+}
+
+// The detail of a message box: what the problem report holds, or the why alone when the caller
+// keeps no report.
+std::string detailOf(const LoadProblem* problem, int line, const std::string& why) {
+    return problem ? problemDetail(*problem) : problemDetail(LoadProblem{line, why, {}});
 }
 
 // "Error reading file C:\x.oen: 62 (Input past end of file)"
 void showEncounterError(Platform& platform, const std::string& path, const std::string& stage,
-                        int errorNumber, const std::string& description) {
-    platform.showMessage("Error" + stage + " " + path + ":" + " " + std::to_string(errorNumber) +
-                         " (" + description + ")");
+                        int errorNumber, const std::string& description,
+                        const std::string& detail) {
+    platform.showMessageWithDetail("Error" + stage + " " + path + ":" + " " +
+                                       std::to_string(errorNumber) + " (" + description + ")",
+                                   detail);
 }
 
 // Weather messages name the step and the file only.
-void showWeatherError(Platform& platform, const std::string& path, const std::string& stage) {
-    platform.showMessage("Error" + stage + " " + path);
+void showWeatherError(Platform& platform, const std::string& path, const std::string& stage,
+                      const std::string& detail) {
+    platform.showMessageWithDetail("Error" + stage + " " + path, detail);
+}
+
+std::string orderWhy(const OrderProblem& drop) {
+    const char* column = drop.stillColumn ? "still limit " : "limit ";
+    return column + numberText(drop.value) + " is lower than the " + column +
+           numberText(drop.previous) +
+           " of the row before it, so this row can never be rolled (a roll takes the first row "
+           "whose limit is not below it): put the rows in ascending order of their limits";
 }
 
 bool validSlot(std::int16_t chartNumber) {
@@ -43,17 +60,19 @@ bool loadChartFromBytes(ChartStore& store, Platform& platform, const std::string
     const EncounterParse parse = parseEncounterChart(bytes, chartNumber == kMainSlot, record);
     if (parse.failure) {
         const ChartFailure& failure = *parse.failure;
-        showEncounterError(platform, path, failure.stage, failure.errorNumber, failure.description);
         report(problem, failure.line, failure.why);
+        showEncounterError(platform, path, failure.stage, failure.errorNumber, failure.description,
+                           detailOf(problem, failure.line, failure.why));
         return false;
     }
     record.fileName = path;
+    if (parse.outOfOrder) report(problem, parse.outOfOrder->line, orderWhy(*parse.outOfOrder));
+    if (problem) problem->textWarnings = parse.textWarnings;
     if (parse.outOfOrder) {
         const std::string value = numberText(parse.outOfOrder->value);
-        platform.showMessage("Warning: chart " + path + " had invalid data at" + " " + value);
-        report(problem, parse.outOfOrder->line,
-               std::string(parse.outOfOrder->stillColumn ? "still limit " : "limit ") + value +
-                   " is lower than the one in the row before it");
+        LoadProblem shown{parse.outOfOrder->line, orderWhy(*parse.outOfOrder), parse.textWarnings};
+        platform.showMessageWithDetail(
+            "Warning: chart " + path + " had invalid data at" + " " + value, problemDetail(shown));
     }
     return true;
 }
@@ -65,8 +84,9 @@ bool LoadChart(ChartStore& store, Platform& platform, const std::string& path,
     const ChartFileRead read = readChartFile(path);
     if (!read.ok) {
         store.charts[static_cast<std::size_t>(chartNumber)].count = 0;
-        showEncounterError(platform, path, read.stage, read.errorNumber, read.description);
         report(problem, 0, read.why);
+        showEncounterError(platform, path, read.stage, read.errorNumber, read.description,
+                           detailOf(problem, 0, read.why));
         return false;
     }
     return loadChartFromBytes(store, platform, path, chartNumber, read.bytes, problem);
@@ -77,11 +97,14 @@ bool loadWeatherChartFromBytes(ChartStore& store, Platform& platform, const std:
     report(problem, 0, {});
     if (!validSeason(season)) return false;
     WeatherChart& chart = store.weatherCharts[static_cast<std::size_t>(season)];
-    if (const auto failure = parseWeatherChart(bytes, chart)) {
-        showWeatherError(platform, path, failure->stage);
+    std::vector<LineNote> textWarnings;
+    if (const auto failure = parseWeatherChart(bytes, chart, &textWarnings)) {
         report(problem, failure->line, failure->why);
+        showWeatherError(platform, path, failure->stage,
+                         detailOf(problem, failure->line, failure->why));
         return false;
     }
+    if (problem) problem->textWarnings = std::move(textWarnings);
     return true;
 }
 
@@ -97,11 +120,25 @@ bool LoadWeatherChart(ChartStore& store, Platform& platform, std::string& path, 
     const ChartFileRead read = readChartFile(path);
     if (!read.ok) {
         store.weatherCharts[static_cast<std::size_t>(season)].count = 0;
-        showWeatherError(platform, path, read.stage);
-        report(problem, 0, read.why.empty() ? read.description : read.why);
+        const std::string why = read.why.empty() ? read.description : read.why;
+        report(problem, 0, why);
+        showWeatherError(platform, path, read.stage, detailOf(problem, 0, why));
         return false;
     }
     return loadWeatherChartFromBytes(store, platform, path, season, read.bytes, problem);
+}
+
+std::string problemDetail(const LoadProblem& problem) {
+    std::string detail;
+    const auto add = [&](int line, const std::string& why) {
+        if (why.empty()) return;
+        if (!detail.empty()) detail += '\n';
+        if (line > 0) detail += "line " + std::to_string(line) + ": ";
+        detail += why;
+    };
+    add(problem.line, problem.why);
+    for (const LineNote& note : problem.textWarnings) add(note.line, note.why);
+    return detail;
 }
 
 std::string ChooseFile(Platform& platform, const std::string& title, const std::string& initialName,

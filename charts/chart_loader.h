@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "charts/chart_parser.h"
 #include "charts/chart_record.h"
 #include "platform/platform.h"
 
@@ -19,7 +21,13 @@ inline constexpr const char* kMiscellaneousChartFilter =
 struct LoadProblem {
     int line = 0;
     std::string why;
+    // Texts of a chart that loaded which would spoil a result (unbalanced braces, \bin).
+    std::vector<LineNote> textWarnings;
 };
+
+// The problem as lines "line N: why" (or the why alone when it has no line), the text
+// warnings after it: what a message box about the load shows as its detail.
+std::string problemDetail(const LoadProblem& problem);
 
 // Reads an encounter chart file into slot chartNumber (the main kind for 1, the secondary kind
 // for 2 to 7) and shows any error or warning itself, through the platform.

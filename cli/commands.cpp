@@ -182,6 +182,8 @@ int runCheck(const CliOptions& options, std::ostream& out, std::ostream& errors)
             errors << file << ":" << problem.line << ": " << problem.why << '\n';
         else if (!problem.why.empty())
             errors << file << ": " << problem.why << '\n';
+        for (const LineNote& note : problem.textWarnings)
+            errors << file << ":" << note.line << ": " << note.why << '\n';
         if (loaded)
             out << file << ": " << rows << " rows\n";
         else

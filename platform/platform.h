@@ -27,6 +27,13 @@ class Platform {
     // A message box titled "Olvar Encounters" with one OK button.
     virtual void showMessage(const std::string& text) = 0;
 
+    // The same box with a detail the user can unfold beneath the text (the lines and causes of
+    // a chart that did not load, say). A platform without such a box shows the text alone.
+    virtual void showMessageWithDetail(const std::string& text, const std::string& detail) {
+        static_cast<void>(detail);
+        showMessage(text);
+    }
+
     // The open-file dialog: the file must exist, the path must exist, no read-only box. Gives
     // the chosen path, or the empty text when the user cancels or the dialog fails.
     virtual std::string chooseOpenFile(const FileDialogRequest& request) = 0;

@@ -65,6 +65,12 @@ void QtPlatform::showMessage(const std::string& text) {
     box.exec();
 }
 
+void QtPlatform::showMessageWithDetail(const std::string& text, const std::string& detail) {
+    QMessageBox box(QMessageBox::NoIcon, appTitle(), qs(text), QMessageBox::Ok, parent_);
+    if (!detail.empty()) box.setDetailedText(qs(detail));
+    box.exec();
+}
+
 std::string QtPlatform::chooseOpenFile(const FileDialogRequest& request) {
     QFileDialog dialog(parent_);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

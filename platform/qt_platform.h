@@ -19,6 +19,7 @@ class QtPlatform : public GuiPlatform {
     QWidget* parentWidget() const { return parent_; }
 
     void showMessage(const std::string& text) override;
+    void showMessageWithDetail(const std::string& text, const std::string& detail) override;
     std::string chooseOpenFile(const FileDialogRequest& request) override;
     std::string chooseSaveFile(const FileDialogRequest& request) override;
     std::string prompt(const std::string& text, const std::string& defaultText) override;

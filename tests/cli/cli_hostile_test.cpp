@@ -179,3 +179,25 @@ TEST_F(CliHostile, PdfOfOneLongParagraphHoldsEveryWord) {
 }
 
 }  // namespace
+
+// --- check: the same causes as the window's message boxes ----------------------------------
+
+TEST_F(CliHostile, CheckNamesTheLineAndTheFix) {
+    const std::string shifted =
+        chart("Shore.oes", "OlvarWorks - Secondary Encounter",
+              {"10,Reeds", "30,Samphire on the mudflats,food for 1d4 days", "40,Mud"});
+    const std::string spoiling = chart("Wood.oev", "OlvarWorks - Secondary Encounter",
+                                       {"10,Oaks", "20,{\\bin99999 }Wolves", "30,{\\b Bears"});
+    const Outcome outcome = run({"check", shifted, spoiling});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_NE(outcome.err.find(shifted +
+                               ":3: line 3 has 3 fields where a secondary row has 2: put a text "
+                               "that holds a comma in double quotes\n"),
+              std::string::npos)
+        << outcome.err;
+    EXPECT_NE(outcome.err.find(spoiling + ":3: the text holds \\bin"), std::string::npos)
+        << outcome.err;
+    EXPECT_NE(outcome.err.find(spoiling + ":4: the text opens 1 group"), std::string::npos)
+        << outcome.err;
+    EXPECT_NE(outcome.out.find(spoiling + ": 3 rows"), std::string::npos) << outcome.out;
+}

@@ -25,6 +25,9 @@ class FakeGuiPlatform : public GuiPlatform {
     std::vector<bool> printerRequests;
 
     void showMessage(const std::string& text) override { fake.showMessage(text); }
+    void showMessageWithDetail(const std::string& text, const std::string& detail) override {
+        fake.showMessageWithDetail(text, detail);
+    }
     std::string chooseOpenFile(const FileDialogRequest& request) override {
         return fake.chooseOpenFile(request);
     }

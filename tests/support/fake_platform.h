@@ -19,6 +19,7 @@ class FakePlatform : public Platform {
   public:
     // What was shown, in order.
     std::vector<std::string> messages;
+    std::vector<std::string> details;  // the detail of each message, empty for none
     std::vector<FileDialogRequest> openRequests;
     std::vector<FileDialogRequest> saveRequests;
     std::vector<std::pair<std::string, std::string>> prompts;  // text, default
@@ -44,7 +45,14 @@ class FakePlatform : public Platform {
 
     std::uint64_t clock = 1;
 
-    void showMessage(const std::string& text) override { messages.push_back(text); }
+    void showMessage(const std::string& text) override {
+        messages.push_back(text);
+        details.emplace_back();
+    }
+    void showMessageWithDetail(const std::string& text, const std::string& detail) override {
+        messages.push_back(text);
+        details.push_back(detail);
+    }
 
     std::string chooseOpenFile(const FileDialogRequest& request) override {
         openRequests.push_back(request);
