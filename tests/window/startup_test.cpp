@@ -379,6 +379,25 @@ TEST_F(StartupTest, APlacementOffEveryScreenComesBackOntoThePrimaryScreen) {
     EXPECT_EQ(pixelsToTwips(window->width()) + kFrameExtraWidth, 6015);
 }
 
+// A damaged size opens fitted to the screen, wholly on it, and so is saved back sound.
+TEST_F(StartupTest, ASizeBeyondTheScreenComesBackFittedAndIsSavedSo) {
+    rememberEveryChart();
+    const TwipsRect area = primaryArea();
+    platform.fake.settings["Window/Width"] = "99999999999999999999";
+    platform.fake.settings["Window/Height"] = "99999999999999999999";
+    ASSERT_TRUE(window->startup());
+    const int outerWidth = pixelsToTwips(window->width()) + kFrameExtraWidth;
+    const int outerHeight = pixelsToTwips(window->height()) + kFrameExtraHeight;
+    EXPECT_LE(outerWidth, area.width + 15);
+    EXPECT_LE(outerHeight, area.height + 15);
+    EXPECT_GE(pixelsToTwips(window->x()), area.left - 15);
+    EXPECT_GE(pixelsToTwips(window->y()), area.top - 15);
+    EXPECT_LE(pixelsToTwips(window->x()) + outerWidth, area.left + area.width + 15);
+    window->close();
+    EXPECT_LE(std::stoll(platform.fake.settings["Window/Width"]), area.width + 15);
+    EXPECT_GE(std::stoll(platform.fake.settings["Window/Left"]), area.left - 15);
+}
+
 TEST_F(StartupTest, ASizeBelowTheMinimumComesBackAtTheMinimum) {
     rememberEveryChart();
     platform.fake.settings["Window/Width"] = "100";
