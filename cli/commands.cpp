@@ -19,6 +19,7 @@
 #include "generators/encounter_list.h"
 #include "generators/party_state.h"
 #include "generators/random_source.h"
+#include "generators/result_limit.h"
 #include "output/result_document.h"
 #include "output/single_rolls.h"
 #include "rtf/plain_text.h"
@@ -124,7 +125,7 @@ int runRoll(const CliOptions& options, std::ostream& out, std::ostream& errors) 
         if (weather)
             body = weatherRollBody(roller, options.season);
         else if (slot == kMainSlot)
-            body = roller.RandomEncounter(kMainSlot);
+            body = withinResultLimit(roller.RandomEncounter(kMainSlot));
         else
             body = singleRollBody(roller, slot);
         writeDocument(out, options, body);

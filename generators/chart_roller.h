@@ -21,6 +21,7 @@ class ChartRoller {
     std::string RandomWeatherItem(std::int16_t chartNumber, std::int16_t itemNumber);
 
     std::int16_t linkDepth() const { return linkDepth_; }
+    const ChartStore& store() const { return store_; }
 
   private:
     const ChartStore& store_;

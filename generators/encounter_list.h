@@ -33,6 +33,10 @@ std::string formatEncounterBody(const std::vector<TimedEncounter>& encounters);
 // One press of Generate: rolls on the main chart until it gives no encounter or the list holds
 // 25 entries (the warning goes through the platform), gives each entry a minute within the hours
 // text, sorts by minute and gives the RTF body of the timed list.
+// Why a list ran to its 25 entries when the main chart is the reason (its column reaches 100,
+// so no roll can miss), or the empty text.
+std::string tooManyEncountersWhy(const ChartRecord& main, bool still);
+
 std::string GenerateEncounterBody(ChartRoller& roller, RandomSource& random,
                                   const PartyState& party, Platform& platform);
 

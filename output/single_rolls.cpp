@@ -1,6 +1,7 @@
 #include "output/single_rolls.h"
 
 #include "charts/chart_record.h"
+#include "generators/result_limit.h"
 
 namespace olvar {
 
@@ -20,11 +21,11 @@ std::string singleRollLabel(std::int16_t chartNumber) {
 }
 
 std::string singleRollBody(ChartRoller& roller, std::int16_t chartNumber) {
-    return singleRollLabel(chartNumber) + roller.RandomEncounter(chartNumber);
+    return singleRollLabel(chartNumber) + withinResultLimit(roller.RandomEncounter(chartNumber));
 }
 
 std::string weatherRollBody(ChartRoller& roller, std::int16_t season) {
-    return kWeatherRollLabel + roller.RandomWeather(season);
+    return kWeatherRollLabel + withinResultLimit(roller.RandomWeather(season));
 }
 
 }  // namespace olvar

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "generators/result_limit.h"
 #include "support/fake_platform.h"
 #include "support/scripted_random.h"
 
@@ -271,6 +272,49 @@ TEST_F(GenerateTest, ChartThatCannotBeExceededStopsAtTwentyFiveAfterOneWarning) 
     EXPECT_EQ(platform.messages,
               std::vector<std::string>{"Warning: too many encounters generated"});
     EXPECT_EQ(party.hoursReads, 25);
+}
+
+// The warning keeps its text; its detail says why when the chart is the reason.
+TEST(TooManyEncountersWhy, NamesTheColumnThatReaches100) {
+    ChartRecord main;
+    main.entries[1] = {40, 20, "Orcs"};
+    main.entries[2] = {100, 60, "Wolves"};
+    main.count = 2;
+    EXPECT_EQ(tooManyEncountersWhy(main, false),
+              "The main chart's moving column reaches 100, so every roll of 1 to 100 finds a row "
+              "and no roll can miss: the list of a stretch ends only at 25 entries. Keep the "
+              "highest moving limit below 100; the rolls above it are the chance of no further "
+              "encounter.");
+    // Still, the column stops at 60: 25 entries came from chance alone, nothing to blame.
+    EXPECT_EQ(tooManyEncountersWhy(main, true), "");
+}
+
+TEST_F(GenerateTest, TheTooManyWarningCarriesTheReasonAsDetail) {
+    setMain({{100, 100, "Orcs"}});
+    for (int i = 1; i <= 25; ++i) {
+        pushEncounter(50);
+        pushMinute(i, 240);
+    }
+    pushEncounter(50);
+    generate();
+    ASSERT_EQ(platform.details.size(), 1u);
+    EXPECT_NE(platform.details[0].find("moving column reaches 100"), std::string::npos);
+}
+
+// A result that would pass 1 MB ends where it would, told once in its place: the rest of the
+// 25 rolls are not made, so a chart text of some hundred kilobytes cannot build 25 times that.
+TEST_F(GenerateTest, AResultPastTheLimitEndsWithOneNotice) {
+    const std::string big(400 * 1024, 'x');
+    setMain({{100, 100, big}});
+    for (int i = 1; i <= 3; ++i) {
+        pushEncounter(50);
+        pushMinute(i, 240);
+    }
+    const std::string body = generate();
+    EXPECT_LT(body.size(), kMaxResultBytes);
+    EXPECT_EQ(body, line("00:01", big + " (size 7)") + line("00:02", big + " (size 7)") +
+                        line("00:03", kResultTooLarge));
+    EXPECT_TRUE(platform.messages.empty());
 }
 
 TEST_F(GenerateTest, UnmatchedLinkLetterEndsTheList) {
