@@ -63,6 +63,9 @@ class Platform {
     // The per-user settings store of the application "Olvar Encounters".
     virtual std::string readSetting(const std::string& section, const std::string& key,
                                     const std::string& defaultValue) = 0;
+    // The message that the settings written so far could not be kept ("Error saving settings to
+    // FILE: reason"), or the empty text when all of them were.
+    virtual std::string settingsWriteFailure() { return {}; }
     virtual void writeSetting(const std::string& section, const std::string& key,
                               const std::string& value) = 0;
 };

@@ -1,6 +1,11 @@
 #include "platform/qt_platform.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <filesystem>
 
 #include <QApplication>
 #include <QClipboard>
@@ -52,6 +57,24 @@ void prepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
 
 QSettings openSettings() {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, appTitle(), appTitle());
+}
+
+// Why the settings file cannot be written, as the system words it.
+std::string unwritableReason(const std::string& file) {
+    const std::filesystem::path path(file);
+    std::error_code error;
+    for (std::filesystem::path folder = path.parent_path(); !folder.empty();
+         folder = folder.parent_path()) {
+        if (std::filesystem::exists(folder, error)) {
+            if (!std::filesystem::is_directory(folder, error)) return std::strerror(ENOTDIR);
+            if (::access(folder.c_str(), W_OK) != 0) return std::strerror(errno);
+            break;
+        }
+        if (folder == folder.parent_path()) break;
+    }
+    if (::access(file.c_str(), F_OK) == 0 && ::access(file.c_str(), W_OK) != 0)
+        return std::strerror(errno);
+    return "the file could not be written";
 }
 
 QString settingsKey(const std::string& section, const std::string& key) {
@@ -155,6 +178,10 @@ void QtPlatform::writeSetting(const std::string& section, const std::string& key
                               const std::string& value) {
     QSettings settings = openSettings();
     settings.setValue(settingsKey(section, key), qs(value));
+    settings.sync();
+    if (settings.status() == QSettings::NoError || !settingsFailure_.empty()) return;
+    settingsFailure_ = "Error saving settings to " + settings.fileName().toStdString() + ": " +
+                       unwritableReason(settings.fileName().toStdString());
 }
 
 std::unique_ptr<QPrinter> QtPlatform::choosePrinter(bool offerSelection) {

@@ -32,10 +32,12 @@ class QtPlatform : public GuiPlatform {
                             const std::string& defaultValue) override;
     void writeSetting(const std::string& section, const std::string& key,
                       const std::string& value) override;
+    std::string settingsWriteFailure() override { return settingsFailure_; }
     std::unique_ptr<QPrinter> choosePrinter(bool offerSelection) override;
 
   private:
     QPointer<QWidget> parent_;
+    std::string settingsFailure_;  // the first failed write, told once at exit
 };
 
 // The clipboard contents of a result document: the plain text, and the RTF under every name
