@@ -301,10 +301,10 @@ TEST_F(GenerateTest, TheTooManyWarningCarriesTheReasonAsDetail) {
     EXPECT_NE(platform.details[0].find("moving column reaches 100"), std::string::npos);
 }
 
-// A result that would pass 1 MB ends where it would, told once in its place: the rest of the
+// A result that would pass its limit ends where it would, told once in its place: the rest of the
 // 25 rolls are not made, so a chart text of some hundred kilobytes cannot build 25 times that.
 TEST_F(GenerateTest, AResultPastTheLimitEndsWithOneNotice) {
-    const std::string big(400 * 1024, 'x');
+    const std::string big(100 * 1024, 'x');
     setMain({{100, 100, big}});
     for (int i = 1; i <= 3; ++i) {
         pushEncounter(50);
