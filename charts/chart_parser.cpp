@@ -191,18 +191,14 @@ std::optional<ChartFailure> readEncounterRows(FieldReader& reader, TextEncoding 
             failure->why = fieldCountWhy(onLine, mainKind);
         }
         if (failure) return failure;
-        const std::array<Field, 3>& row = fields;
+        // A limit that is not a number, on a line that does not hold one row: told as such.
         const auto limitLineWhy = [&](ChartFailure bad) {
             const int width = mainKind ? 3 : 2;
-            const bool continues = row[0].line == lastLine;
-            const int line = continues ? lastLine : row[0].line;
-            LineFields onLine;
-            if (mainKind) {
-                onLine = fieldsOnLine(line, continues ? fieldsOnLast : 0, fields, reader);
-            } else {
-                onLine = fieldsOnLine(line, continues ? fieldsOnLast : 0,
-                                      std::array<Field, 2>{row[0], row[2]}, reader);
-            }
+            const bool continues = fields[0].line == lastLine;
+            const int line = continues ? lastLine : fields[0].line;
+            const int before = continues ? fieldsOnLast : 0;
+            const LineFields onLine = mainKind ? fieldsOnLine(line, before, fields, reader)
+                                               : fieldsOnLine(line, before, two, reader);
             if (onLine.count != width) {
                 bad.line = line;
                 bad.why = fieldCountWhy(onLine, mainKind);
@@ -235,8 +231,9 @@ std::optional<ChartFailure> readEncounterRows(FieldReader& reader, TextEncoding 
         }
         lastLine = fields[2].line;
         fieldsOnLast = 0;
-        for (const Field& field : fields) {
-            if (field.line == lastLine && (mainKind || &field != &fields[1])) ++fieldsOnLast;
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            // A secondary row's still limit is not in the file.
+            if ((mainKind || i != 1) && fields[i].line == lastLine) ++fieldsOnLast;
         }
         record.entries[static_cast<std::size_t>(count)] = std::move(entry);
     }
