@@ -25,6 +25,7 @@ class FakeGuiPlatform : public GuiPlatform {
     std::vector<bool> printerRequests;
 
     void showMessage(const std::string& text) override { fake.showMessage(text); }
+    std::string settingsWriteFailure() override { return fake.settingsWriteFailure(); }
     void showMessageWithDetail(const std::string& text, const std::string& detail) override {
         fake.showMessageWithDetail(text, detail);
     }

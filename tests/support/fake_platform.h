@@ -38,6 +38,7 @@ class FakePlatform : public Platform {
     // The settings store: section/key -> value.
     std::map<std::string, std::string> settings;
     std::vector<std::string> settingsWritten;  // "section/key" in write order
+    std::string settingsFailure;               // what settingsWriteFailure answers
 
     // fileExists asks the real file system unless the path is listed here.
     std::set<std::string> existingFiles;
@@ -102,6 +103,7 @@ class FakePlatform : public Platform {
         return found == settings.end() ? defaultValue : found->second;
     }
 
+    std::string settingsWriteFailure() override { return settingsFailure; }
     void writeSetting(const std::string& section, const std::string& key,
                       const std::string& value) override {
         settings[section + "/" + key] = value;

@@ -407,6 +407,19 @@ TEST_F(StartupTest, ASizeBelowTheMinimumComesBackAtTheMinimum) {
     EXPECT_EQ(pixelsToTwips(window->height()) + kFrameExtraHeight, 5100);
 }
 
+// A store that could not keep what was written is told once as the window closes.
+TEST_F(StartupTest, AStoreThatCouldNotBeWrittenIsToldAtExit) {
+    rememberEveryChart();
+    ASSERT_TRUE(window->startup());
+    platform.fake.messages.clear();
+    platform.fake.settingsFailure =
+        "Error saving settings to /cfg/Olvar Encounters.conf: Read-only file system";
+    window->close();
+    EXPECT_EQ(platform.fake.messages,
+              std::vector<std::string>{
+                  "Error saving settings to /cfg/Olvar Encounters.conf: Read-only file system"});
+}
+
 TEST_F(StartupTest, AWindowThatNeverStartedSavesNothingWhenClosed) {
     window->close();
     EXPECT_TRUE(platform.fake.settingsWritten.empty());
