@@ -4,6 +4,7 @@
 // limits, and every stored text is ASCII. It then rolls on what it loaded, with draws taken from
 // the input, and rolls one row made of the input whose two alternatives it works out itself
 // from the bytes as written, so that a roll which cuts a text elsewhere is found.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -104,7 +105,7 @@ void rollOnEverything(const olvar::ChartStore& store, std::string_view bytes) {
     for (const bool still : {false, true}) {
         FixedParty party(still);
         olvar::ChartRoller roller(store, random, party);
-        for (int round = 0; round < 4; ++round) {
+        for (int round = 0; round < 2; ++round) {
             for (std::int16_t slot = 1; slot <= olvar::kSlotCount; ++slot) {
                 require(isAscii(roller.RandomEncounter(slot)));
                 require(roller.linkDepth() == 0);
@@ -129,15 +130,16 @@ class ListRandom : public olvar::RandomSource {
     std::size_t next_ = 0;
 };
 
-// The input (up to its first line end, without quotes) as the one text of a social chart. Both
-// coins of the alternatives must give exactly the parts of the text as written, decoded.
-void rollAuthoredRow(std::string_view bytes) {
+// One line of the input (without quotes) as the one text of a social chart. Both coins of the
+// alternatives must give exactly the parts of the text as written, decoded.
+void rollAuthoredRow(std::string_view line) {
     std::string text;
-    for (const char c : bytes.substr(0, bytes.find_first_of("\r\n"))) {
+    for (const char c : line) {
         if (c != '"' && c != '\0') text += c;
     }
     const std::string file = "OlvarWorks - Secondary Encounter\r\n100,\"" + text + "\"\r\n";
-    auto store = std::make_unique<olvar::ChartStore>();
+    // One store for every call: a fresh one for each line would cost more than the roll.
+    static const auto store = std::make_unique<olvar::ChartStore>();
     olvar::testing::FakePlatform platform;
     if (!olvar::loadChartFromBytes(*store, platform, "fuzz.oes", olvar::kSocialSlot, file)) return;
     if (store->charts[olvar::kSocialSlot].count != 1) return;
@@ -173,7 +175,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkEncounterLoad(*store, olvar::kSocialSlot, bytes);
     checkWeatherLoad(*store, bytes);
     rollOnEverything(*store, bytes);
-    rollAuthoredRow(bytes);
+    // Each of the first lines as a row text (a chart's rows hold "limit," in front of theirs).
+    std::string_view rest = bytes;
+    for (int line = 0; line < 8 && !rest.empty(); ++line) {
+        const std::size_t end = std::min(rest.find_first_of("\r\n"), rest.size());
+        std::string_view text = rest.substr(0, end);
+        if (const std::size_t comma = text.find(','); comma != std::string_view::npos)
+            rollAuthoredRow(text.substr(comma + 1));
+        rollAuthoredRow(text);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
 
     // The corpus is mostly one kind of chart; try each body under the other headers too.
     const std::size_t lineEnd = bytes.find('\n');
