@@ -27,6 +27,7 @@ class QtPlatform : public GuiPlatform {
     QWidget* parentWidget() const { return parent_; }
 
     void showMessage(const std::string& text) override;
+    void showMessageWithDetail(const std::string& text, const std::string& detail) override;
     std::string chooseOpenFile(const FileDialogRequest& request) override;
     std::string chooseSaveFile(const FileDialogRequest& request) override;
     std::string prompt(const std::string& text, const std::string& defaultText) override;
@@ -39,6 +40,7 @@ class QtPlatform : public GuiPlatform {
                             const std::string& defaultValue) override;
     void writeSetting(const std::string& section, const std::string& key,
                       const std::string& value) override;
+    std::string settingsWriteFailure() override;
     std::unique_ptr<QPrinter> choosePrinter(bool offerSelection) override;
     bool confirm(const std::string& text) override;
 
@@ -47,6 +49,7 @@ class QtPlatform : public GuiPlatform {
 
     QPointer<QWidget> parent_;
     std::unique_ptr<QSettings> settings_;
+    std::string settingsFailure_;  // the first failed write, told once at exit
 };
 
 // The clipboard contents of a result document: the plain text, and the RTF under every name

@@ -1,12 +1,15 @@
 #include "view/result_view.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QPrinter>
+#include <QPagedPaintDevice>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextFrameFormat>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "common/twips.h"
 #include "rtf/plain_text.h"
@@ -14,6 +17,40 @@
 #include "view/font_fallback.h"
 
 namespace olvar {
+
+namespace {
+
+// A paragraph longer than this is printed as several, each broken at a blank near the limit.
+// Qt draws a page by walking the lines of every paragraph on it, so one paragraph across many
+// pages takes time in the square of its length, and a very long one is not laid out at all.
+constexpr int kMaxPrintedParagraph = 4000;
+
+void breakLongParagraphs(QTextDocument& document) {
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.length() - 1 <= kMaxPrintedParagraph) continue;
+        const QString text = block.text();
+        std::vector<std::pair<int, bool>> breaks;  // offset, whether a blank there goes
+        for (int start = 0; text.size() - start > kMaxPrintedParagraph;) {
+            int at = start + kMaxPrintedParagraph;
+            const int blank = text.lastIndexOf(QLatin1Char(' '), at);
+            if (blank > start + kMaxPrintedParagraph / 2) at = blank;
+            breaks.emplace_back(at, at == blank);
+            start = at == blank ? at + 1 : at;
+        }
+        // From the end, so the offsets before stay where they were.
+        const int position = block.position();
+        for (auto it = breaks.rbegin(); it != breaks.rend(); ++it) {
+            cursor.setPosition(position + it->first);
+            if (it->second) cursor.setPosition(position + it->first + 1, QTextCursor::KeepAnchor);
+            cursor.insertBlock(cursor.blockFormat(), cursor.charFormat());
+        }
+    }
+    cursor.endEditBlock();
+}
+
+}  // namespace
 
 ResultView::ResultView(QWidget* parent) : QTextEdit(parent) {
     setReadOnly(true);
@@ -64,11 +101,12 @@ void ResultView::applyWrapWidth() {
     setLineWrapColumnOrWidth(width);
 }
 
-void ResultView::printTo(QPrinter& printer) {
+void ResultView::printTo(QPagedPaintDevice& printer) {
     // A copy is laid out afresh on the printer's page with a 2 cm margin. Giving it a page size
     // of its own makes Qt print it as it stands, without the page numbers it adds to a document
     // it paginates itself.
     const std::unique_ptr<QTextDocument> copy(document()->clone());
+    breakLongParagraphs(*copy);
     copy->documentLayout()->setPaintDevice(&printer);
     constexpr int kMarginPixels = 76;  // 2 cm at 96 dpi; the layout scales it to the printer
     QTextFrameFormat frame = copy->rootFrame()->frameFormat();

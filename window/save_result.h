@@ -14,12 +14,14 @@ inline constexpr const char* kStageClosing = " closing file";
 
 // Writes the whole content to the path. The new content takes the name's place only once it is
 // completely written, so a failed or interrupted write leaves an earlier file of that name as
-// it was. Gives the stage that failed, or the empty text when the file was written.
-std::string writeWholeFile(const std::string& path, std::string_view content);
+// it was. Gives the stage that failed, or the empty text when the file was written; the system's
+// reason for the failure goes to reason when given.
+std::string writeWholeFile(const std::string& path, std::string_view content,
+                           std::string* reason = nullptr);
 
 // The Save button: asks for a file name and writes the result there, as RTF when the name ends
 // in .rtf, else as plain text. A cancelled dialog does nothing; a failure is shown as "Error" +
-// stage + " " + the file name.
+// stage + " " + the file name + ": " + the system's reason.
 void saveResultAs(Platform& platform, const std::string& rtf, const std::string& plainText);
 
 }  // namespace olvar
