@@ -209,7 +209,7 @@ bool readRtfDocument(const std::string& path, std::string& rtf, std::ostream& er
     if (!read.ok) {
         errors << "olvar-encounters-cli: cannot read " << path << ": ";
         if (read.errorNumber == 0)
-            errors << "the file is larger than " << kMaxRenderBytes / (1024 * 1024)
+            errors << "the file is larger than " << kMaxRenderBytes / (std::size_t{1024} * 1024)
                    << " MB; saved results are far smaller\n";
         else
             errors << read.why << '\n';

@@ -25,7 +25,7 @@ int runCheck(const CliOptions& options, std::ostream& out, std::ostream& errors)
 int runRenderText(const CliOptions& options, std::ostream& out, std::ostream& errors);
 
 // The largest document render takes; saved results are far smaller.
-inline constexpr std::size_t kMaxRenderBytes = 64u * 1024u * 1024u;
+inline constexpr std::size_t kMaxRenderBytes = std::size_t{64} * 1024 * 1024;
 
 // Reads the RTF document render takes; false, with the reason written to errors, when the file
 // cannot be read or does not begin as an RTF document does.

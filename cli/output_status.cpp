@@ -10,7 +10,7 @@ namespace olvar::cli {
 
 bool DescriptorOutput::flushBuffer() {
     const char* data = pbase();
-    std::size_t left = static_cast<std::size_t>(pptr() - pbase());
+    auto left = static_cast<std::size_t>(pptr() - pbase());
     while (left > 0 && error_ == 0) {
         const ssize_t written = ::write(descriptor_, data, left);
         if (written < 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <iosfwd>
 #include <streambuf>
 
@@ -28,7 +29,7 @@ class DescriptorOutput : public std::streambuf {
 
     int descriptor_;
     int error_ = 0;
-    std::array<char, 64 * 1024> buffer_{};
+    std::array<char, std::size_t{64} * 1024> buffer_{};
 };
 
 // Flushes out and tells whether all of it reached its file. When not, writes a line naming the

@@ -142,13 +142,14 @@ void rollAuthoredRow(std::string_view line) {
         second = text.substr(split + 1);
     }
     for (const bool takeFirst : {true, false}) {
-        const std::string& part = takeFirst ? first : second;
-        if (!part.empty() && part.front() == '!') continue;  // a link: its target decides
+        const std::string part = olvar::decodeToRtfAscii(takeFirst ? first : second, encoding);
+        // A link, also one that control characters the reader drops stood in front of: its
+        // target decides.
+        if (!part.empty() && part.front() == '!') continue;
         // The percentile roll 40, the open-ended roll 50 it ignores, then the coin.
         ListRandom random(0.395f, 0.495f, takeFirst ? 0.25f : 0.75f);
         olvar::ChartRoller roller(*store, random, olvar::weatherReportRtf);
-        const std::string expected =
-            olvar::decodeToRtfAscii(part, encoding) + " [Social/Culture:40]";
+        const std::string expected = part + " [Social/Culture:40]";
         require(roller.RandomEncounter(olvar::kSocialSlot, olvar::RollContext{}) == expected);
     }
 }

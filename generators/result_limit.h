@@ -9,7 +9,7 @@ namespace olvar {
 // kilobytes (25 timed entries, weather reports included); this much comes only from a chart text
 // far too long. The view lays out a result of this size, one paragraph, in about a quarter of a
 // second; ten times as much froze it for seconds.
-inline constexpr std::size_t kMaxResultBytes = 256u * 1024u;
+inline constexpr std::size_t kMaxResultBytes = std::size_t{256} * 1024;
 
 // What stands in a result in place of a text that would take it past the limit.
 inline constexpr const char* kResultTooLarge =

@@ -34,16 +34,17 @@ void breakLongParagraphs(QTextDocument& document) {
         std::vector<std::pair<int, bool>> breaks;  // offset, whether a blank there goes
         for (int start = 0; text.size() - start > kMaxPrintedParagraph;) {
             int at = start + kMaxPrintedParagraph;
-            const int blank = text.lastIndexOf(QLatin1Char(' '), at);
+            const auto blank = static_cast<int>(text.lastIndexOf(QLatin1Char(' '), at));
             if (blank > start + kMaxPrintedParagraph / 2) at = blank;
             breaks.emplace_back(at, at == blank);
             start = at == blank ? at + 1 : at;
         }
         // From the end, so the offsets before stay where they were.
         const int position = block.position();
-        for (auto it = breaks.rbegin(); it != breaks.rend(); ++it) {
-            cursor.setPosition(position + it->first);
-            if (it->second) cursor.setPosition(position + it->first + 1, QTextCursor::KeepAnchor);
+        for (std::size_t i = breaks.size(); i-- > 0;) {
+            const auto [offset, dropsBlank] = breaks[i];
+            cursor.setPosition(position + offset);
+            if (dropsBlank) cursor.setPosition(position + offset + 1, QTextCursor::KeepAnchor);
             cursor.insertBlock(cursor.blockFormat(), cursor.charFormat());
         }
     }

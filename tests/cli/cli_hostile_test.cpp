@@ -131,6 +131,7 @@ TEST_F(CliHostile, RenderRefusesDevicesPipesAndHugeFiles) {
 // --- PDF ------------------------------------------------------------------------------------
 
 TEST_F(CliHostile, PdfNeverWritesThroughAnExistingName) {
+    if (!OLVAR_PDF_PRINTER) GTEST_SKIP() << "built without the PDF printer (no Qt)";
     const fs::path victim = dir_ / "victim.txt";
     std::ofstream(victim) << "keep me";
     const fs::path pdf = dir_ / "out.pdf";
@@ -149,6 +150,7 @@ TEST_F(CliHostile, PdfNeverWritesThroughAnExistingName) {
 }
 
 TEST_F(CliHostile, APdfThatCannotBeMadeIsAFailureWithItsReason) {
+    if (!OLVAR_PDF_PRINTER) GTEST_SKIP() << "built without the PDF printer (no Qt)";
     const fs::path pdf = dir_ / "no-such-folder" / "out.pdf";
     const Outcome outcome = run({"render", document("Wolves\\par "), "--pdf", pdf.string()});
     EXPECT_EQ(outcome.exitCode, 1);
@@ -159,6 +161,7 @@ TEST_F(CliHostile, APdfThatCannotBeMadeIsAFailureWithItsReason) {
 
 // One paragraph over many pages: every word is printed, in order.
 TEST_F(CliHostile, PdfOfOneLongParagraphHoldsEveryWord) {
+    if (!OLVAR_PDF_PRINTER) GTEST_SKIP() << "built without the PDF printer (no Qt)";
     std::string body;
     constexpr int kWords = 30000;
     for (int i = 1; i <= kWords; ++i) body += "w" + std::to_string(i) + " ";

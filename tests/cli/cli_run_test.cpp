@@ -437,6 +437,7 @@ TEST_F(CliRun, RenderGivesThePlainText) {
 }
 
 TEST_F(CliRun, RenderPrintsAPdfHoldingTheText) {
+    if (!OLVAR_PDF_PRINTER) GTEST_SKIP() << "built without the PDF printer (no Qt)";
     const fs::path document = dir_ / "result.rtf";
     std::ofstream(document, std::ios::binary)
         << olvar::resultDocument("\\b 00:15 \\plain\\f2\\fs17 - Wolves (size 12)\\par ");
