@@ -14,7 +14,8 @@ namespace olvar {
 
 // The desktop through Qt: message and prompt boxes, file and print dialogs, the clipboard and
 // the per-user settings store. Dialogs are parented on the widget given (the main window).
-// The store is opened once, at its first use, and written back once, when the platform goes;
+// The store is opened once, at its first use, and written back once: when the window closes
+// (settingsWriteFailure, so that a failure can be told) or at the latest when the platform goes;
 // a value written unchanged is not written.
 class QtPlatform : public GuiPlatform {
   public:
