@@ -3,7 +3,7 @@
 PRESET ?= $(if $(CI),ci,dev)
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test run fuzz bench format clean
+.PHONY: deps configure build test run fuzz asan asan-core bench format clean
 
 deps:
 	@scripts/install-deps.sh
@@ -14,9 +14,10 @@ configure: deps
 build: configure
 	cmake --build --preset $(PRESET) -j $(JOBS)
 
-# The fuzz targets run first, so that CTest's summary closes the output.
+# The fuzz targets and the sanitizer run come first, so that CTest's summary closes the output.
 test: build
 	$(MAKE) --no-print-directory fuzz
+	$(MAKE) --no-print-directory asan-core
 	ctest --preset $(PRESET)
 
 run: build
@@ -28,6 +29,19 @@ fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 	scripts/run-fuzzers.sh build/fuzz $(FUZZ_SECONDS)
+
+# The core's tests under AddressSanitizer + UndefinedBehaviorSanitizer (part of `make test`).
+asan-core: deps
+	cmake --preset asan-core
+	cmake --build --preset asan-core -j $(JOBS)
+	ctest --preset asan-core
+
+# The whole suite, window included, under both sanitizers: about twice the build time of
+# asan-core, so it is not part of `make test`.
+asan: deps
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan
 
 bench: build
 	scripts/run-benchmarks.sh build/$(PRESET)

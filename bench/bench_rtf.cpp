@@ -1,10 +1,12 @@
 // Reading RTF into the view's document, against Qt's own HTML reader on the same content.
 #include <benchmark/benchmark.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QTextDocument>
 #include <string>
 
+#include "generators/result_limit.h"
 #include "output/result_document.h"
 #include "rtf/plain_text.h"
 #include "view/document_builder.h"
@@ -72,6 +74,24 @@ void BM_ViewSetEncounterResult(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ViewSetEncounterResult)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+
+// The largest result the window takes (generators/result_limit.h): one entry whose text fills
+// the limit, laid out whole in a view of the window's size.
+void BM_ViewSetLargestResult(benchmark::State& state) {
+    std::string text;
+    while (text.size() < olvar::kMaxResultBytes - 64) text += "wolves and bandits ";
+    const std::string rtf =
+        olvar::resultDocument("\\b 00:05 \\plain\\f2\\fs17 - " + text + "\\par ");
+    olvar::ResultView view;
+    view.resize(420, 300);
+    view.show();
+    for (auto _ : state) {
+        view.setRtf(rtf);
+        benchmark::DoNotOptimize(view.document()->documentLayout()->documentSize());
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ViewSetLargestResult)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 void BM_RtfToDocument1MB(benchmark::State& state) {
     const auto& doc = bigDocument();

@@ -20,19 +20,40 @@ std::string weatherError(const std::string& path, const std::string& stage) {
     return "Error" + stage + " " + path;
 }
 
+std::string orderWhy(const OrderProblem& drop) {
+    const char* column = drop.stillColumn ? "still limit " : "limit ";
+    return column + numberText(drop.value) + " is lower than the " + column +
+           numberText(drop.previous) +
+           " of the row before it, so this row can never be rolled (a roll takes the first row "
+           "whose limit is not below it): put the rows in ascending order of their limits";
+}
+
 template <typename Chart>
 LoadOutcome<Chart> failed(std::string message, int line, std::string why) {
     LoadOutcome<Chart> outcome;
     outcome.messages.push_back(std::move(message));
-    outcome.problem = LoadProblem{line, std::move(why)};
+    outcome.problem = LoadProblem{line, std::move(why), {}};
     return outcome;
 }
 
 }  // namespace
 
+std::string problemDetail(const LoadProblem& problem) {
+    std::string detail;
+    const auto add = [&](int line, const std::string& why) {
+        if (why.empty()) return;
+        if (!detail.empty()) detail += '\n';
+        if (line > 0) detail += "line " + std::to_string(line) + ": ";
+        detail += why;
+    };
+    add(problem.line, problem.why);
+    for (const LineNote& note : problem.textWarnings) add(note.line, note.why);
+    return detail;
+}
+
 ChartLoad loadChartFromBytes(const std::string& path, ChartSlot slot, std::string_view bytes) {
     ChartRecord record;
-    const EncounterParse parse = parseEncounterChart(bytes, slot == ChartSlot::Main, record);
+    EncounterParse parse = parseEncounterChart(bytes, slot == ChartSlot::Main, record);
     if (parse.failure) {
         const ChartFailure& failure = *parse.failure;
         return failed<ChartRecord>(
@@ -45,11 +66,10 @@ ChartLoad loadChartFromBytes(const std::string& path, ChartSlot slot, std::strin
     if (parse.outOfOrder) {
         const std::string value = numberText(parse.outOfOrder->value);
         outcome.messages.push_back("Warning: chart " + path + " had invalid data at" + " " + value);
-        outcome.problem =
-            LoadProblem{parse.outOfOrder->line,
-                        std::string(parse.outOfOrder->stillColumn ? "still limit " : "limit ") +
-                            value + " is lower than the one in the row before it"};
+        outcome.problem.line = parse.outOfOrder->line;
+        outcome.problem.why = orderWhy(*parse.outOfOrder);
     }
+    outcome.problem.textWarnings = std::move(parse.textWarnings);
     return outcome;
 }
 
@@ -64,12 +84,14 @@ ChartLoad LoadChart(const std::string& path, ChartSlot slot) {
 
 WeatherLoad loadWeatherChartFromBytes(const std::string& path, std::string_view bytes) {
     WeatherChart chart;
-    if (const auto failure = parseWeatherChart(bytes, chart)) {
+    std::vector<LineNote> textWarnings;
+    if (const auto failure = parseWeatherChart(bytes, chart, &textWarnings)) {
         return failed<WeatherChart>(weatherError(path, failure->stage), failure->line,
                                     failure->why);
     }
     WeatherLoad outcome;
     outcome.chart = std::move(chart);
+    outcome.problem.textWarnings = std::move(textWarnings);
     return outcome;
 }
 

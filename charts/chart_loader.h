@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "charts/chart_parser.h"
 #include "charts/chart_record.h"
 
 namespace olvar {
@@ -15,7 +16,14 @@ namespace olvar {
 struct LoadProblem {
     int line = 0;
     std::string why;
+    // Texts of a chart that loaded which would spoil a result (unbalanced braces, \bin).
+    std::vector<LineNote> textWarnings;
 };
+
+// The problem as lines "line N: why" (or the why alone when it has no line), the text warnings
+// after it, one a line: what a message box about the load shows as its detail, and what `check`
+// prints for the file.
+std::string problemDetail(const LoadProblem& problem);
 
 // What reading a chart file gave: the chart, or nothing when the load failed; the texts the user
 // is to be shown, in order (the error of a failed load, or the warning of a chart whose limits
@@ -25,6 +33,9 @@ struct LoadOutcome {
     std::optional<Chart> chart;
     std::vector<std::string> messages;
     LoadProblem problem;
+
+    // The detail of the messages' box: the problem's lines and causes.
+    std::string detail() const { return problemDetail(problem); }
 
     bool loaded() const { return chart.has_value(); }
 };

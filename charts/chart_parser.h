@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "charts/chart_record.h"
 
@@ -33,16 +34,25 @@ struct ChartFailure {
     std::string why;
 };
 
-// The first limit found lower than the one in the row before it: the value as read and its line.
+// The first limit found lower than the one in the row before it: the value as read, the one
+// before it, and its line.
 struct OrderProblem {
     double value = 0;
+    double previous = 0;
     int line = 0;
     bool stillColumn = false;  // found in the still limits of a main chart
+};
+
+// Something about one line of a chart that loaded which its author should mend.
+struct LineNote {
+    int line = 0;
+    std::string why;
 };
 
 struct EncounterParse {
     std::optional<ChartFailure> failure;
     std::optional<OrderProblem> outOfOrder;  // only when the chart loaded
+    std::vector<LineNote> textWarnings;      // texts that spoil the result (text_warnings.h)
 };
 
 // Reads the bytes of an encounter chart file into record: the main kind (limit, still limit,
@@ -51,7 +61,8 @@ struct EncounterParse {
 EncounterParse parseEncounterChart(std::string_view bytes, bool mainKind, ChartRecord& record);
 
 // Reads the bytes of a weather chart file into chart; gives the failure, if any. No rows are
-// left after a failure.
-std::optional<ChartFailure> parseWeatherChart(std::string_view bytes, WeatherChart& chart);
+// left after a failure. Items that would spoil a result go to textWarnings when given.
+std::optional<ChartFailure> parseWeatherChart(std::string_view bytes, WeatherChart& chart,
+                                              std::vector<LineNote>* textWarnings = nullptr);
 
 }  // namespace olvar

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,10 @@ struct ChartEntry {
     std::int16_t stillLimit = 0;  // the same on the main chart while the party is still
     std::string text;
     int line = 0;  // in the file, counted from 1
+    // Where text splits into its two alternatives (the index of the backslash between them, npos
+    // for none), found on the text as its author wrote it (charts/row_text.h). Unset for a text
+    // that was not read from a file: it is then ASCII as written and read for its markers.
+    std::optional<std::size_t> alternativeSplit = std::nullopt;
 };
 
 // One encounter chart slot; no rows means empty.

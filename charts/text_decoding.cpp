@@ -102,6 +102,14 @@ TextEncoding detectEncoding(std::string_view bytes) {
     return TextEncoding::Utf8;
 }
 
+bool looksLikeUtf16(std::string_view bytes) {
+    if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") return true;
+    if (bytes.size() < 4) return false;
+    const auto zero = [&](std::size_t i) { return bytes[i] == '\0'; };
+    return (zero(1) && zero(3) && !zero(0) && !zero(2)) ||
+           (zero(0) && zero(2) && !zero(1) && !zero(3));
+}
+
 std::string_view utf8ByteOrderMark(std::string_view bytes) {
     constexpr std::string_view mark = "\xEF\xBB\xBF";
     return bytes.substr(0, 3) == mark ? mark : std::string_view();

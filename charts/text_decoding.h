@@ -12,6 +12,10 @@ enum class TextEncoding { Utf8, Windows1252 };
 // Decides the encoding of a whole file once, so every field of it is read the same way.
 TextEncoding detectEncoding(std::string_view bytes);
 
+// Whether the bytes look like UTF-16 text (a UTF-16 byte order mark, or ASCII letters with a
+// zero byte beside each), which chart files cannot be.
+bool looksLikeUtf16(std::string_view bytes);
+
 // The UTF-8 byte order mark some editors put in front of a file, or the empty view.
 std::string_view utf8ByteOrderMark(std::string_view bytes);
 

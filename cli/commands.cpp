@@ -9,6 +9,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "charts/chart_file.h"
 #include "charts/chart_loader.h"
 #include "charts/chart_names.h"
 #include "cli/chart_files.h"
@@ -21,6 +22,7 @@
 #include "generators/chart_roller.h"
 #include "generators/encounter_list.h"
 #include "generators/random_source.h"
+#include "generators/result_limit.h"
 #include "generators/roll_context.h"
 #include "log/log_entry.h"
 #include "output/result_document.h"
@@ -82,7 +84,8 @@ int runGenerate(const CliOptions& options, std::ostream& out, std::ostream& erro
     for (int i = 0; i < options.times; ++i) {
         if (i > 0) out << '\n';
         const EncounterList list = GenerateEncounters(roller, *session.random, session.context);
-        if (list.tooMany) session.platform.showMessage(kTooManyEncounters);
+        if (list.tooMany)
+            session.platform.showMessageWithDetail(kTooManyEncounters, list.tooManyWhy);
         const std::string body = formatEncounterBody(list.entries);
         session.recorder.recordResult(log::kKindGenerate, body, session.store);
         writeDocument(out, options, session, body);
@@ -126,7 +129,7 @@ int runRoll(const CliOptions& options, std::ostream& out, std::ostream& errors) 
         if (weather)
             body = weatherRollBody(roller, options.season);
         else if (slot == kMainSlot)
-            body = roller.RandomEncounter(kMainSlot, session.context);
+            body = withinResultLimit(roller.RandomEncounter(kMainSlot, session.context));
         else
             body = singleRollBody(roller, slot, session.context);
         session.recorder.recordResult(kind, body, session.store);
@@ -189,6 +192,8 @@ int runCheck(const CliOptions& options, std::ostream& out, std::ostream& errors)
             errors << file << ":" << problem.line << ": " << problem.why << '\n';
         else if (!problem.why.empty())
             errors << file << ": " << problem.why << '\n';
+        for (const LineNote& note : problem.textWarnings)
+            errors << file << ":" << note.line << ": " << note.why << '\n';
         if (loaded)
             out << file << ": " << rows << " rows\n";
         else
@@ -198,24 +203,19 @@ int runCheck(const CliOptions& options, std::ostream& out, std::ostream& errors)
     return allLoaded ? kExitOk : kExitFailed;
 }
 
-bool readWholeFile(const std::string& path, std::string& contents) {
-    // A folder opens as a stream that reads nothing, which would pass for an empty file.
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return false;
-    contents = std::move(buffer).str();
-    return true;
-}
-
 bool readRtfDocument(const std::string& path, std::string& rtf, std::ostream& errors) {
-    if (!readWholeFile(path, rtf)) {
-        errors << "olvar-encounters-cli: cannot read " << path << '\n';
+    // Read as chart files are: devices and pipes refused, the size capped before reading.
+    ChartFileRead read = readChartFile(path, kMaxRenderBytes);
+    if (!read.ok) {
+        errors << "olvar-encounters-cli: cannot read " << path << ": ";
+        if (read.errorNumber == 0)
+            errors << "the file is larger than " << kMaxRenderBytes / (std::size_t{1024} * 1024)
+                   << " MB; saved results are far smaller\n";
+        else
+            errors << read.why << '\n';
         return false;
     }
+    rtf = std::move(read.bytes);
     // Anything else (a binary file, a saved plain-text result) would come out as its raw bytes.
     if (rtf.rfind("{\\rtf", 0) != 0) {
         errors << "olvar-encounters-cli: " << path

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 
@@ -23,8 +24,8 @@ int runCheck(const CliOptions& options, std::ostream& out, std::ostream& errors)
 // render without --pdf: the plain text of the document, as the view reads it.
 int runRenderText(const CliOptions& options, std::ostream& out, std::ostream& errors);
 
-// Reads a whole file; false when it cannot be read or is a folder.
-bool readWholeFile(const std::string& path, std::string& contents);
+// The largest document render takes; saved results are far smaller.
+inline constexpr std::size_t kMaxRenderBytes = std::size_t{64} * 1024 * 1024;
 
 // Reads the RTF document render takes; false, with the reason written to errors, when the file
 // cannot be read or does not begin as an RTF document does.

@@ -17,6 +17,11 @@ void ConsolePlatform::showMessage(const std::string& text) {
     messages_ << line << '\n' << std::flush;
 }
 
+void ConsolePlatform::showMessageWithDetail(const std::string& text, const std::string& detail) {
+    showMessage(text);
+    if (!detail.empty()) messages_ << detail << '\n' << std::flush;
+}
+
 std::string ConsolePlatform::chooseOpenFile(const FileDialogRequest&) {
     return {};
 }

@@ -9,7 +9,8 @@
 
 namespace olvar::cli {
 
-// The platform of the command line: every message box becomes one line on the error stream,
+// The platform of the command line: every message box becomes one line on the error stream (its
+// detail, when it has one, the lines after it),
 // every dialog and prompt is answered as if the user cancelled,
 // settings are neither read nor kept, and the clipboard is ignored. With a seed the clock counts 0,
 // 1, 2, ... so that runs repeat exactly; otherwise it reads the steady clock.
@@ -18,6 +19,7 @@ class ConsolePlatform : public Platform {
     ConsolePlatform(std::ostream& messages, std::optional<std::uint64_t> seed);
 
     void showMessage(const std::string& text) override;
+    void showMessageWithDetail(const std::string& text, const std::string& detail) override;
     std::string chooseOpenFile(const FileDialogRequest& request) override;
     std::string chooseSaveFile(const FileDialogRequest& request) override;
     std::string prompt(const std::string& text, const std::string& defaultText) override;

@@ -1,5 +1,9 @@
 // olvar-encounters-cli: the window's generators, dice and chart checks on the command line.
+#include <unistd.h>
+
+#include <cstdio>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -8,17 +12,13 @@
 #include "cli/help_text.h"
 #include "cli/journey_command.h"
 #include "cli/log_commands.h"
+#include "cli/output_status.h"
 #include "cli/pdf_helper.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int runCommand(const olvar::cli::CliOptions& options) {
     using namespace olvar::cli;
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const ParseOutcome parsed = parseArguments(arguments);
-    if (!parsed.error.empty()) {
-        std::cerr << "olvar-encounters-cli: " << parsed.error << '\n' << usageHint() << '\n';
-        return kExitUsage;
-    }
-    const CliOptions& options = parsed.options;
     if (options.help) {
         std::cout << helpText(options.command);
         return kExitOk;
@@ -51,4 +51,30 @@ int main(int argc, char** argv) {
             break;
     }
     return kExitUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace olvar::cli;
+    DescriptorOutput output(STDOUT_FILENO);
+    std::streambuf* const standard = std::cout.rdbuf(&output);
+    int code = kExitUsage;
+    try {
+        const std::vector<std::string> arguments(argv + 1, argv + argc);
+        const ParseOutcome parsed = parseArguments(arguments);
+        if (!parsed.error.empty()) {
+            std::cerr << "olvar-encounters-cli: " << parsed.error << '\n' << usageHint() << '\n';
+            std::cout.rdbuf(standard);
+            return kExitUsage;
+        }
+        code = runCommand(parsed.options);
+    } catch (const std::bad_alloc&) {
+        std::cout.rdbuf(standard);
+        std::fputs("olvar-encounters-cli: out of memory\n", stderr);
+        return kExitFailed;
+    }
+    if (!outputComplete(output, std::cerr) && code == kExitOk) code = kExitFailed;
+    std::cout.rdbuf(standard);
+    return code;
 }

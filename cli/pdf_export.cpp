@@ -1,12 +1,13 @@
 #include "cli/pdf_export.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <ostream>
-#include <system_error>
 
 #include <QApplication>
-#include <QPrinter>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSaveFile>
 #include <QtGlobal>
 
 #include "view/result_view.h"
@@ -22,6 +23,12 @@ void criticalOnly(QtMsgType type, const QMessageLogContext&, const QString& mess
         fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
 }
 
+void cannotWrite(std::ostream& errors, const std::string& pdfPath, const QString& reason) {
+    errors << "olvar-encounters-cli: cannot write " << pdfPath;
+    if (!reason.isEmpty()) errors << ": " << reason.toStdString();
+    errors << '\n';
+}
+
 }  // namespace
 
 bool printToPdf(const std::string& rtf, const std::string& pdfPath, std::ostream& errors) {
@@ -33,32 +40,31 @@ bool printToPdf(const std::string& rtf, const std::string& pdfPath, std::ostream
     char* argv[] = {name, nullptr};        // NOLINT(modernize-avoid-c-arrays)
     QApplication application(argc, argv);
 
-    // Written beside the target and moved over it once complete.
-    const std::filesystem::path target(pdfPath);
-    std::filesystem::path partial = target;
-    partial += ".part";
-
-    {
-        // The printer finishes its file when it goes.
-        ResultView view;
-        view.setRtf(rtf);
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(partial.string()));
-        view.printTo(printer);
-    }
-
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(partial, error) ||
-        std::filesystem::file_size(partial, error) == 0) {
-        std::filesystem::remove(partial, error);
-        errors << "olvar-encounters-cli: cannot write " << pdfPath << '\n';
+    // A temporary file created new beside the target (unnamed where the system allows), moved
+    // over the target only once the document is complete: an existing name, a link among them,
+    // is never written through, and an export cut short leaves the target as it was.
+    QSaveFile file(QString::fromStdString(pdfPath));
+    if (!file.open(QIODevice::WriteOnly)) {
+        cannotWrite(errors, pdfPath, file.errorString());
         return false;
     }
-    std::filesystem::rename(partial, target, error);
-    if (error) {
-        std::filesystem::remove(partial, error);
-        errors << "olvar-encounters-cli: cannot write " << pdfPath << '\n';
+    {
+        ResultView view;
+        view.setRtf(rtf);
+        QPdfWriter writer(&file);
+        writer.setResolution(1200);  // as a high-resolution printer
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        view.printTo(writer);
+        // The writer finishes the document when it goes.
+    }
+    if (file.error() != QFileDevice::NoError || file.size() == 0) {
+        cannotWrite(errors, pdfPath, file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        cannotWrite(errors, pdfPath, file.errorString());
         return false;
     }
     return true;

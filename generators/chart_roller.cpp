@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "charts/chart_names.h"
+#include "charts/row_text.h"
 #include "common/numbers.h"
 #include "generators/open_ended_dice.h"
 
@@ -36,12 +37,11 @@ bool isLink(std::string_view text) {
 
 // "\first\second": one of the two parts with even odds. Only the first backslash after the
 // leading one splits, so the second part keeps any further backslashes.
-std::string chooseAlternative(const std::string& text, RandomSource& random) {
-    if (text.empty() || text.front() != '\\') return text;
-    const std::size_t split = text.find('\\', 1);
-    if (split == std::string::npos) return text;
-    if (random.draw() < 0.5f) return text.substr(1, split - 1);
-    return text.substr(split + 1);
+std::string chooseAlternative(const ChartEntry& entry, RandomSource& random) {
+    const std::size_t split = storedAlternativeSplit(entry);
+    if (split == std::string::npos) return entry.text;
+    if (random.draw() < 0.5f) return entry.text.substr(1, split - 1);
+    return entry.text.substr(split + 1);
 }
 
 // The season a weather link names, nothing for none.
@@ -116,9 +116,9 @@ std::string ChartRoller::RandomEncounter(ChartSlot slot, const RollContext& cont
     lastRow_[slot] = static_cast<std::int16_t>(
         chosen == chart.rows.end() ? chart.rows.size() : chosen - chart.rows.begin() + 1);
 
-    std::string text = chosen == chart.rows.end() ? chart.rows.back().text : chosen->text;
-    if (isLink(text) && linkDepth_ > kMaxLinkDepth) return kTooManyLinks;
-    text = chooseAlternative(text, random_);
+    const ChartEntry& entry = chosen == chart.rows.end() ? chart.rows.back() : *chosen;
+    if (isLink(entry.text) && linkDepth_ > kMaxLinkDepth) return kTooManyLinks;
+    const std::string text = chooseAlternative(entry, random_);
     if (isLink(text)) {
         // A link reached through an alternative obeys the same limit; without it a row such as
         // "\!S\!S" on the social chart would follow itself without end.

@@ -39,6 +39,7 @@ class ChartRoller {
     std::string RandomWeatherItem(Season season, int itemNumber);
 
     std::int16_t linkDepth() const { return linkDepth_; }
+    const ChartStore& store() const { return store_; }
     // The row the latest roll on the slot chose (1 to count), 0 before any roll or when the
     // main chart's roll passed every row.
     std::int16_t lastRow(ChartSlot slot) const { return lastRow_[slot]; }

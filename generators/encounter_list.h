@@ -34,11 +34,20 @@ inline constexpr const char* kTooManyEncounters = "Warning: too many encounters 
 struct EncounterList {
     std::vector<TimedEncounter> entries;
     bool tooMany = false;
+    // When tooMany: why, when the main chart is the reason (tooManyEncountersWhy), the detail of
+    // the warning's box.
+    std::string tooManyWhy;
 };
 
 // One press of Generate: rolls on the main chart until it gives no encounter or the list holds
-// 25 entries, gives each entry a minute within the hours of the context and sorts by minute.
+// 25 entries, gives each entry a minute within the hours of the context and sorts by minute. A
+// text that would take the list past the result limit (generators/result_limit.h) stands as the
+// limit's error in its place and ends the list.
 EncounterList GenerateEncounters(ChartRoller& roller, RandomSource& random,
                                  const RollContext& context);
+
+// Why a list ran to its 25 entries when the main chart is the reason (its column reaches 100,
+// so no roll can miss), or the empty text.
+std::string tooManyEncountersWhy(const ChartRecord& main, bool still);
 
 }  // namespace olvar

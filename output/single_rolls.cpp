@@ -1,6 +1,7 @@
 #include "output/single_rolls.h"
 
 #include "charts/chart_record.h"
+#include "generators/result_limit.h"
 #include "output/rtf_vocabulary.h"
 
 namespace olvar {
@@ -38,11 +39,11 @@ std::string weatherRollLabel() {
 }
 
 std::string singleRollBody(ChartRoller& roller, ChartSlot slot, const RollContext& context) {
-    return singleRollLabel(slot) + roller.RandomEncounter(slot, context);
+    return singleRollLabel(slot) + withinResultLimit(roller.RandomEncounter(slot, context));
 }
 
 std::string weatherRollBody(ChartRoller& roller, Season season) {
-    return weatherRollLabel() + roller.RandomWeather(season);
+    return weatherRollLabel() + withinResultLimit(roller.RandomWeather(season));
 }
 
 }  // namespace olvar

@@ -27,6 +27,13 @@ class Platform {
     // A message box titled "Olvar Encounters" with one OK button.
     virtual void showMessage(const std::string& text) = 0;
 
+    // The same box with a detail the user can unfold beneath the text (the lines and causes of
+    // a chart that did not load, say). A platform without such a box shows the text alone.
+    virtual void showMessageWithDetail(const std::string& text, const std::string& detail) {
+        static_cast<void>(detail);
+        showMessage(text);
+    }
+
     // The open-file dialog: the file must exist, the path must exist, no read-only box. Gives
     // the chosen path, or the empty text when the user cancels or the dialog fails.
     virtual std::string chooseOpenFile(const FileDialogRequest& request) = 0;
@@ -56,6 +63,10 @@ class Platform {
     // The per-user settings store of the application "Olvar Encounters".
     virtual std::string readSetting(const std::string& section, const std::string& key,
                                     const std::string& defaultValue) = 0;
+    // Writes out the settings written so far, where the store keeps them back, and gives the
+    // message that they could not be kept ("Error saving settings to FILE: reason"), or the empty
+    // text when all of them were.
+    virtual std::string settingsWriteFailure() { return {}; }
     virtual void writeSetting(const std::string& section, const std::string& key,
                               const std::string& value) = 0;
 };

@@ -1,8 +1,11 @@
 #include "platform/qt_platform.h"
 
-#include "platform/print_dialog_options.h"
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <filesystem>
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,6 +23,7 @@
 #include <QStringList>
 
 #include "platform/file_filter.h"
+#include "platform/print_dialog_options.h"
 
 namespace olvar {
 
@@ -63,6 +67,24 @@ class WriteAtExit : public QObject {
     }
 };
 
+// Why the settings file cannot be written, as the system words it.
+std::string unwritableReason(const std::string& file) {
+    const std::filesystem::path path(file);
+    std::error_code error;
+    for (std::filesystem::path folder = path.parent_path(); !folder.empty();
+         folder = folder.parent_path()) {
+        if (std::filesystem::exists(folder, error)) {
+            if (!std::filesystem::is_directory(folder, error)) return std::strerror(ENOTDIR);
+            if (::access(folder.c_str(), W_OK) != 0) return std::strerror(errno);
+            break;
+        }
+        if (folder == folder.parent_path()) break;
+    }
+    if (::access(file.c_str(), F_OK) == 0 && ::access(file.c_str(), W_OK) != 0)
+        return std::strerror(errno);
+    return "the file could not be written";
+}
+
 QString settingsKey(const std::string& section, const std::string& key) {
     return qs(section) + QLatin1Char('/') + qs(key);
 }
@@ -85,6 +107,12 @@ QSettings& QtPlatform::settings() {
 
 void QtPlatform::showMessage(const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, appTitle(), qs(text), QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+void QtPlatform::showMessageWithDetail(const std::string& text, const std::string& detail) {
+    QMessageBox box(QMessageBox::NoIcon, appTitle(), qs(text), QMessageBox::Ok, parent_);
+    if (!detail.empty()) box.setDetailedText(qs(detail));
     box.exec();
 }
 
@@ -210,6 +238,18 @@ void QtPlatform::writeSetting(const std::string& section, const std::string& key
     const QVariant current = settings().value(name);
     if (current.metaType().id() == QMetaType::QString && current.toString() == text) return;
     settings().setValue(name, text);
+}
+
+std::string QtPlatform::settingsWriteFailure() {
+    // Written now, so that a failure can still be told; the store then has nothing left to
+    // write when it goes.
+    QSettings& store = settings();
+    store.sync();
+    if (store.status() != QSettings::NoError && settingsFailure_.empty()) {
+        const std::string file = store.fileName().toStdString();
+        settingsFailure_ = "Error saving settings to " + file + ": " + unwritableReason(file);
+    }
+    return settingsFailure_;
 }
 
 std::unique_ptr<QPrinter> QtPlatform::choosePrinter(bool offerSelection) {

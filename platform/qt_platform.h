@@ -14,7 +14,8 @@ namespace olvar {
 
 // The desktop through Qt: message and prompt boxes, file and print dialogs, the clipboard and
 // the per-user settings store. Dialogs are parented on the widget given (the main window).
-// The store is opened once, at its first use, and written back once, when the platform goes;
+// The store is opened once, at its first use, and written back once: when the window closes
+// (settingsWriteFailure, so that a failure can be told) or at the latest when the platform goes;
 // a value written unchanged is not written.
 class QtPlatform : public GuiPlatform {
   public:
@@ -27,6 +28,7 @@ class QtPlatform : public GuiPlatform {
     QWidget* parentWidget() const { return parent_; }
 
     void showMessage(const std::string& text) override;
+    void showMessageWithDetail(const std::string& text, const std::string& detail) override;
     std::string chooseOpenFile(const FileDialogRequest& request) override;
     std::string chooseSaveFile(const FileDialogRequest& request) override;
     std::string prompt(const std::string& text, const std::string& defaultText) override;
@@ -39,6 +41,7 @@ class QtPlatform : public GuiPlatform {
                             const std::string& defaultValue) override;
     void writeSetting(const std::string& section, const std::string& key,
                       const std::string& value) override;
+    std::string settingsWriteFailure() override;
     std::unique_ptr<QPrinter> choosePrinter(bool offerSelection) override;
     bool confirm(const std::string& text) override;
     SaveTarget chooseSaveTarget(const FileDialogRequest& request) override;
@@ -50,6 +53,7 @@ class QtPlatform : public GuiPlatform {
 
     QPointer<QWidget> parent_;
     std::unique_ptr<QSettings> settings_;
+    std::string settingsFailure_;  // the first failed write, told once at exit
 };
 
 // The clipboard contents of a result document: the plain text, and the RTF under every name

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QPagedPaintDevice>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -98,7 +99,7 @@ void ResultView::applyWrapWidth() {
     setLineWrapColumnOrWidth(width);
 }
 
-void ResultView::printTo(QPrinter& printer) {
+void ResultView::printTo(QPagedPaintDevice& printer) {
     printRtfDocument(printer, rtf_);
 }
 

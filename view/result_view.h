@@ -4,7 +4,7 @@
 
 #include <QTextEdit>
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace olvar {
 
@@ -31,8 +31,9 @@ class ResultView : public QTextEdit {
     void setRightMarginTwips(int twips);
     int rightMarginTwips() const { return rightMarginTwips_; }
 
-    // Prints the whole document, wrapped to the printer's page, whatever is selected.
-    void printTo(QPrinter& printer);
+    // Prints the whole document, wrapped to the page of the printer (or PDF writer), whatever is
+    // selected.
+    void printTo(QPagedPaintDevice& printer);
 
     // The zoom of the document on screen, in steps of a tenth of its size from the normal size
     // (0); Ctrl+wheel takes one step a notch. Printing, copying and saving are not affected.

@@ -14,14 +14,18 @@ std::string ChooseFile(Platform& platform, const std::string& title, const std::
 
 bool loadAndShow(Platform& platform, ChartStore& store, ChartSlot slot, const std::string& path) {
     ChartLoad load = LoadChart(path, slot);
-    for (const std::string& message : load.messages) platform.showMessage(message);
+    const std::string detail = load.detail();
+    for (const std::string& message : load.messages)
+        platform.showMessageWithDetail(message, detail);
     return storeChart(store, slot, std::move(load));
 }
 
 bool loadWeatherAndShow(Platform& platform, ChartStore& store, Season season,
                         const std::string& path) {
     WeatherLoad load = LoadWeatherChart(path);
-    for (const std::string& message : load.messages) platform.showMessage(message);
+    const std::string detail = load.detail();
+    for (const std::string& message : load.messages)
+        platform.showMessageWithDetail(message, detail);
     return storeWeatherChart(store, season, std::move(load));
 }
 

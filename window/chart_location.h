@@ -17,7 +17,8 @@ std::string ChooseFile(Platform& platform, const std::string& title, const std::
                        const std::string& filter, int filterIndex);
 
 // Loads a chart file into the slot (or the season's weather chart), shows the load's messages in
-// order and gives whether the chart loaded. A failed load empties the slot.
+// order, each with the lines and causes of the load as its detail, and gives whether the chart
+// loaded. A failed load empties the slot.
 bool loadAndShow(Platform& platform, ChartStore& store, ChartSlot slot, const std::string& path);
 bool loadWeatherAndShow(Platform& platform, ChartStore& store, Season season,
                         const std::string& path);

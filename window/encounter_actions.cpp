@@ -9,7 +9,7 @@ namespace olvar {
 
 void EncountersWindow::generateEncounters() {
     const EncounterList list = GenerateEncounters(roller_, *random_, rollContext());
-    if (list.tooMany) platform_.showMessage(kTooManyEncounters);
+    if (list.tooMany) platform_.showMessageWithDetail(kTooManyEncounters, list.tooManyWhy);
     const std::string body = formatEncounterBody(list.entries);
     showBody(body);
     recordResult(log::kKindGenerate, body);

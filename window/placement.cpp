@@ -43,9 +43,27 @@ bool reachableOnScreens(const TwipsRect& window, std::span<const TwipsRect> scre
 }
 
 TwipsRect placeOnScreens(const TwipsRect& window, std::span<const TwipsRect> screens,
-                         const TwipsRect& primary) {
-    if (screens.empty() || reachableOnScreens(window, screens)) return window;
-    return centredOn(primary, window.width, window.height);
+                         const TwipsRect& primary, int extraHeight) {
+    if (screens.empty()) return window;
+    const TwipsRect* home = nullptr;
+    for (const TwipsRect& screen : screens) {
+        if (reachableOnScreens(window, std::span<const TwipsRect>(&screen, 1))) {
+            home = &screen;
+            break;
+        }
+    }
+    TwipsRect placed = home ? window : centredOn(primary, window.width, window.height);
+    const TwipsRect& area = home ? *home : primary;
+    if (placed.width <= area.width && placed.height + extraHeight <= area.height) return placed;
+
+    // Larger than the screen: a damaged size, or a monitor smaller than the one it was saved
+    // on. It comes back fitted to the screen and wholly on it.
+    placed.width = std::min(placed.width, area.width);
+    placed.height = std::max(0, std::min(placed.height, area.height - extraHeight));
+    placed.left = std::clamp(placed.left, area.left, area.left + area.width - placed.width);
+    placed.top =
+        std::clamp(placed.top, area.top, area.top + area.height - placed.height - extraHeight);
+    return placed;
 }
 
 }  // namespace olvar

@@ -16,9 +16,11 @@ bool reachableOnScreens(const TwipsRect& window, std::span<const TwipsRect> scre
 
 // A remembered placement made safe for the screens attached now: a window that is reachable on
 // one of them keeps its place; one that is not (its monitor has been removed, or the place was
-// damaged) is centred on the primary screen at the same size. With no screens at all the window
-// stays as it is.
+// damaged) is centred on the primary screen at the same size. A window larger than the screen's
+// area it is then on is fitted to that area and lies wholly on it, counting extraHeight (the menu
+// bar, which the stored height leaves out) as part of it. With no screens at all the window stays
+// as it is.
 TwipsRect placeOnScreens(const TwipsRect& window, std::span<const TwipsRect> screens,
-                         const TwipsRect& primary);
+                         const TwipsRect& primary, int extraHeight = 0);
 
 }  // namespace olvar

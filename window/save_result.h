@@ -14,14 +14,16 @@ inline constexpr const char* kStageClosing = " closing file";
 
 // Writes the whole content to the path. The new content takes the name's place only once it is
 // completely written, so a failed or interrupted write leaves an earlier file of that name as
-// it was. Gives the stage that failed, or the empty text when the file was written.
-std::string writeWholeFile(const std::string& path, std::string_view content);
+// it was. Gives the stage that failed, or the empty text when the file was written; the system's
+// reason for the failure goes to reason when given.
+std::string writeWholeFile(const std::string& path, std::string_view content,
+                           std::string* reason = nullptr);
 
 // The Save button: asks for a file name, offering the suggested one (which may carry the folder
 // to open in), and writes the result there: a name without extension gets the selected filter's;
 // the format follows the name (.rtf RTF, .md Markdown, else plain text). A cancelled dialog does
-// nothing; a failure is shown as "Error" + stage + " " + the file name. Gives the name written
-// to, or the empty text when nothing was.
+// nothing; a failure is shown as "Error" + stage + " " + the file name + ": " + the system's
+// reason. Gives the name written to, or the empty text when nothing was.
 std::string saveResultAs(GuiPlatform& platform, const std::string& rtf,
                          const std::string& plainText, const std::string& suggestedName);
 

@@ -54,7 +54,12 @@ void EncountersWindow::saveSettings() {
 // Only a window that finished its startup saves: one whose startup ended in the user quitting
 // leaves the store as it found it.
 void EncountersWindow::closeEvent(QCloseEvent* event) {
-    if (startedUp_) saveSettings();
+    if (startedUp_) {
+        saveSettings();
+        // Told now rather than lost: the next start would come back as this one began.
+        const std::string failure = platform_.settingsWriteFailure();
+        if (!failure.empty()) platform_.showMessage(failure);
+    }
     QWidget::closeEvent(event);
 }
 

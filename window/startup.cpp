@@ -84,7 +84,7 @@ bool EncountersWindow::startup() {
                            storedTwips(store, settings::kWindow, settings::kWidth, place.width));
     place.height = std::max(kMinimumOuterHeight,
                             storedTwips(store, settings::kWindow, settings::kHeight, place.height));
-    place = placeOnScreens(place, screens, primary);
+    place = placeOnScreens(place, screens, primary, pixelsToTwips(menuBarHeight()));
     move(twipsToPixels(place.left), twipsToPixels(place.top));
     resize(twipsToPixels(place.width - kFrameExtraWidth),
            twipsToPixels(place.height - kFrameExtraHeight) + menuBarHeight());

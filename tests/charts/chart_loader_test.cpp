@@ -182,7 +182,10 @@ TEST_P(OrderWarningTest, WarnsOfTheFirstLimitOutOfOrder) {
 TEST_F(ChartLoaderTest, ReportNamesTheColumnThatBrokeTheOrder) {
     const auto path = dir.writeLines("still.oen", {kMain, "10,10,a", "20,12,b", "30,8,c"});
     ASSERT_TRUE(load(path, 1));
-    EXPECT_EQ(problem.why, "still limit 8 is lower than the one in the row before it");
+    EXPECT_EQ(problem.why,
+              "still limit 8 is lower than the still limit 12 of the row before it, so this row "
+              "can never be rolled (a roll takes the first row whose limit is not below it): put "
+              "the rows in ascending order of their limits");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -292,7 +295,9 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"StillLimitNotANumber", 1, "10,x,a\r\n", " building chart|13 (Type mismatch)",
                     2, "still limit \"x\""},
         FailureCase{"UnquotedCommaShiftsTheFields", 1, "10,5,Orcs, 2d6\r\n20,8,Bears\r\n",
-                    " building chart|13 (Type mismatch)", 2, "limit \"2d6\""},
+                    " building chart|13 (Type mismatch)", 2,
+                    "line 2 has 4 fields where a main row has 3: put a text that holds a comma in "
+                    "double quotes"},
         FailureCase{"LimitTooLarge", 2, "40000,a\r\n", " building chart|6 (Overflow)", 2,
                     "limit 40000 lies outside"},
         FailureCase{"LimitRoundsPastTheTop", 2, "32767.5,a\r\n", " building chart|6 (Overflow)", 2,

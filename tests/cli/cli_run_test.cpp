@@ -161,7 +161,11 @@ TEST_F(CliRun, GenerateListsTimedEncounters) {
 TEST_F(CliRun, GenerateOnAChartThatCannotBeExceededWarnsOnStandardError) {
     const Outcome result = run(with(fullSet("100"), {"--seed", "1", "generate"}));
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(result.err, "Warning: too many encounters generated\n");
+    // The chart is the reason, and the line after the warning says so.
+    const std::vector<std::string> told = lines(result.err);
+    ASSERT_EQ(told.size(), 2u) << result.err;
+    EXPECT_EQ(told[0], "Warning: too many encounters generated");
+    EXPECT_EQ(told[1].rfind("The main chart's moving column reaches 100", 0), 0u) << told[1];
     EXPECT_EQ(lines(result.out).size(), 25u) << result.out;
 }
 
@@ -433,6 +437,7 @@ TEST_F(CliRun, RenderGivesThePlainText) {
 }
 
 TEST_F(CliRun, RenderPrintsAPdfHoldingTheText) {
+    if (!OLVAR_PDF_PRINTER) GTEST_SKIP() << "built without the PDF printer (no Qt)";
     const fs::path document = dir_ / "result.rtf";
     std::ofstream(document, std::ios::binary)
         << olvar::resultDocument("\\b 00:15 \\plain\\f2\\fs17 - Wolves (size 12)\\par ");

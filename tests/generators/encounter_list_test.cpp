@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "generators/result_limit.h"
 #include "support/scripted_random.h"
 
 namespace olvar {
@@ -162,6 +163,7 @@ class GenerateTest : public ::testing::Test {
     std::string generate() {
         const EncounterList list = GenerateEncounters(roller, random, party);
         tooMany = list.tooMany;
+        tooManyWhy = list.tooManyWhy;
         return formatEncounterBody(list.entries);
     }
 
@@ -169,6 +171,7 @@ class GenerateTest : public ::testing::Test {
     ScriptedRandom random;
     RollContext party{false, "4", kSpring};
     bool tooMany = false;
+    std::string tooManyWhy;
     ChartRoller roller{*store, random, weatherReportRtf};
 };
 
@@ -256,6 +259,47 @@ TEST_F(GenerateTest, ChartThatCannotBeExceededStopsAtTwentyFiveAfterOneWarning) 
     pushEncounter(50);  // the 26th result, rolled and dropped
     EXPECT_EQ(generate(), expected);
     EXPECT_TRUE(tooMany);
+}
+
+// The warning keeps its text; its detail says why when the chart is the reason.
+TEST(TooManyEncountersWhy, NamesTheColumnThatReaches100) {
+    ChartRecord main;
+    main.rows = {{40, 20, "Orcs"}, {100, 60, "Wolves"}};
+    EXPECT_EQ(tooManyEncountersWhy(main, false),
+              "The main chart's moving column reaches 100, so every roll of 1 to 100 finds a row "
+              "and no roll can miss: the list of a stretch ends only at 25 entries. Keep the "
+              "highest moving limit below 100; the rolls above it are the chance of no further "
+              "encounter.");
+    // Still, the column stops at 60: 25 entries came from chance alone, nothing to blame.
+    EXPECT_EQ(tooManyEncountersWhy(main, true), "");
+}
+
+TEST_F(GenerateTest, TheTooManyWarningCarriesTheReasonAsDetail) {
+    setMain({{100, 100, "Orcs"}});
+    for (int i = 1; i <= 25; ++i) {
+        pushEncounter(50);
+        pushMinute(i, 240);
+    }
+    pushEncounter(50);
+    generate();
+    EXPECT_TRUE(tooMany);
+    EXPECT_NE(tooManyWhy.find("moving column reaches 100"), std::string::npos);
+}
+
+// A result that would pass its limit ends where it would, told once in its place: the rest of the
+// 25 rolls are not made, so a chart text of some hundred kilobytes cannot build 25 times that.
+TEST_F(GenerateTest, AResultPastTheLimitEndsWithOneNotice) {
+    const std::string big(100 * 1024, 'x');
+    setMain({{100, 100, big}});
+    for (int i = 1; i <= 3; ++i) {
+        pushEncounter(50);
+        pushMinute(i, 240);
+    }
+    const std::string body = generate();
+    EXPECT_LT(body.size(), kMaxResultBytes);
+    EXPECT_EQ(body, line("00:01", big + " (size 7)") + line("00:02", big + " (size 7)") +
+                        line("00:03", kResultTooLarge));
+    EXPECT_FALSE(tooMany);
 }
 
 TEST_F(GenerateTest, UnmatchedLinkLetterEndsTheList) {

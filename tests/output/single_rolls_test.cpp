@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "generators/result_limit.h"
 #include "support/scripted_random.h"
 
 namespace olvar {
@@ -38,6 +39,21 @@ TEST_F(SingleRollsTest, TerrainRollOf57OnSwamp) {
     EXPECT_EQ(singleRollBody(roller, kTerrainSlot, party),
               "\\b Terrain: \\plain\\f2\\fs17 Swamp [Terrain:57]");
     EXPECT_EQ(random.remaining(), 0u);
+}
+
+// A text past the most a result may hold is told in its place; one just within it stays.
+TEST_F(SingleRollsTest, ARollPastTheResultLimitIsToldInItsPlace) {
+    const std::string tag = " [Terrain:57]";
+    for (const std::size_t size : {kMaxResultBytes - tag.size(), kMaxResultBytes}) {
+        loadRow(kTerrainSlot, std::string(size, 'x'));
+        random.push(0.3f);
+        random.pushRoll(57);
+        const std::string body = singleRollBody(roller, kTerrainSlot, party);
+        if (size + tag.size() <= kMaxResultBytes)
+            EXPECT_EQ(body, singleRollLabel(kTerrainSlot) + std::string(size, 'x') + tag);
+        else
+            EXPECT_EQ(body, singleRollLabel(kTerrainSlot) + kResultTooLarge);
+    }
 }
 
 TEST_F(SingleRollsTest, RowLinkingToAnEmptyUniversalChartGivesItsName) {

@@ -4,11 +4,14 @@
 
 #include <memory>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace olvar {
 namespace {
@@ -22,6 +25,26 @@ class QtPlatformTest : public ::testing::Test {
     QTemporaryDir dir;
     QtPlatform platform;
 };
+
+// The box keeps its text as the message and carries the detail beneath it.
+TEST_F(QtPlatformTest, AMessageWithDetailShowsBoth) {
+    QString text;
+    QString detail;
+    QString title;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        detail = box->detailedText();
+        title = box->windowTitle();
+        box->accept();
+    });
+    platform.showMessageWithDetail("Error building chart x.oes: 13 (Type mismatch)",
+                                   "line 3: line 3 has 3 fields where a secondary row has 2");
+    EXPECT_EQ(title, QStringLiteral("Olvar Encounters"));
+    EXPECT_EQ(text, QStringLiteral("Error building chart x.oes: 13 (Type mismatch)"));
+    EXPECT_EQ(detail, QStringLiteral("line 3: line 3 has 3 fields where a secondary row has 2"));
+}
 
 TEST_F(QtPlatformTest, SettingsComeBackUnderTheirSectionAndKey) {
     EXPECT_EQ(platform.readSetting("Startup", "Season", "Spring"), "Spring");

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "output/result_document.h"
@@ -10,10 +12,13 @@
 namespace olvar::rtf {
 namespace {
 
+// The reader's font table goes away with the reader, so a run keeps a copy of its font entry and
+// no pointer into the table.
 struct Run {
     std::string text;
-    CharFormat format;
-    std::string fontName;  // copied, since the reader's tables go away with it
+    CharFormat format;  // its font pointer cleared
+    std::string fontName;
+    std::optional<Font> font;
 };
 
 struct Paragraph {
@@ -26,7 +31,10 @@ class RecordingSink : public Sink {
   public:
     void defaultTabWidth(int twips) override { deftab = twips; }
     void text(std::string_view utf8, const CharFormat& format) override {
-        current.runs.push_back({std::string(utf8), format, format.font ? format.font->name : ""});
+        Run run{std::string(utf8), format, format.font ? format.font->name : "", std::nullopt};
+        if (format.font) run.font = *format.font;
+        run.format.font = nullptr;
+        current.runs.push_back(std::move(run));
     }
     void lineBreak(const CharFormat& format) override { text("\n", format); }
     void paragraphEnd(const ParagraphFormat& format, const CharFormat&) override {
@@ -65,8 +73,8 @@ TEST(RtfFormat, EncounterLineHasTheTimeInBold) {
     for (const auto& run : runs) {
         EXPECT_EQ(run.format.halfPoints, 17);
         EXPECT_EQ(run.fontName, "MS Sans Serif");
-        ASSERT_NE(run.format.font, nullptr);
-        EXPECT_EQ(run.format.font->family, FontFamily::Swiss);
+        ASSERT_TRUE(run.font.has_value());
+        EXPECT_EQ(run.font->family, FontFamily::Swiss);
         EXPECT_FALSE(run.format.colour.has_value());  // no \cf: the automatic colour
     }
     EXPECT_EQ(sink.deftab, 720);
@@ -93,9 +101,9 @@ TEST(RtfFormat, SymbolFontKeepsItsEntry) {
     const auto& runs = sink.paragraphs[0].runs;
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[0].fontName, "Symbol");
-    ASSERT_NE(runs[0].format.font, nullptr);
-    EXPECT_TRUE(runs[0].format.font->isSymbol());
-    EXPECT_EQ(runs[0].format.font->family, FontFamily::Roman);
+    ASSERT_TRUE(runs[0].font.has_value());
+    EXPECT_TRUE(runs[0].font->isSymbol());
+    EXPECT_EQ(runs[0].font->family, FontFamily::Roman);
     EXPECT_EQ(runs[1].fontName, "MS Sans Serif");
 }
 

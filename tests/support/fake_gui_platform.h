@@ -37,6 +37,10 @@ class FakeGuiPlatform : public GuiPlatform {
     }
 
     void showMessage(const std::string& text) override { fake.showMessage(text); }
+    std::string settingsWriteFailure() override { return fake.settingsWriteFailure(); }
+    void showMessageWithDetail(const std::string& text, const std::string& detail) override {
+        fake.showMessageWithDetail(text, detail);
+    }
     std::string chooseOpenFile(const FileDialogRequest& request) override {
         return fake.chooseOpenFile(request);
     }

@@ -19,6 +19,7 @@ class FakePlatform : public Platform {
   public:
     // What was shown, in order.
     std::vector<std::string> messages;
+    std::vector<std::string> details;  // the detail of each message, empty for none
     std::vector<FileDialogRequest> openRequests;
     std::vector<FileDialogRequest> saveRequests;
     std::vector<std::pair<std::string, std::string>> prompts;  // text, default
@@ -37,6 +38,7 @@ class FakePlatform : public Platform {
     // The settings store: section/key -> value.
     std::map<std::string, std::string> settings;
     std::vector<std::string> settingsWritten;  // "section/key" in write order
+    std::string settingsFailure;               // what settingsWriteFailure answers
 
     // fileExists asks the real file system unless the path is listed here.
     std::set<std::string> existingFiles;
@@ -44,7 +46,14 @@ class FakePlatform : public Platform {
 
     std::uint64_t clock = 1;
 
-    void showMessage(const std::string& text) override { messages.push_back(text); }
+    void showMessage(const std::string& text) override {
+        messages.push_back(text);
+        details.emplace_back();
+    }
+    void showMessageWithDetail(const std::string& text, const std::string& detail) override {
+        messages.push_back(text);
+        details.push_back(detail);
+    }
 
     std::string chooseOpenFile(const FileDialogRequest& request) override {
         openRequests.push_back(request);
@@ -94,6 +103,7 @@ class FakePlatform : public Platform {
         return found == settings.end() ? defaultValue : found->second;
     }
 
+    std::string settingsWriteFailure() override { return settingsFailure; }
     void writeSetting(const std::string& section, const std::string& key,
                       const std::string& value) override {
         settings[section + "/" + key] = value;

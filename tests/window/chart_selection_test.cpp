@@ -141,6 +141,23 @@ TEST_P(EachSelector, CancelChangesNothing) {
     EXPECT_TRUE(platform.fake.messages.empty());
 }
 
+// The window's box keeps the fixed text and gives the line and the cause as its detail.
+TEST_P(EachSelector, AFailedChoiceTellsTheLineAndTheCause) {
+    const Selector& s = GetParam();
+    const std::string path = dir.writeLines(
+        "Shore.oen",
+        {s.slot == 1 ? kMainHeader : kSecondaryHeader, s.slot == 1 ? "10,5,Reeds" : "10,Reeds",
+         s.slot == 1 ? "30,20,Samphire,food for 1d4 days" : "30,Samphire,food for 1d4 days",
+         s.slot == 1 ? "40,30,Mud" : "40,Mud"});
+    choose(s, path);
+    ASSERT_EQ(platform.fake.messages.size(), 1u);
+    EXPECT_EQ(platform.fake.messages[0], "Error building chart " + path + ": 13 (Type mismatch)");
+    EXPECT_EQ(platform.fake.details[0],
+              std::string("line 3: line 3 has ") + (s.slot == 1 ? "4" : "3") + " fields where a " +
+                  (s.slot == 1 ? "main row has 3" : "secondary row has 2") +
+                  ": put a text that holds a comma in double quotes");
+}
+
 TEST_P(EachSelector, FailedLoadEmptiesTheSlotAndKeepsTheName) {
     const Selector& s = GetParam();
     const std::string hills = writeChart(s, "Hills.oen");

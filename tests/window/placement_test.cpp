@@ -62,9 +62,35 @@ TEST(Placement, WithNoScreensTheWindowStaysAsItIs) {
 TEST(Placement, HugeStoredValuesDoNotOverflow) {
     const std::vector<TwipsRect> screens{kPrimary};
     const TwipsRect window{67108864, 67108864, 67108864, 67108864};
-    EXPECT_EQ(placeOnScreens(window, screens, kPrimary),
-              centredOn(kPrimary, window.width, window.height));
+    EXPECT_EQ(placeOnScreens(window, screens, kPrimary), kPrimary);
 }
+
+struct FitCase {
+    const char* name;
+    TwipsRect window;
+    TwipsRect placed;
+};
+
+class FitToScreen : public ::testing::TestWithParam<FitCase> {};
+
+// A size larger than the screen's area comes back fitted to it, the whole window on screen.
+TEST_P(FitToScreen, ALargerWindowIsFittedAndWhollyOnItsScreen) {
+    const std::vector<TwipsRect> screens{kPrimary, kRightScreen};
+    EXPECT_EQ(placeOnScreens(GetParam().window, screens, kPrimary), GetParam().placed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FitToScreen,
+    ::testing::Values(
+        FitCase{"TooWideOnThePrimary", {1500, 1500, 491625, 5100}, {0, 1500, 28800, 5100}},
+        FitCase{"TooTallNearTheBottom", {1500, 9000, 4815, 30000}, {1500, 0, 4815, 16200}},
+        FitCase{"TooLargeEverywayOnTheSecondScreen",
+                {30000, 300, 60000, 60000},
+                {28800, 0, 19200, 16200}},
+        FitCase{"DamagedPlaceAndSize", {-29940, 300, 491625, 491625}, {0, 0, 28800, 16200}},
+        FitCase{"LostAndTooLarge", {-90000, -90000, 40000, 5100}, {0, 5550, 28800, 5100}},
+        FitCase{"FitsExactly", {0, 0, 28800, 16200}, {0, 0, 28800, 16200}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace olvar

@@ -157,8 +157,8 @@ TEST_F(SaveResult, ReplacesAnExistingFile) {
 TEST_F(SaveResult, FolderThatDoesNotExistFailsAtOpening) {
     const fs::path target = path("missing") / "results.rtf";
     saveAs(target);
-    EXPECT_EQ(platform_.messages,
-              std::vector<std::string>{"Error opening file " + target.string()});
+    EXPECT_EQ(platform_.messages, std::vector<std::string>{"Error opening file " + target.string() +
+                                                           ": No such file or directory"});
     EXPECT_FALSE(fs::exists(target.parent_path()));
 }
 
@@ -167,8 +167,8 @@ TEST_F(SaveResult, FolderThatIsAFileFailsAtOpening) {
     writeAll(notAFolder, "keep");
     const fs::path target = notAFolder / "results.txt";
     saveAs(target);
-    EXPECT_EQ(platform_.messages,
-              std::vector<std::string>{"Error opening file " + target.string()});
+    EXPECT_EQ(platform_.messages, std::vector<std::string>{"Error opening file " + target.string() +
+                                                           ": Not a directory"});
     EXPECT_EQ(readAll(notAFolder), "keep");
 }
 
@@ -182,8 +182,8 @@ TEST_F(SaveResult, ReadOnlyFolderKeepsTheEarlierFile) {
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
     saveAs(target);
     fs::permissions(folder, fs::perms::owner_all);
-    EXPECT_EQ(platform_.messages,
-              std::vector<std::string>{"Error opening file " + target.string()});
+    EXPECT_EQ(platform_.messages, std::vector<std::string>{"Error opening file " + target.string() +
+                                                           ": Permission denied"});
     EXPECT_EQ(readAll(target), "earlier result");
 }
 
@@ -193,8 +193,8 @@ TEST_F(SaveResult, NameTakenByAFolderFailsAndKeepsIt) {
     fs::create_directory(target);
     writeAll(target / "inside.txt", "kept");
     saveAs(target);
-    EXPECT_EQ(platform_.messages,
-              std::vector<std::string>{"Error opening file " + target.string()});
+    EXPECT_EQ(platform_.messages, std::vector<std::string>{"Error opening file " + target.string() +
+                                                           ": Is a directory"});
     EXPECT_TRUE(fs::is_directory(target));
     EXPECT_EQ(readAll(target / "inside.txt"), "kept");
     EXPECT_EQ(std::distance(fs::directory_iterator(path("")), {}), 1);
@@ -210,8 +210,8 @@ TEST_F(SaveResult, FailedSaveKeepsTheEarlierFile) {
     saveAs(target);
     ASSERT_EQ(platform_.messages.size(), 1u);
     const std::string& message = platform_.messages.front();
-    EXPECT_TRUE(message == "Error opening file " + target.string() ||
-                message == "Error closing file " + target.string())
+    EXPECT_TRUE(message == "Error opening file " + target.string() + ": File name too long" ||
+                message == "Error closing file " + target.string() + ": File name too long")
         << message;
     EXPECT_EQ(readAll(target), "earlier result");
     EXPECT_EQ(std::distance(fs::directory_iterator(path("")), {}), 1);

@@ -337,20 +337,21 @@ TEST_F(WindowLogTest, ShowInResultViewPutsTheDocumentBackWithoutANewEntry) {
     EXPECT_EQ(log->count({}), 1);
 }
 
-// A file-size limit stands in for a full disk.
+// A file-size limit stands in for a full disk. The result stays within the most one result may
+// hold, and passes the limit of the file.
 TEST_F(WindowLogTest, AFullDiskIsToldOnceAndTheResultStillShows) {
-    loadChart(kTerrainSlot, {{100, std::string(3 << 20, 'h')}});
+    loadChart(kTerrainSlot, {{100, std::string(200 << 10, 'h')}});
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
     rlimit limited = saved;
-    limited.rlim_cur = 1 << 20;
+    limited.rlim_cur = 64 << 10;
     setrlimit(RLIMIT_FSIZE, &limited);
     rollTerrain();
     rollTerrain();
     setrlimit(RLIMIT_FSIZE, &saved);
 
-    EXPECT_GT(view()->plainText().size(), std::size_t{3 << 20});
+    EXPECT_GT(view()->plainText().size(), std::size_t{200 << 10});
     ASSERT_EQ(platform.fake.messages.size(), 1u);
     EXPECT_EQ(platform.fake.messages[0].rfind("The session log could not be written: ", 0), 0u)
         << platform.fake.messages[0];

@@ -57,6 +57,18 @@ TEST_F(SettingsStore, LivesInTheUsersConfigFolderUnderTheApplicationName) {
         << text;
 }
 
+// A store that cannot be written (here its folder's name is taken by a file) is told once,
+// with the system's reason.
+TEST_F(SettingsStore, AStoreThatCannotBeWrittenIsToldWithTheReason) {
+    std::ofstream(folder()) << "not a folder";
+    EXPECT_EQ(platform.settingsWriteFailure(), "");
+    platform.writeSetting("Window", "Left", "1200");
+    platform.writeSetting("Window", "Top", "300");
+    EXPECT_EQ(platform.settingsWriteFailure(),
+              "Error saving settings to " + storeFile().string() + ": Not a directory");
+    std::filesystem::remove(folder());
+}
+
 TEST_F(SettingsStore, GivesBackWhatWasWrittenAndTheDefaultForAMissingKey) {
     platform.writeSetting("Startup", "Season", "Autumn");
     platform.writeSetting("Startup", "MainHours", "2.5");

@@ -400,6 +400,25 @@ TEST_F(StartupTest, APlacementOffEveryScreenComesBackOntoThePrimaryScreen) {
     EXPECT_EQ(pixelsToTwips(window->width()) + kFrameExtraWidth, 6015);
 }
 
+// A damaged size opens fitted to the screen, wholly on it, and so is saved back sound.
+TEST_F(StartupTest, ASizeBeyondTheScreenComesBackFittedAndIsSavedSo) {
+    rememberEveryChart();
+    const TwipsRect area = primaryArea();
+    platform.fake.settings["Window/Width"] = "99999999999999999999";
+    platform.fake.settings["Window/Height"] = "99999999999999999999";
+    ASSERT_TRUE(window->startup());
+    const int outerWidth = pixelsToTwips(window->width()) + kFrameExtraWidth;
+    const int outerHeight = pixelsToTwips(window->height()) + kFrameExtraHeight;
+    EXPECT_LE(outerWidth, area.width + 15);
+    EXPECT_LE(outerHeight, area.height + 15);
+    EXPECT_GE(pixelsToTwips(window->x()), area.left - 15);
+    EXPECT_GE(pixelsToTwips(window->y()), area.top - 15);
+    EXPECT_LE(pixelsToTwips(window->x()) + outerWidth, area.left + area.width + 15);
+    window->close();
+    EXPECT_LE(std::stoll(platform.fake.settings["Window/Width"]), area.width + 15);
+    EXPECT_GE(std::stoll(platform.fake.settings["Window/Left"]), area.left - 15);
+}
+
 TEST_F(StartupTest, ASizeBelowTheMinimumComesBackAtTheMinimum) {
     rememberEveryChart();
     platform.fake.settings["Window/Width"] = "100";
@@ -407,6 +426,19 @@ TEST_F(StartupTest, ASizeBelowTheMinimumComesBackAtTheMinimum) {
     ASSERT_TRUE(window->startup());
     EXPECT_EQ(pixelsToTwips(window->width()) + kFrameExtraWidth, 4815);
     EXPECT_EQ(pixelsToTwips(window->height() - menuHeight()) + kFrameExtraHeight, 5100);
+}
+
+// A store that could not keep what was written is told once as the window closes.
+TEST_F(StartupTest, AStoreThatCouldNotBeWrittenIsToldAtExit) {
+    rememberEveryChart();
+    ASSERT_TRUE(window->startup());
+    platform.fake.messages.clear();
+    platform.fake.settingsFailure =
+        "Error saving settings to /cfg/Olvar Encounters.conf: Read-only file system";
+    window->close();
+    EXPECT_EQ(platform.fake.messages,
+              std::vector<std::string>{
+                  "Error saving settings to /cfg/Olvar Encounters.conf: Read-only file system"});
 }
 
 TEST_F(StartupTest, AWindowThatNeverStartedSavesNothingWhenClosed) {

@@ -142,6 +142,9 @@ TEST_F(WindowActions, ChartThatCannotBeExceededGivesTwentyFiveSortedLines) {
     QTest::mouseClick(button("cmdEGenerate"), Qt::LeftButton);
     ASSERT_EQ(platform.fake.messages,
               std::vector<std::string>{"Warning: too many encounters generated"});
+    // Its detail names the reason: the moving column reaches 100.
+    EXPECT_NE(platform.fake.details.at(0).find("moving column reaches 100"), std::string::npos)
+        << platform.fake.details.at(0);
     const std::vector<std::string> shownLines = lines(shown());
     ASSERT_EQ(shownLines.size(), 25u) << shown();
     const QRegularExpression format(QStringLiteral("^(\\d\\d):(\\d\\d) - Orcs \\(size \\d+\\)$"));

@@ -1,0 +1,10 @@
+#include "generators/result_limit.h"
+
+namespace olvar {
+
+std::string withinResultLimit(std::string text, std::size_t used) {
+    if (used > kMaxResultBytes || text.size() > kMaxResultBytes - used) return kResultTooLarge;
+    return text;
+}
+
+}  // namespace olvar
