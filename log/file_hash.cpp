@@ -4,6 +4,7 @@
 
 #include <array>
 #include <fstream>
+#include <string_view>
 
 namespace olvar::log {
 
@@ -21,7 +22,7 @@ std::string sha256OfFile(const std::string& path) {
     if (in.bad()) return {};
     std::array<std::uint8_t, SHA256_DIGEST_SIZE> digest;
     sha256_digest(&context, digest.size(), digest.data());
-    static constexpr char kHex[] = "0123456789abcdef";
+    static constexpr std::string_view kHex = "0123456789abcdef";
     std::string hex;
     for (const std::uint8_t byte : digest) {
         hex += kHex[byte >> 4];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,9 +19,9 @@ inline constexpr const char* kKindTerrain = "terrain";
 inline constexpr const char* kKindWeather = "weather";
 inline constexpr const char* kKindDice = "dice";
 inline constexpr const char* kKindJourney = "journey";
-inline constexpr const char* kKinds[] = {kKindGenerate,   kKindMain,  kKindSocial,
-                                         kKindVegetation, kKindWater, kKindTerrain,
-                                         kKindWeather,    kKindDice,  kKindJourney};
+inline constexpr std::array<const char*, 9> kKinds = {kKindGenerate,   kKindMain,  kKindSocial,
+                                                      kKindVegetation, kKindWater, kKindTerrain,
+                                                      kKindWeather,    kKindDice,  kKindJourney};
 
 // A chart that took part in a result: its slot ("Main", "Social/Culture", ...), the name shown
 // for it, its file and the SHA-256 of the file's content then (empty when it could not be read).

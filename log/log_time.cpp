@@ -1,21 +1,27 @@
 #include "log/log_time.h"
 
+#include <array>
 #include <cstdio>
 #include <ctime>
 
 namespace olvar::log {
 
 std::string localTimeText(std::int64_t ms) {
-    const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
+    const auto seconds = static_cast<std::time_t>(ms / 1000);
     std::tm local{};
     localtime_r(&seconds, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return text;
+    std::array<char, 32> text{};
+    std::strftime(text.data(), text.size(), "%Y-%m-%d %H:%M:%S", &local);
+    return text.data();
 }
 
 std::optional<std::int64_t> parseLocalTime(const std::string& text) {
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
     char separator = ' ';
     int used = 0;
     std::tm local{};
@@ -26,7 +32,7 @@ std::optional<std::int64_t> parseLocalTime(const std::string& text) {
         const int read = std::sscanf(text.c_str() + used, "%c%2d:%2d%n:%2d%n", &separator, &hour,
                                      &minute, &more, &second, &more);
         if (read < 3 || (separator != ' ' && separator != 'T') ||
-            static_cast<std::size_t>(used + more) != text.size())
+            static_cast<std::size_t>(used) + static_cast<std::size_t>(more) != text.size())
             return std::nullopt;
     }
     if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60 ||

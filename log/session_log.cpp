@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -51,17 +52,17 @@ std::uint32_t bigEndian(const unsigned char* bytes, int count) {
 // log then completes.
 bool headerShowsTruncation(const std::string& path) {
     if (fileSize(path + "-wal") > 0) return false;
-    unsigned char header[100];
+    std::array<unsigned char, 100> header{};
     std::ifstream in(path, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return false;
-    if (std::string_view(reinterpret_cast<const char*>(header), 16) !=
+    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return false;
+    if (std::string_view(reinterpret_cast<const char*>(header.data()), 16) !=
         std::string_view("SQLite format 3\0", 16))
         return false;
-    std::uint32_t pageSize = bigEndian(header + 16, 2);
+    std::uint32_t pageSize = bigEndian(header.data() + 16, 2);
     if (pageSize == 1) pageSize = 65536;
-    const std::uint32_t changeCounter = bigEndian(header + 24, 4);
-    const std::uint32_t pageCount = bigEndian(header + 28, 4);
-    const std::uint32_t validFor = bigEndian(header + 92, 4);
+    const std::uint32_t changeCounter = bigEndian(header.data() + 24, 4);
+    const std::uint32_t pageCount = bigEndian(header.data() + 28, 4);
+    const std::uint32_t validFor = bigEndian(header.data() + 92, 4);
     if (validFor != changeCounter || pageCount == 0) return false;
     return fileSize(path) < static_cast<std::uintmax_t>(pageSize) * pageCount;
 }
@@ -115,12 +116,12 @@ std::unique_ptr<sqlite::Database> openWaiting(const std::string& path) {
 }
 
 std::string stamp(std::int64_t ms) {
-    const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
+    const auto seconds = static_cast<std::time_t>(ms / 1000);
     std::tm local{};
     localtime_r(&seconds, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
+    std::array<char, 32> text{};
+    std::strftime(text.data(), text.size(), "%Y%m%d-%H%M%S", &local);
+    return text.data();
 }
 
 // Renames the file (and its write-ahead log) to a name not yet taken; gives the new name.
@@ -160,19 +161,19 @@ Where whereOf(const LogFilter& filter) {
     if (!query.empty()) {
         // "+id": the list walks the (session, id) index in its own order and stops at the limit,
         // rather than sorting every match.
-        terms.push_back("+id IN (SELECT rowid FROM entries_fts WHERE entries_fts MATCH ?)");
+        terms.emplace_back("+id IN (SELECT rowid FROM entries_fts WHERE entries_fts MATCH ?)");
         where.texts.push_back(query);
     }
     if (!filter.kind.empty()) {
-        terms.push_back("kind = ?");
+        terms.emplace_back("kind = ?");
         where.texts.push_back(filter.kind);
     }
     if (filter.session) {
-        terms.push_back("session = ?");
+        terms.emplace_back("session = ?");
         where.numbers.push_back(*filter.session);
     }
     if (filter.sinceMs) {
-        terms.push_back("time >= ?");
+        terms.emplace_back("time >= ?");
         where.numbers.push_back(*filter.sinceMs);
     }
     for (std::size_t i = 0; i < terms.size(); ++i)

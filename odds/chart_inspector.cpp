@@ -250,7 +250,7 @@ ChartOdds ChartInspector::encounterChart(ChartSlot slot) const {
         RowOdds rowOdds;
         rowOdds.line = entry.line;
         rowOdds.limit = entry.limit;
-        rowOdds.stillLimit = main ? entry.stillLimit : 0;
+        rowOdds.stillLimit = main ? entry.stillLimit : std::int16_t{0};
         rowOdds.text = entry.text;
         const double pMoving = moving.rows[index];
         const double pStill = still.rows[index];
@@ -290,7 +290,9 @@ ChartOdds ChartInspector::encounterChart(ChartSlot slot) const {
                           (highest == kBelowEveryLimit ? std::string("a value up to ")
                                                        : std::to_string(highest + 1) + " to ") +
                           std::to_string(limit);
-                warn(entry.line, "never chosen" + column + ": " + why);
+                std::string message = "never chosen" + column;
+                message.append(": ").append(why);
+                warn(entry.line, std::move(message));
             }
             if (limit > highest) {
                 highest = limit;
@@ -348,8 +350,10 @@ ChartOdds ChartInspector::encounterChart(ChartSlot slot) const {
                                          (seasonsWithout.size() == 1 ? " has" : " have") +
                                          " no weather chart loaded");
             } else {
-                warn(entry.line, "unknown link letter " + std::string(1, part.letter) + " (" +
-                                     shown + ") gives nothing" + ends);
+                std::string message = "unknown link letter ";
+                message.append(1, part.letter).append(" (").append(shown);
+                message.append(") gives nothing").append(ends);
+                warn(entry.line, std::move(message));
             }
         }
     }
@@ -435,7 +439,8 @@ ChartOdds ChartInspector::weatherChart(Season season, const std::string& file) c
             const std::string name = kItemNames[static_cast<std::size_t>(item)];
             if (text.empty() || text.front() != '!') {
                 for (const std::string& hazard : textHazards(text, false))
-                    odds.warnings.push_back(OddsWarning{entry.line, name + ": " + hazard});
+                    odds.warnings.push_back(
+                        OddsWarning{entry.line, std::string(name).append(": ").append(hazard)});
                 continue;
             }
             const std::optional<Season> target = linkedSeason(text);

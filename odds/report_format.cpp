@@ -1,5 +1,6 @@
 #include "odds/report_format.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -11,9 +12,9 @@ namespace olvar::odds {
 namespace {
 
 std::string number(double value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
-    return buffer;
+    std::array<char, 32> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), "%.15g", value);
+    return buffer.data();
 }
 
 std::string jsonString(const std::string& text) {
@@ -39,9 +40,9 @@ std::string jsonString(const std::string& text) {
             default:
                 if (byte < 0x20 || byte >= 0x7f) {
                     // Chart texts are ASCII; anything else is written as its byte's code.
-                    char escape[8];
-                    std::snprintf(escape, sizeof escape, "\\u%04x", byte);
-                    out += escape;
+                    std::array<char, 8> escape{};
+                    std::snprintf(escape.data(), escape.size(), "\\u%04x", byte);
+                    out += escape.data();
                 } else {
                     out += c;
                 }
@@ -207,13 +208,13 @@ std::string text(const OddsReport& report, bool markdown) {
 std::string percentText(double p) {
     const double percent = p * 100.0;
     if (percent == 0) return "0%";
-    char buffer[32];
+    std::array<char, 32> buffer{};
     // Four significant digits; below 0.01% three.
     if (percent >= 0.01)
-        std::snprintf(buffer, sizeof buffer, "%.4g%%", percent);
+        std::snprintf(buffer.data(), buffer.size(), "%.4g%%", percent);
     else
-        std::snprintf(buffer, sizeof buffer, "%.3g%%", percent);
-    return buffer;
+        std::snprintf(buffer.data(), buffer.size(), "%.3g%%", percent);
+    return buffer.data();
 }
 
 std::string formatReport(const OddsReport& report, ReportFormat format) {

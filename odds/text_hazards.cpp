@@ -63,8 +63,8 @@ std::vector<std::string> textHazards(std::string_view text, bool tagged) {
                         (last.hasParameter ? std::to_string(last.parameter) : std::string()) +
                         ", which swallows the blank before the tag");
     }
-    if (unbalanced) found.push_back("the braces of the text do not balance");
-    if (binary) found.push_back("the text holds \\bin");
+    if (unbalanced) found.emplace_back("the braces of the text do not balance");
+    if (binary) found.emplace_back("the text holds \\bin");
     for (std::size_t style = 0; style < kStyleCount; ++style) {
         if (groups.front()[style])
             found.push_back(std::string("the text turns ") + kStyleNames[style] +
