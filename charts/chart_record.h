@@ -46,6 +46,10 @@ struct WeatherEntry {
     int line = 0;  // in the file, counted from 1
 };
 
+// Item 1 to 5 of a weather row (temperature, humidity, cloud, precipitation, wind); the empty
+// text for any other number.
+const std::string& weatherItemText(const WeatherEntry& entry, int itemNumber);
+
 struct WeatherChart {
     std::vector<WeatherEntry> rows;
 

@@ -53,24 +53,6 @@ std::optional<Season> weatherLinkSeason(std::string_view text) {
     return std::nullopt;
 }
 
-const std::string& weatherField(const WeatherEntry& entry, int itemNumber) {
-    static const std::string kNone;
-    switch (itemNumber) {
-        case 1:
-            return entry.temperature;
-        case 2:
-            return entry.humidity;
-        case 3:
-            return entry.cloud;
-        case 4:
-            return entry.precipitation;
-        case 5:
-            return entry.wind;
-        default:
-            return kNone;
-    }
-}
-
 std::string weatherFallback(Season season) {
     return seasonName(season) + " weather change";
 }
@@ -179,7 +161,7 @@ std::string ChartRoller::RandomWeatherItem(Season season, int itemNumber) {
     if (!rows.empty()) {
         const auto count = static_cast<double>(rows.size());
         const double picked = std::clamp(std::floor(count * r), 0.0, count - 1.0);
-        text = weatherField(rows[static_cast<std::size_t>(picked)], itemNumber);
+        text = weatherItemText(rows[static_cast<std::size_t>(picked)], itemNumber);
     }
     if (!isLink(text)) return text;
     if (linkDepth_ > kMaxLinkDepth) return kTooManyLinks;

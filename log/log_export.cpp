@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "common/json_text.h"
 #include "log/log_time.h"
 #include "log/rtf_markdown.h"
 #include "output/result_document.h"
@@ -38,39 +39,6 @@ std::string rtfText(std::string_view text) {
         }
     }
     return out;
-}
-
-std::string jsonString(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    static constexpr std::string_view kHex = "0123456789abcdef";
-                    out += "\\u00";
-                    out += kHex[(c >> 4) & 0xf];
-                    out += kHex[c & 0xf];
-                } else {
-                    out += c;
-                }
-        }
-    }
-    return out + "\"";
 }
 
 std::string jsonEntry(const LogEntry& entry) {

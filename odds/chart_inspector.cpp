@@ -96,21 +96,6 @@ std::string rollName(ChartSlot slot) {
                                                     : "the open-ended roll";
 }
 
-const std::string& weatherItem(const WeatherEntry& entry, int item) {
-    switch (item) {
-        case 1:
-            return entry.temperature;
-        case 2:
-            return entry.humidity;
-        case 3:
-            return entry.cloud;
-        case 4:
-            return entry.precipitation;
-        default:
-            return entry.wind;
-    }
-}
-
 constexpr std::array<const char*, 6> kItemNames{"",      "Temperature",   "Humidity",
                                                 "Cloud", "Precipitation", "Wind"};
 
@@ -156,7 +141,7 @@ BySeason<std::vector<double>> shownItemChances(const ChartStore& store, Season s
             const double share = mass / static_cast<double>(rows.size());
             const WeatherChart& chart = store.weatherCharts[s];
             for (std::size_t row = 0; row < rows.size(); ++row) {
-                const std::string& text = weatherItem(chart.rows[row], item);
+                const std::string& text = weatherItemText(chart.rows[row], item);
                 // As the roller has it: past the depth limit a link gives the error text, and
                 // "!" before anything but a season's prefix shows the rest.
                 if (text.empty() || text.front() != '!') {
@@ -410,8 +395,8 @@ ChartOdds ChartInspector::weatherChart(Season season, const std::string& file) c
                 const WeatherChart& looped = store_.weatherCharts[s];
                 if (looped.rows.empty()) return true;
                 for (int row = 0; row < weatherRowCount(looped); ++row) {
-                    const std::optional<Season> target =
-                        linkedSeason(weatherItem(looped.rows[static_cast<std::size_t>(row)], item));
+                    const std::optional<Season> target = linkedSeason(
+                        weatherItemText(looped.rows[static_cast<std::size_t>(row)], item));
                     if (!target || !in[*target]) return true;
                 }
                 return false;
@@ -427,7 +412,7 @@ ChartOdds ChartInspector::weatherChart(Season season, const std::string& file) c
         RowOdds rowOdds;
         rowOdds.line = entry.line;
         for (int item = 1; item <= 5; ++item)
-            rowOdds.text += (item > 1 ? " / " : "") + weatherItem(entry, item);
+            rowOdds.text += (item > 1 ? " / " : "") + weatherItemText(entry, item);
         rowOdds.p = 1.0 / count;
         for (int item = 1; item <= 5; ++item)
             rowOdds.pItems[static_cast<std::size_t>(item - 1)] =
@@ -435,7 +420,7 @@ ChartOdds ChartInspector::weatherChart(Season season, const std::string& file) c
         odds.rows.push_back(std::move(rowOdds));
 
         for (int item = 1; item <= 5; ++item) {
-            const std::string& text = weatherItem(entry, item);
+            const std::string& text = weatherItemText(entry, item);
             const std::string name = kItemNames[static_cast<std::size_t>(item)];
             if (text.empty() || text.front() != '!') {
                 for (const std::string& hazard : textHazards(text, false))

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "charts/chart_names.h"
+#include "common/json_text.h"
 
 namespace olvar::odds {
 
@@ -15,40 +16,6 @@ std::string number(double value) {
     std::array<char, 32> buffer{};
     std::snprintf(buffer.data(), buffer.size(), "%.15g", value);
     return buffer.data();
-}
-
-std::string jsonString(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (byte < 0x20 || byte >= 0x7f) {
-                    // Chart texts are ASCII; anything else is written as its byte's code.
-                    std::array<char, 8> escape{};
-                    std::snprintf(escape.data(), escape.size(), "\\u%04x", byte);
-                    out += escape.data();
-                } else {
-                    out += c;
-                }
-        }
-    }
-    return out + "\"";
 }
 
 std::string csvField(const std::string& text) {
