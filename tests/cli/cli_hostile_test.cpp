@@ -15,29 +15,14 @@
 #include <unistd.h>
 
 #include "output/result_document.h"
+#include "support/command_outcome.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string shellQuoted(const std::string& argument) {
-    std::string out = "'";
-    for (const char c : argument) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
+using olvar::testing::Outcome;
+using olvar::testing::readFile;
+using olvar::testing::shellQuoted;
 
 class CliHostile : public ::testing::Test {
   protected:

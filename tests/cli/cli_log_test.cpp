@@ -15,30 +15,15 @@
 #include <unistd.h>
 
 #include "log/session_log.h"
+#include "support/command_outcome.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
-}
+using olvar::testing::lines;
+using olvar::testing::Outcome;
+using olvar::testing::readFile;
+using olvar::testing::shellQuoted;
 
 // Starts the command line with these arguments, its standard output on a pipe and its
 // messages in the file errorsTo.
@@ -78,22 +63,18 @@ class CliLog : public ::testing::Test {
     // Runs the command line; environment is prefixed to the shell command ("HOME=/x").
     Outcome run(const std::vector<std::string>& arguments,
                 const std::string& environment = "") const {
-        std::string command = environment + " " + quoted(OLVAR_CLI);
-        for (const auto& argument : arguments) command += " " + quoted(argument);
+        std::string command = environment + " " + shellQuoted(OLVAR_CLI);
+        for (const auto& argument : arguments) command += " " + shellQuoted(argument);
         const fs::path out = dir_ / "stdout";
         const fs::path err = dir_ / "stderr";
-        command += " > " + quoted(out.string()) + " 2> " + quoted(err.string()) + " < /dev/null";
+        command +=
+            " > " + shellQuoted(out.string()) + " 2> " + shellQuoted(err.string()) + " < /dev/null";
         Outcome result;
         const int status = std::system(command.c_str());
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         result.out = readFile(out);
         result.err = readFile(err);
         return result;
-    }
-    static std::string quoted(const std::string& argument) {
-        std::string out = "'";
-        for (const char c : argument) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-        return out + "'";
     }
     // A command with the sample charts and the test's log.
     std::vector<std::string> withLog(std::vector<std::string> arguments) const {
@@ -211,11 +192,12 @@ TEST_F(CliLog, WithoutRecordNothingIsWritten) {
 TEST_F(CliLog, TheDefaultLogFollowsXdgDataHomeThenHome) {
     const std::string data = (dir_ / "data").string();
     const std::string home = (dir_ / "home").string();
-    ASSERT_EQ(run({"dice", "d6", "--record"}, "XDG_DATA_HOME=" + quoted(data)).exitCode, 0);
+    ASSERT_EQ(run({"dice", "d6", "--record"}, "XDG_DATA_HOME=" + shellQuoted(data)).exitCode, 0);
     EXPECT_TRUE(fs::exists(data + "/Olvar Encounters/log.sqlite"));
-    ASSERT_EQ(run({"dice", "d8", "--record"}, "XDG_DATA_HOME= HOME=" + quoted(home)).exitCode, 0);
+    ASSERT_EQ(run({"dice", "d8", "--record"}, "XDG_DATA_HOME= HOME=" + shellQuoted(home)).exitCode,
+              0);
     EXPECT_TRUE(fs::exists(home + "/.local/share/Olvar Encounters/log.sqlite"));
-    const Outcome listed = run({"log", "list"}, "XDG_DATA_HOME=" + quoted(data));
+    const Outcome listed = run({"log", "list"}, "XDG_DATA_HOME=" + shellQuoted(data));
     EXPECT_NE(listed.out.find("d6: "), std::string::npos) << listed.out;
 }
 

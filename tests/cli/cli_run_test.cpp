@@ -14,41 +14,15 @@
 #include <unistd.h>
 
 #include "output/result_document.h"
+#include "support/command_outcome.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string quoted(const std::string& argument) {
-    std::string out = "'";
-    for (const char c : argument) {
-        if (c == '\'')
-            out += "'\\''";
-        else
-            out += c;
-    }
-    return out + "'";
-}
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
-}
+using olvar::testing::lines;
+using olvar::testing::Outcome;
+using olvar::testing::readFile;
+using olvar::testing::shellQuoted;
 
 class CliRun : public ::testing::Test {
   protected:
@@ -64,11 +38,12 @@ class CliRun : public ::testing::Test {
     // environment: assignments put before the program, "NAME=value ...".
     Outcome run(const std::vector<std::string>& arguments, const std::string& program = OLVAR_CLI,
                 const std::string& environment = "") const {
-        std::string command = environment + " " + quoted(program);
-        for (const auto& argument : arguments) command += " " + quoted(argument);
+        std::string command = environment + " " + shellQuoted(program);
+        for (const auto& argument : arguments) command += " " + shellQuoted(argument);
         const fs::path out = dir_ / "stdout";
         const fs::path err = dir_ / "stderr";
-        command += " > " + quoted(out.string()) + " 2> " + quoted(err.string()) + " < /dev/null";
+        command +=
+            " > " + shellQuoted(out.string()) + " 2> " + shellQuoted(err.string()) + " < /dev/null";
         Outcome result;
         const int status = std::system(command.c_str());
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -448,7 +423,8 @@ TEST_F(CliRun, RenderPrintsAPdfHoldingTheText) {
     EXPECT_EQ(readFile(pdf).rfind("%PDF", 0), 0u);
     const fs::path text = dir_ / "result.txt";
     ASSERT_EQ(
-        std::system(("pdftotext " + quoted(pdf.string()) + " " + quoted(text.string())).c_str()),
+        std::system(
+            ("pdftotext " + shellQuoted(pdf.string()) + " " + shellQuoted(text.string())).c_str()),
         0);
     EXPECT_NE(readFile(text).find("Wolves (size 12)"), std::string::npos) << readFile(text);
 }
@@ -484,7 +460,7 @@ TEST_P(WithoutQt, LoadsNoQtLibrary) {
     }
     const fs::path log = dir_ / "loader";
     const Outcome result =
-        run(arguments, OLVAR_CLI, "LD_DEBUG=libs LD_DEBUG_OUTPUT=" + quoted(log.string()));
+        run(arguments, OLVAR_CLI, "LD_DEBUG=libs LD_DEBUG_OUTPUT=" + shellQuoted(log.string()));
     ASSERT_EQ(result.exitCode, 0) << result.err;
     std::string loaded;
     for (const auto& entry : fs::directory_iterator(dir_))
