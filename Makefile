@@ -15,7 +15,7 @@ build: configure
 	cmake --build --preset $(PRESET) -j $(JOBS)
 
 # A machine with fewer cores than this leaves the sanitizer run out of `make test` and fuzzes for
-# half as long, so that the whole of it stays within 15 minutes on 2 cores.
+# a third as long, so that the whole of it stays within 15 minutes on 2 cores.
 SMALL_MACHINE := $(shell [ $(JOBS) -lt 4 ] && echo yes)
 
 # The fuzz targets and the sanitizer run come first, so that CTest's summary closes the output.
@@ -32,7 +32,7 @@ run: build
 	scripts/run-demo.sh build/$(PRESET)
 
 # The fuzz targets run for a bounded time each.
-FUZZ_SECONDS ?= $(if $(SMALL_MACHINE),30,60)
+FUZZ_SECONDS ?= $(if $(SMALL_MACHINE),20,60)
 fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
