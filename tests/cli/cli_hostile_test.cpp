@@ -37,19 +37,7 @@ class CliHostile : public ::testing::Test {
 
     // Standard output goes to stdoutTarget (a file of the test folder when empty).
     Outcome run(const std::vector<std::string>& arguments, std::string stdoutTarget = "") const {
-        std::string command = shellQuoted(OLVAR_CLI);
-        for (const auto& argument : arguments) command += " " + shellQuoted(argument);
-        const fs::path out = dir_ / "stdout";
-        const fs::path err = dir_ / "stderr";
-        if (stdoutTarget.empty()) stdoutTarget = out.string();
-        command +=
-            " > " + shellQuoted(stdoutTarget) + " 2> " + shellQuoted(err.string()) + " < /dev/null";
-        Outcome result;
-        const int status = std::system(command.c_str());
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        if (fs::is_regular_file(out)) result.out = readFile(out);
-        result.err = readFile(err);
-        return result;
+        return olvar::testing::runCommand(dir_, OLVAR_CLI, arguments, "", std::move(stdoutTarget));
     }
 
     std::string chart(const std::string& name, const std::string& header,

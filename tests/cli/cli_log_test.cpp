@@ -63,18 +63,7 @@ class CliLog : public ::testing::Test {
     // Runs the command line; environment is prefixed to the shell command ("HOME=/x").
     Outcome run(const std::vector<std::string>& arguments,
                 const std::string& environment = "") const {
-        std::string command = environment + " " + shellQuoted(OLVAR_CLI);
-        for (const auto& argument : arguments) command += " " + shellQuoted(argument);
-        const fs::path out = dir_ / "stdout";
-        const fs::path err = dir_ / "stderr";
-        command +=
-            " > " + shellQuoted(out.string()) + " 2> " + shellQuoted(err.string()) + " < /dev/null";
-        Outcome result;
-        const int status = std::system(command.c_str());
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.out = readFile(out);
-        result.err = readFile(err);
-        return result;
+        return olvar::testing::runCommand(dir_, OLVAR_CLI, arguments, environment);
     }
     // A command with the sample charts and the test's log.
     std::vector<std::string> withLog(std::vector<std::string> arguments) const {

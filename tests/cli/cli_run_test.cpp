@@ -38,18 +38,7 @@ class CliRun : public ::testing::Test {
     // environment: assignments put before the program, "NAME=value ...".
     Outcome run(const std::vector<std::string>& arguments, const std::string& program = OLVAR_CLI,
                 const std::string& environment = "") const {
-        std::string command = environment + " " + shellQuoted(program);
-        for (const auto& argument : arguments) command += " " + shellQuoted(argument);
-        const fs::path out = dir_ / "stdout";
-        const fs::path err = dir_ / "stderr";
-        command +=
-            " > " + shellQuoted(out.string()) + " 2> " + shellQuoted(err.string()) + " < /dev/null";
-        Outcome result;
-        const int status = std::system(command.c_str());
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.out = readFile(out);
-        result.err = readFile(err);
-        return result;
+        return olvar::testing::runCommand(dir_, program, arguments, environment);
     }
 
     // A chart file: the header and the rows, each line ended by CR LF.
