@@ -4,8 +4,8 @@
 
 #include "common/json_text.h"
 #include "log/log_time.h"
-#include "log/rtf_markdown.h"
 #include "output/result_document.h"
+#include "rtf/markdown_text.h"
 
 namespace olvar::log {
 
@@ -96,7 +96,8 @@ std::string exportEntries(const std::vector<LogEntry>& entries, ExportFormat for
         case ExportFormat::Markdown:
             for (const LogEntry& entry : entries) {
                 if (!out.empty()) out += "\n";
-                out += "## " + entryHeading(entry) + "\n\n" + rtfToMarkdown(entry.rtf) + "\n";
+                out +=
+                    "## " + entryHeading(entry) + "\n\n" + olvar::rtfToMarkdown(entry.rtf) + "\n";
             }
             break;
         case ExportFormat::Rtf:

@@ -106,8 +106,7 @@ QSettings& QtPlatform::settings() {
 }
 
 void QtPlatform::showMessage(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, appTitle(), qs(text), QMessageBox::Ok, parent_);
-    box.exec();
+    showMessageWithDetail(text, {});
 }
 
 void QtPlatform::showMessageWithDetail(const std::string& text, const std::string& detail) {
@@ -128,21 +127,15 @@ std::string QtPlatform::chooseOpenFile(const FileDialogRequest& request) {
 }
 
 std::string QtPlatform::chooseSaveFile(const FileDialogRequest& request) {
-    QFileDialog dialog(parent_);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    // The dialog asks before it replaces an existing file (its default), and only accepts a
-    // name in an existing folder.
-    prepareFileDialog(dialog, request);
-    if (dialog.exec() != QDialog::Accepted) return {};
-    const QStringList files = dialog.selectedFiles();
-    return files.isEmpty() ? std::string() : files.front().toStdString();
+    return chooseSaveTarget(request).path;
 }
 
 SaveTarget QtPlatform::chooseSaveTarget(const FileDialogRequest& request) {
     QFileDialog dialog(parent_);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    // The dialog asks before it replaces an existing file (its default), and only accepts a
+    // name in an existing folder.
     prepareFileDialog(dialog, request);
     if (dialog.exec() != QDialog::Accepted) return {};
     const QStringList files = dialog.selectedFiles();

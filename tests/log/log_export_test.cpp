@@ -2,7 +2,6 @@
 
 #include "log/log_export.h"
 #include "log/result_entry.h"
-#include "log/rtf_markdown.h"
 #include "output/result_document.h"
 #include "rtf/plain_text.h"
 
@@ -18,21 +17,6 @@ std::vector<LogEntry> twoEntries() {
     second.id = 4;
     second.timeMs = first.timeMs + 1000;
     return {first, second};
-}
-
-TEST(RtfToMarkdown, MarksBoldRunsAndEscapesMarkdownSigns) {
-    const struct {
-        const char* body;
-        const char* markdown;
-    } cases[] = {
-        {"\\b 0:15\\plain\\f2\\fs17  Goblins", "**0:15** Goblins"},
-        {"\\b Bold \\plain\\f2\\fs17 after", "**Bold** after"},
-        {"one\\par two", "one\\\ntwo"},
-        {"a*b_c [x] #1", "a\\*b\\_c \\[x\\] \\#1"},
-        {"\\i slanted\\i0  plain", "_slanted_ plain"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(rtfToMarkdown(resultDocument(c.body)), c.markdown) << c.body;
 }
 
 TEST(ExportEntries, TextHasAHeadingThenThePlainTextOfEach) {
@@ -60,7 +44,7 @@ TEST(ExportEntries, MarkdownHeadsEachEntry) {
               std::string::npos)
         << markdown;
     EXPECT_NE(markdown.find("## " + entryHeading(entries[1]) +
-                            "\n\n**open-ended d100: 98 + 45 = 143**\\\nResult 143"),
+                            "\n\n**open-ended d100: 98 + 45 = 143**\n\nResult 143"),
               std::string::npos)
         << markdown;
 }
