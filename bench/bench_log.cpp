@@ -11,9 +11,9 @@
 #include <QLineEdit>
 
 #include "charts/chart_record.h"
-#include "log/result_entry.h"
 #include "log/session_log.h"
 #include "platform/qt_platform.h"
+#include "session/session_recorder.h"
 #include "window/session_log_window.h"
 
 namespace {
@@ -47,8 +47,10 @@ const std::string& generatedLog() {
                     for (int w = 0; w < 6; ++w) body += std::string(kWords[word(random)]) + " ";
                     body += "\\par ";
                 }
-                entries.push_back(log::resultEntry(log::kKindGenerate, body, ChartStore{},
-                                                   {false, "4", "Spring"}));
+                SessionResult result;
+                result.body = body;
+                result.parameters = {false, "4", "Spring", {}};
+                entries.push_back(logEntryOf(result));
             }
             log->appendAll(std::move(entries));
         }

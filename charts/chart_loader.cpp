@@ -3,6 +3,10 @@
 #include "charts/chart_file.h"
 #include "charts/chart_parser.h"
 #include "common/numbers.h"
+#include "common/sha256.h"
+
+#include <filesystem>
+#include <system_error>
 
 namespace olvar {
 
@@ -36,6 +40,19 @@ LoadOutcome<Chart> failed(std::string message, int line, std::string why) {
     return outcome;
 }
 
+// The path made absolute against the current folder now, so that it names the same file from
+// anywhere later; as given when that cannot be done.
+std::string absolutePath(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path whole = std::filesystem::absolute(path, error);
+    if (error) return path;
+    return whole.lexically_normal().string();
+}
+
+ChartSource sourceOf(const std::string& path, std::string_view bytes) {
+    return {absolutePath(path), sha256Hex(bytes)};
+}
+
 }  // namespace
 
 std::string problemDetail(const LoadProblem& problem) {
@@ -61,6 +78,7 @@ ChartLoad loadChartFromBytes(const std::string& path, ChartSlot slot, std::strin
             failure.line, failure.why);
     }
     record.fileName = path;
+    record.source = sourceOf(path, bytes);
     ChartLoad outcome;
     outcome.chart = std::move(record);
     if (parse.outOfOrder) {
@@ -89,6 +107,7 @@ WeatherLoad loadWeatherChartFromBytes(const std::string& path, std::string_view 
         return failed<WeatherChart>(weatherError(path, failure->stage), failure->line,
                                     failure->why);
     }
+    chart.source = sourceOf(path, bytes);
     WeatherLoad outcome;
     outcome.chart = std::move(chart);
     outcome.problem.textWarnings = std::move(textWarnings);
@@ -108,6 +127,7 @@ bool storeChart(ChartStore& store, ChartSlot slot, ChartLoad&& load) {
     ChartRecord& record = store.charts[slot];
     if (!load.chart) {
         record.rows.clear();
+        record.source = {};
         return false;
     }
     record = std::move(*load.chart);
@@ -118,6 +138,7 @@ bool storeWeatherChart(ChartStore& store, Season season, WeatherLoad&& load) {
     WeatherChart& chart = store.weatherCharts[season];
     if (!load.chart) {
         chart.rows.clear();
+        chart.source = {};
         return false;
     }
     chart = std::move(*load.chart);

@@ -44,7 +44,8 @@ using ChartLoad = LoadOutcome<ChartRecord>;
 using WeatherLoad = LoadOutcome<WeatherChart>;
 
 // Reads an encounter chart file of the kind of the slot (the main kind for the main slot, the
-// secondary kind for the others). The chart carries the path as its file name.
+// secondary kind for the others). The chart carries the path as its file name, and as its source
+// the path made absolute with the SHA-256 of the bytes read: the file is read once a load.
 ChartLoad LoadChart(const std::string& path, ChartSlot slot);
 
 // Reads a weather chart file. A path that names no file fails at the opening step; asking the
@@ -57,7 +58,7 @@ ChartLoad loadChartFromBytes(const std::string& path, ChartSlot slot, std::strin
 WeatherLoad loadWeatherChartFromBytes(const std::string& path, std::string_view bytes);
 
 // Puts the outcome of a load into the store: the chart when it loaded; otherwise the slot is
-// emptied and keeps the file name it had. Gives whether the chart loaded.
+// emptied (no rows, no source) and keeps the file name it had. Gives whether the chart loaded.
 bool storeChart(ChartStore& store, ChartSlot slot, ChartLoad&& load);
 bool storeWeatherChart(ChartStore& store, Season season, WeatherLoad&& load);
 

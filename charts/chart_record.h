@@ -28,10 +28,19 @@ struct ChartEntry {
     std::optional<std::size_t> alternativeSplit = std::nullopt;
 };
 
+// The file a loaded chart was read from: its path made absolute when it was loaded, and the
+// SHA-256 (lower-case hex) of the bytes that load read. Both empty while nothing is loaded.
+struct ChartSource {
+    std::string path;
+    std::string sha256;
+    bool operator==(const ChartSource&) const = default;
+};
+
 // One encounter chart slot; no rows means empty.
 struct ChartRecord {
     std::vector<ChartEntry> rows;
-    std::string fileName;  // the last file loaded with success
+    std::string fileName;  // the last file loaded with success, as it was named
+    ChartSource source;    // the file of the chart loaded now
 
     std::int16_t count() const { return static_cast<std::int16_t>(rows.size()); }
 };
@@ -52,6 +61,7 @@ const std::string& weatherItemText(const WeatherEntry& entry, int itemNumber);
 
 struct WeatherChart {
     std::vector<WeatherEntry> rows;
+    ChartSource source;  // the file of the chart loaded now
 
     std::int16_t count() const { return static_cast<std::int16_t>(rows.size()); }
 };

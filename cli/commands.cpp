@@ -1,17 +1,10 @@
 #include "cli/commands.h"
-#include "output/encounter_body.h"
-#include "output/weather_report.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <ostream>
-#include <sstream>
 
 #include "charts/chart_file.h"
 #include "charts/chart_loader.h"
-#include "charts/chart_names.h"
 #include "cli/chart_files.h"
 #include "cli/chart_kind.h"
 #include "cli/console_platform.h"
@@ -19,102 +12,92 @@
 #include "cli/log_recorder.h"
 #include "cli/odds_command.h"
 #include "cli/random_setup.h"
-#include "generators/chart_roller.h"
 #include "generators/encounter_list.h"
-#include "generators/random_source.h"
-#include "generators/result_limit.h"
-#include "generators/roll_context.h"
-#include "log/log_entry.h"
 #include "output/result_document.h"
-#include "output/single_rolls.h"
 #include "rtf/plain_text.h"
 #include "rtf/reader.h"
+#include "session/session.h"
 
 namespace olvar::cli {
 
 namespace {
 
-// What every rolling command shares: the platform, the random source and the loaded charts.
-struct Session {
-    explicit Session(const CliOptions& options, std::ostream& errors)
+// What every rolling command shares: the platform, the session (its random source, charts and
+// choices) and the log its results go to with --record.
+struct CommandRun {
+    explicit CommandRun(const CliOptions& options, std::ostream& errors)
         : platform(errors, options.seed),
-          random(makeRandomSource(platform, options.seed)),
-          recorder(options, errors),
-          context{options.still, options.hoursText(), options.season} {}
+          session(makeRandomSource(platform, options.seed)),
+          recorder(options, errors) {
+        session.setChoices({options.still, options.hoursText(), options.season});
+    }
 
     ConsolePlatform platform;
     // Every result document begins with the same prologue, read once.
     rtf::PreparedPrologue prologue{rtfHeader()};
-    std::unique_ptr<RandomSource> random;
-    ChartStore store;
+    Session session;
     LogRecorder recorder;  // --record
-    RollContext context;   // the three choices of the window, fixed for the run
 };
 
 // Loads the charts the options name; gives an exit code other than kExitOk when that failed.
-int loadCharts(const CliOptions& options, Session& session, std::ostream& errors) {
+int loadCharts(const CliOptions& options, CommandRun& run, std::ostream& errors) {
     const ChartFilesOutcome found = findChartFiles(options);
     if (!found.error.empty()) {
         errors << "olvar-encounters-cli: " << found.error << '\n';
         return kExitFailed;
     }
-    if (!loadChartFiles(found.files, session.store, session.platform, errors)) return kExitFailed;
+    if (!loadChartFiles(found.files, run.session.store(), run.platform, errors)) return kExitFailed;
     return kExitOk;
 }
 
-// One result as the output: the document itself with --rtf, else its plain text.
-void writeDocument(std::ostream& out, const CliOptions& options, const Session& session,
-                   const std::string& body) {
-    const std::string document = resultDocument(body);
-    out << (options.rtf ? document : rtfToPlainText(document, session.prologue)) << '\n';
+// One result as the output: the document itself with --rtf, else its plain text. It is recorded
+// first, so that a result that has been printed is in the log.
+void recordAndWrite(std::ostream& out, const CliOptions& options, CommandRun& run,
+                    const SessionResult& result) {
+    run.recorder.record(result);
+    const std::string document = resultDocument(result.body);
+    out << (options.rtf ? document : rtfToPlainText(document, run.prologue)) << '\n';
+}
+
+// The slot a `roll` target names; the main slot for "main" (and for "weather", which rolls no
+// slot).
+ChartSlot slotOfTarget(const std::string& target) {
+    if (target == "social") return kSocialSlot;
+    if (target == "veg") return kVegetationSlot;
+    if (target == "water") return kWaterSlot;
+    if (target == "terrain") return kTerrainSlot;
+    return kMainSlot;
 }
 
 }  // namespace
 
 int runGenerate(const CliOptions& options, std::ostream& out, std::ostream& errors) {
-    Session session(options, errors);
-    if (const int code = loadCharts(options, session, errors); code != kExitOk) return code;
+    CommandRun run(options, errors);
+    if (const int code = loadCharts(options, run, errors); code != kExitOk) return code;
     const std::string missing = emptySlots(
-        session.store, {kMainSlot, kSocialSlot, kVegetationSlot, kWaterSlot, kTerrainSlot});
+        run.session.store(), {kMainSlot, kSocialSlot, kVegetationSlot, kWaterSlot, kTerrainSlot});
     if (!missing.empty()) {
         errors << "olvar-encounters-cli: generate needs charts with rows for: " << missing << '\n';
         return kExitFailed;
     }
-    ChartRoller roller(session.store, *session.random, weatherReportRtf);
     for (int i = 0; i < options.times; ++i) {
         if (i > 0) out << '\n';
-        const EncounterList list = GenerateEncounters(roller, *session.random, session.context);
-        if (list.tooMany)
-            session.platform.showMessageWithDetail(kTooManyEncounters, list.tooManyWhy);
-        const std::string body = formatEncounterBody(list.entries);
-        session.recorder.recordResult(log::kKindGenerate, body, session.store);
-        writeDocument(out, options, session, body);
+        const SessionResult result = run.session.generate();
+        if (result.tooMany)
+            run.platform.showMessageWithDetail(kTooManyEncounters, result.tooManyWhy);
+        recordAndWrite(out, options, run, result);
     }
-    return session.recorder.failed() ? kExitFailed : kExitOk;
+    return run.recorder.failed() ? kExitFailed : kExitOk;
 }
 
 int runRoll(const CliOptions& options, std::ostream& out, std::ostream& errors) {
-    Session session(options, errors);
-    if (const int code = loadCharts(options, session, errors); code != kExitOk) return code;
+    CommandRun run(options, errors);
+    if (const int code = loadCharts(options, run, errors); code != kExitOk) return code;
 
     const bool weather = options.target == "weather";
-    ChartSlot slot = kMainSlot;
-    const char* kind = weather ? log::kKindWeather : log::kKindMain;
-    if (options.target == "social") {
-        slot = kSocialSlot;
-        kind = log::kKindSocial;
-    } else if (options.target == "veg") {
-        slot = kVegetationSlot;
-        kind = log::kKindVegetation;
-    } else if (options.target == "water") {
-        slot = kWaterSlot;
-        kind = log::kKindWater;
-    } else if (options.target == "terrain") {
-        slot = kTerrainSlot;
-        kind = log::kKindTerrain;
-    }
+    const ChartSlot slot = slotOfTarget(options.target);
     if (!weather) {
-        const std::string missing = emptySlots(session.store, {slot});
+        const std::string missing = emptySlots(run.session.store(), {slot});
         if (!missing.empty()) {
             errors << "olvar-encounters-cli: roll " << options.target
                    << " needs a chart with rows for: " << missing << '\n';
@@ -122,36 +105,26 @@ int runRoll(const CliOptions& options, std::ostream& out, std::ostream& errors) 
         }
     }
 
-    ChartRoller roller(session.store, *session.random, weatherReportRtf);
     for (int i = 0; i < options.times; ++i) {
         if (weather && i > 0) out << '\n';
-        std::string body;
-        if (weather)
-            body = weatherRollBody(roller, options.season);
-        else if (slot == kMainSlot)
-            body = withinResultLimit(roller.RandomEncounter(kMainSlot, session.context));
-        else
-            body = singleRollBody(roller, slot, session.context);
-        session.recorder.recordResult(kind, body, session.store);
-        writeDocument(out, options, session, body);
+        recordAndWrite(out, options, run,
+                       weather ? run.session.rollWeather() : run.session.rollChart(slot));
     }
-    return session.recorder.failed() ? kExitFailed : kExitOk;
+    return run.recorder.failed() ? kExitFailed : kExitOk;
 }
 
 int runDice(const CliOptions& options, std::ostream& out, std::ostream& errors) {
     const auto target = parseDiceTarget(options.target);
     if (!target) return kExitUsage;
-    ConsolePlatform platform(errors, options.seed);
-    const std::unique_ptr<RandomSource> random = makeRandomSource(platform, options.seed);
-    LogRecorder recorder(options, errors);
+    CommandRun run(options, errors);
     for (int i = 0; i < options.times; ++i) {
-        const DiceRoll rolled = rollDiceBar(*target, *random);
-        if (rolled.message) platform.showMessage(*rolled.message);
+        const DiceRoll rolled = rollDiceBar(*target, run.session);
+        if (rolled.message) run.platform.showMessage(*rolled.message);
         if (!rolled.result) return kExitFailed;
-        recorder.recordDice(rolled.roll.rolled, rolled.roll.parts, *rolled.result);
+        run.recorder.record(*rolled.roll);
         out << *rolled.result << '\n';
     }
-    return recorder.failed() ? kExitFailed : kExitOk;
+    return run.recorder.failed() ? kExitFailed : kExitOk;
 }
 
 int runCheck(const CliOptions& options, std::ostream& out, std::ostream& errors) {

@@ -7,42 +7,43 @@
 
 namespace olvar::cli {
 
-DiceRoll rollDiceBar(const DiceTarget& target, RandomSource& random) {
+namespace {
+
+DiceOutcome roll(const DiceTarget& target, Session& session) {
     static constexpr std::array<int, 8> kFixedSizes{4, 6, 8, 10, 12, 20, 30, 100};
-    DiceBar bar;
-    DiceMessage message;
+    DiceBar& bar = session.diceBar();
     switch (target.kind) {
         case DiceTarget::Kind::OpenBoth:
-            bar.rollOpenEnded(random, kOpenBothEnds);
-            break;
+            return session.rollOpenEnded(kOpenBothEnds);
         case DiceTarget::Kind::OpenHigh:
-            bar.rollOpenEnded(random, kOpenHighEnd);
-            break;
+            return session.rollOpenEnded(kOpenHighEnd);
         case DiceTarget::Kind::OpenLow:
-            bar.rollOpenEnded(random, kOpenLowEnd);
-            break;
-        case DiceTarget::Kind::Die:
-            if (std::find(kFixedSizes.begin(), kFixedSizes.end(), target.size) !=
-                kFixedSizes.end()) {
-                bar.rollFixedDie(random, target.size);
-            } else {
-                const DiceChoice size = bar.chooseDieSize(target.size);
-                message = size.message;
-                if (size.goOn) message = bar.rollCustomDie(random);
-            }
-            break;
+            return session.rollOpenEnded(kOpenLowEnd);
+        case DiceTarget::Kind::Die: {
+            if (std::find(kFixedSizes.begin(), kFixedSizes.end(), target.size) != kFixedSizes.end())
+                return session.rollFixedDie(target.size);
+            const DiceChoice size = bar.chooseDieSize(target.size);
+            if (!size.goOn) return {size.message, std::nullopt};
+            return session.rollCustomDie();
+        }
         case DiceTarget::Kind::SeveralDice: {
             const DiceChoice count = bar.chooseDieCount(target.count);
-            message = count.message;
-            if (!count.goOn) break;
+            if (!count.goOn) return {count.message, std::nullopt};
             const DiceChoice size = bar.chooseDieSize(target.size);
-            message = size.message;
-            if (size.goOn) message = bar.rollCustomDice(random);
-            break;
+            if (!size.goOn) return {size.message, std::nullopt};
+            return session.rollCustomDice();
         }
     }
-    if (message) return DiceRoll{std::nullopt, message, {}};
-    return DiceRoll{bar.resultCaption(), std::nullopt, bar.lastRoll()};
+    return {};
+}
+
+}  // namespace
+
+DiceRoll rollDiceBar(const DiceTarget& target, Session& session) {
+    DiceOutcome outcome = roll(target, session);
+    if (outcome.message || !outcome.result) return DiceRoll{std::nullopt, outcome.message, {}};
+    std::string shown = outcome.result->dice->result;
+    return DiceRoll{std::move(shown), std::nullopt, std::move(outcome.result)};
 }
 
 }  // namespace olvar::cli

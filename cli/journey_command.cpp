@@ -9,13 +9,14 @@
 #include "cli/commands.h"
 #include "cli/console_platform.h"
 #include "cli/log_recorder.h"
+#include "cli/random_setup.h"
 #include "journeys/journey_document.h"
 #include "journeys/journey_markdown.h"
 #include "journeys/journey_random.h"
 #include "journeys/journey_roll.h"
-#include "log/log_entry.h"
 #include "output/result_document.h"
 #include "rtf/plain_text.h"
+#include "session/session.h"
 
 namespace olvar::cli {
 
@@ -38,10 +39,12 @@ int runJourney(const CliOptions& options, std::ostream& out, std::ostream& error
         errors << "olvar-encounters-cli: " << found.error << '\n';
         return kExitFailed;
     }
-    auto store = std::make_unique<ChartStore>();
-    if (!loadChartFiles(found.files, *store, platform, errors)) return kExitFailed;
-    const std::string missing =
-        emptySlots(*store, {kMainSlot, kSocialSlot, kVegetationSlot, kWaterSlot, kTerrainSlot});
+    // A journey draws from a source of its own seed; the session's is never drawn on.
+    auto session = std::make_unique<Session>(makeRandomSource(platform, options.seed));
+    session->setChoices({options.still, options.hoursText(), options.season});
+    if (!loadChartFiles(found.files, session->store(), platform, errors)) return kExitFailed;
+    const std::string missing = emptySlots(
+        session->store(), {kMainSlot, kSocialSlot, kVegetationSlot, kWaterSlot, kTerrainSlot});
     if (!missing.empty()) {
         errors << "olvar-encounters-cli: journey needs charts with rows for: " << missing << '\n';
         return kExitFailed;
@@ -53,15 +56,14 @@ int runJourney(const CliOptions& options, std::ostream& out, std::ostream& error
                            static_cast<std::uint64_t>(
                                std::chrono::system_clock::now().time_since_epoch().count()) ^
                            std::random_device{}());
-    const JourneyOutcome outcome = rollJourney(*store, journeyFromOptions(options, seed));
-    const std::string body = journeyBody(outcome);
+    const JourneyRun run = session->journey(journeyFromOptions(options, seed));
     // Recorded before it is written, as every recorded result is.
     LogRecorder recorder(options, errors);
-    recorder.recordResult(log::kKindJourney, body, *store);
+    recorder.record(run.result);
     if (options.journey.markdown) {
-        out << journeyMarkdown(outcome);
+        out << journeyMarkdown(run.outcome);
     } else {
-        const std::string document = resultDocument(body);
+        const std::string document = resultDocument(run.result.body);
         out << (options.rtf ? document : rtfToPlainText(document)) << '\n';
     }
     return recorder.failed() ? kExitFailed : kExitOk;

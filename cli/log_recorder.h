@@ -3,11 +3,11 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
-#include <string_view>
 
-#include "charts/chart_record.h"
 #include "cli/cli_options.h"
 #include "log/session_log.h"
+#include "session/session_recorder.h"
+#include "session/session_result.h"
 
 namespace olvar::cli {
 
@@ -15,27 +15,23 @@ namespace olvar::cli {
 // $XDG_DATA_HOME and $HOME.
 std::string logFileOf(const CliOptions& options);
 
-// Appends a command's results to the session log when --record was given, and does nothing
-// otherwise. Each result is appended before it is written out, so a result that has been
-// printed is in the log. A log that cannot be opened or written is told on the error stream
-// once; the results are printed all the same.
+// The session log of a command with --record, and nothing otherwise: the log is opened here and
+// each result handed to the session's recorder, before it is written out, so a result that has
+// been printed is in the log. A log that cannot be opened or written is told on the error
+// stream; the results are printed all the same.
 class LogRecorder {
   public:
     LogRecorder(const CliOptions& options, std::ostream& errors);
 
-    void recordResult(const char* kind, std::string_view body, const ChartStore& charts);
-    void recordDice(const std::string& rolled, const std::string& parts, const std::string& result);
+    void record(const SessionResult& result);
     // Whether a result asked to be recorded was not.
-    bool failed() const { return failed_; }
+    bool failed() const { return openFailed_ || recorder_.everFailed(); }
 
   private:
-    void append(log::LogEntry entry);
-
-    const CliOptions& options_;
     std::ostream& errors_;
     std::unique_ptr<log::SessionLog> log_;
-    double total_ = 0;
-    bool failed_ = false;
+    SessionRecorder recorder_;
+    bool openFailed_ = false;
 };
 
 }  // namespace olvar::cli

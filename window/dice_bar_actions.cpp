@@ -8,22 +8,19 @@
 namespace olvar {
 
 void EncountersWindow::connectDiceBar() {
-    // Every request runs one operation of the dice bar, then shows its captions; a roll goes
-    // into the session log.
-    const auto run = [this](auto operation) {
-        return [this, operation](auto... arguments) {
-            const std::uint64_t rollsBefore = diceBar_.rollCount();
-            operation(arguments...);
-            showDiceCaptions();
-            if (diceBar_.rollCount() != rollsBefore) recordDiceRoll();
-        };
+    // Every request runs one operation of the session's dice bar, then shows its captions; a roll
+    // goes into the session log, a message to the user.
+    const auto show = [this](const DiceMessage& message) {
+        if (message) platform_.showMessage(*message);
+    };
+    const auto settled = [this, show](const DiceOutcome& outcome) {
+        show(outcome.message);
+        showDiceCaptions();
+        if (outcome.result) recordResult(*outcome.result);
     };
     // The prompts: a cancelled one gives the empty text, which reads as 0.
     const auto typed = [this](const char* text, const std::string& defaultText) {
         return readNumber(platform_.prompt(text, defaultText));
-    };
-    const auto show = [this](const DiceMessage& message) {
-        if (message) platform_.showMessage(*message);
     };
     // Asks for the die size; whether the roll goes on.
     const auto chooseDieSize = [this, typed, show] {
@@ -34,25 +31,27 @@ void EncountersWindow::connectDiceBar() {
     };
     DiceBarPanel* panel = diceBarPanel_;
     connect(panel, &DiceBarPanel::fixedDieRequested, this,
-            run([this](int size) { diceBar_.rollFixedDie(*random_, size); }));
+            [this, settled](int size) { settled(session_.rollFixedDie(size)); });
     connect(panel, &DiceBarPanel::openEndedRequested, this,
-            run([this](std::int16_t variety) { diceBar_.rollOpenEnded(*random_, variety); }));
+            [this, settled](std::int16_t variety) { settled(session_.rollOpenEnded(variety)); });
     connect(panel, &DiceBarPanel::bonusRequested, this,
-            run([this, typed, show] { show(diceBar_.addBonus(typed("Bonus value", "0"))); }));
+            [this, typed, settled] { settled(session_.addBonus(typed("Bonus value", "0"))); });
     connect(panel, &DiceBarPanel::penaltyRequested, this,
-            run([this, typed, show] { show(diceBar_.addPenalty(typed("Penalty value", "0"))); }));
-    connect(panel, &DiceBarPanel::customDieRequested, this, run([this, show, chooseDieSize] {
-                if (chooseDieSize()) show(diceBar_.rollCustomDie(*random_));
-            }));
+            [this, typed, settled] { settled(session_.addPenalty(typed("Penalty value", "0"))); });
+    connect(panel, &DiceBarPanel::customDieRequested, this, [this, settled, chooseDieSize] {
+        settled(chooseDieSize() ? session_.rollCustomDie() : DiceOutcome{});
+    });
     connect(panel, &DiceBarPanel::customDiceRequested, this,
-            run([this, typed, show, chooseDieSize] {
+            [this, typed, show, settled, chooseDieSize] {
                 const DiceChoice count = diceBar_.chooseDieCount(
                     typed("Number of dice", numberText(diceBar_.lastDieCount())));
                 show(count.message);
-                if (count.goOn && chooseDieSize()) show(diceBar_.rollCustomDice(*random_));
-            }));
-    connect(panel, &DiceBarPanel::clearTotalRequested, this,
-            run([this] { diceBar_.clearTotal(); }));
+                settled(count.goOn && chooseDieSize() ? session_.rollCustomDice() : DiceOutcome{});
+            });
+    connect(panel, &DiceBarPanel::clearTotalRequested, this, [this] {
+        diceBar_.clearTotal();
+        showDiceCaptions();
+    });
     connect(panel, &DiceBarPanel::copyRequested, this,
             [this](const QString& number) { platform_.setClipboardText(number.toStdString()); });
     showDiceCaptions();

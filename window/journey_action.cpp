@@ -3,10 +3,6 @@
 #include <QAction>
 #include <QKeySequence>
 
-#include "charts/chart_names.h"
-#include "journeys/journey_document.h"
-#include "journeys/journey_roll.h"
-#include "log/log_entry.h"
 #include "window/journey_dialog.h"
 #include "window/main_window.h"
 
@@ -37,12 +33,12 @@ QAction* createJourneyAction(EncountersWindow& window) {
 // The journey's season is the report's weather; its plan, in the journey line, takes the place of
 // one movement and one hours text.
 void showJourney(EncountersWindow& window, const Journey& journey) {
-    const std::string body = journeyBody(rollJourney(window.charts(), journey));
+    const SessionResult result = window.session().journey(journey).result;
     ReportParameters parameters = window.currentParameters();
-    parameters.season = seasonName(journey.season);
-    parameters.journey = journeyParametersText(journey);
-    window.showBody(body, parameters);
-    window.recordResult(log::kKindJourney, body);
+    parameters.season = result.parameters.season;
+    parameters.journey = result.parameters.journey;
+    window.showBody(result.body, parameters);
+    window.recordResult(result);
 }
 
 std::string shownJourneyParameters(const EncountersWindow& window) {

@@ -9,7 +9,6 @@
 #include "common/twips.h"
 #include "output/button_states.h"
 #include "output/result_document.h"
-#include "output/weather_report.h"
 #include "view/result_view.h"
 #include "window/app_icon.h"
 #include "window/chart_drop.h"
@@ -30,10 +29,7 @@ namespace olvar {
 
 EncountersWindow::EncountersWindow(GuiPlatform& platform, std::unique_ptr<RandomSource> random,
                                    QWidget* parent)
-    : QWidget(parent),
-      platform_(platform),
-      random_(std::move(random)),
-      roller_(store_, *random_, weatherReportRtf) {
+    : QWidget(parent), platform_(platform), session_(std::move(random)) {
     setObjectName(QStringLiteral("frmEncounters"));
     setWindowTitle(QString::fromUtf8(kAppTitle));
     setWindowIcon(appIcon());
@@ -191,6 +187,11 @@ std::string EncountersWindow::hoursText() const {
 
 RollContext EncountersWindow::rollContext() const {
     return RollContext{isStill(), hoursText(), currentSeason()};
+}
+
+Session& EncountersWindow::session() {
+    session_.setChoices(rollContext());
+    return session_;
 }
 
 ResultView* EncountersWindow::resultView() const {

@@ -16,6 +16,8 @@
 #include "generators/roll_context.h"
 #include "output/print_report.h"
 #include "platform/gui_platform.h"
+#include "session/session.h"
+#include "session/session_recorder.h"
 
 class QCloseEvent;
 class QMenu;
@@ -32,7 +34,6 @@ class SecondaryChartsPanel;
 struct WindowLayout;
 namespace log {
 class SessionLog;
-struct LogEntry;
 }  // namespace log
 
 // The result on show and the state that produced it, kept together so that printing reports the
@@ -42,9 +43,10 @@ struct ShownResult {
     ReportParameters parameters;
 };
 
-// The program's one window. It owns the charts, the random source and the roller for the life
-// of the process, lays out its four groups (each a panel that owns its controls) and wires their
-// requests to the operations. Its members are spread over files by concern:
+// The program's one window. It owns the session (the charts, the random source, the roller and
+// the dice bar) for the life of the process, lays out its four groups (each a panel that owns its
+// controls), forwards their requests to the session and shows what it returns. Its members are
+// spread over files by concern:
 //   main_window.cpp          construction, window state, button states, showing a body
 //   main_window_layout.cpp   the resize rule
 //   default_keys.cpp         Enter (Generate) and Esc (the dice bar's C)
@@ -86,9 +88,11 @@ class EncountersWindow : public QWidget {
 
     ChartStore& charts() { return store_; }
     const ChartStore& charts() const { return store_; }
-    RandomSource& random() { return *random_; }
-    ChartRoller& roller() { return roller_; }
+    RandomSource& random() { return session_.random(); }
+    ChartRoller& roller() { return session_.roller(); }
     GuiPlatform& platform() { return platform_; }
+    // The session, its choices those the controls show now.
+    Session& session();
     // The dice bar's captions and remembered custom-die parameters.
     DiceBar& diceBar() { return diceBar_; }
     const DiceBar& diceBar() const { return diceBar_; }
@@ -176,26 +180,22 @@ class EncountersWindow : public QWidget {
     void setSessionLog(log::SessionLog* log);
     // Puts a logged document back in the view, as it was shown; nothing is appended.
     void showLoggedDocument(const std::string& rtf);
-    // Appends the shown result of this kind (log::kKind...) with the parameters it was shown
-    // with.
-    void recordResult(const char* kind, std::string_view body);
+    // Appends a result of the session; a failed append is told once, until one succeeds again.
+    void recordResult(const SessionResult& result);
 
   signals:
     // An entry has been appended.
     void sessionLogChanged();
 
   private:
-    void recordEntry(log::LogEntry entry);
-    void recordDiceRoll();
-    log::SessionLog* sessionLog_ = nullptr;
-    bool logFailing_ = false;
+    SessionRecorder recorder_;
     // ---- end of session log -------------------------------------------------------------------
 
     GuiPlatform& platform_;
-    std::unique_ptr<RandomSource> random_;
-    ChartStore store_;
-    ChartRoller roller_;
-    DiceBar diceBar_;
+    Session session_;
+    // The session's store and dice bar, as the window's members reach them.
+    ChartStore& store_ = session_.store();
+    DiceBar& diceBar_ = session_.diceBar();
 
     WindowMenus* menus_ = nullptr;
     QWidget* client_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -27,11 +28,13 @@ void PrintTo(const DiceRollCase& c, std::ostream* os) {
 class DiceBarRolls : public ::testing::TestWithParam<DiceRollCase> {};
 
 TEST_P(DiceBarRolls, ShowTheResultAndReseedLikeTheirButton) {
-    ScriptedRandom random;
+    auto scripted = std::make_unique<ScriptedRandom>();
+    ScriptedRandom& random = *scripted;
     for (const int roll : GetParam().rolls) random.pushRoll(roll, GetParam().faces);
+    Session session(std::move(scripted));
     const auto target = parseDiceTarget(GetParam().die);
     ASSERT_TRUE(target.has_value());
-    const DiceRoll rolled = rollDiceBar(*target, random);
+    const DiceRoll rolled = rollDiceBar(*target, session);
     EXPECT_EQ(rolled.result, GetParam().shown);
     EXPECT_EQ(random.reseedCount, GetParam().reseeds);
     EXPECT_EQ(random.remaining(), 0u);
@@ -52,10 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // More dice than the bar takes: its message, and no result to print.
 TEST(DiceBarRolls, AMessageInsteadOfAResultGivesNothing) {
-    ScriptedRandom random;
+    Session session(std::make_unique<ScriptedRandom>());
     const auto target = parseDiceTarget("40000d6");
     ASSERT_TRUE(target.has_value());
-    const DiceRoll rolled = rollDiceBar(*target, random);
+    const DiceRoll rolled = rollDiceBar(*target, session);
     EXPECT_EQ(rolled.result, std::nullopt);
     EXPECT_EQ(rolled.message, "Number of dice must be a number from 1 to 32767.");
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "log/log_export.h"
-#include "log/result_entry.h"
+#include "support/result_entries.h"
 #include "output/result_document.h"
 #include "rtf/plain_text.h"
 

@@ -11,7 +11,7 @@
 
 #include "log/log_fixture.h"
 #include "log/log_schema.h"
-#include "log/result_entry.h"
+#include "support/result_entries.h"
 #include "log/session_log.h"
 #include "log/sqlite_db.h"
 

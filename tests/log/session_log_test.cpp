@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "log/log_fixture.h"
-#include "log/result_entry.h"
+#include "support/result_entries.h"
 #include "log/session_log.h"
 
 namespace olvar::log {

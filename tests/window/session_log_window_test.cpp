@@ -19,10 +19,10 @@
 
 #include "journeys/journey.h"
 #include "log/log_export.h"
-#include "log/result_entry.h"
 #include "log/session_log.h"
 #include "rtf/plain_text.h"
 #include "support/fake_gui_platform.h"
+#include "support/result_entries.h"
 #include "support/sample_store.h"
 #include "view/result_view.h"
 #include "window/journey_action.h"
@@ -276,7 +276,8 @@ TEST_F(WindowLogTest, AResultShownIsInTheLogAsShown) {
     EXPECT_EQ(entries[0].plainText, view()->plainText());
     EXPECT_EQ(entries[0].hours, window->hoursText());
     ASSERT_EQ(entries[0].charts.size(), 1u);
-    EXPECT_EQ(entries[0].charts[0].path, "chart5");
+    EXPECT_EQ(entries[0].charts[0].path, "/charts/chart5");
+    EXPECT_EQ(entries[0].charts[0].sha256, "hash of chart5");
     EXPECT_EQ(changed.count(), 1);
 
     // Clear shows no result and keeps nothing.

@@ -42,6 +42,8 @@ class WindowTest : public ::testing::Test {
             chart.rows.push_back({limit16, limit16, text});
         }
         chart.fileName = "chart" + std::to_string(slotNumber(slot));
+        // As a load leaves it: the path made absolute and the hash of what was read.
+        chart.source = {"/charts/" + chart.fileName, "hash of " + chart.fileName};
     }
 
     template <class T>

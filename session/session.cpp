@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+#include "session/session.h"
+
+#include <utility>
+
+#include "charts/chart_names.h"
+#include "generators/encounter_list.h"
+#include "generators/result_limit.h"
+#include "journeys/journey_document.h"
+#include "output/encounter_body.h"
+#include "output/single_rolls.h"
+#include "output/weather_report.h"
+
+namespace olvar {
+
+Session::Session(std::unique_ptr<RandomSource> random)
+    : random_(std::move(random)), roller_(store_, *random_, weatherReportRtf) {}
+
+SessionResult Session::resultOf(ResultKind kind, std::string body) const {
+    SessionResult result;
+    result.kind = kind;
+    result.body = std::move(body);
+    result.parameters = {choices_.still, choices_.hoursText, seasonName(choices_.season), {}};
+    result.charts = loadedCharts(store_);
+    return result;
+}
+
+SessionResult Session::generate() {
+    EncounterList list = GenerateEncounters(roller_, *random_, choices_);
+    SessionResult result = resultOf(ResultKind::Generate, formatEncounterBody(list.entries));
+    result.tooMany = list.tooMany;
+    result.tooManyWhy = std::move(list.tooManyWhy);
+    return result;
+}
+
+SessionResult Session::rollChart(ChartSlot slot) {
+    const ResultKind kind = kindOfSlot(slot);
+    if (kind == ResultKind::Main)
+        return resultOf(kind, withinResultLimit(roller_.RandomEncounter(slot, choices_)));
+    return resultOf(kind, singleRollBody(roller_, slot, choices_));
+}
+
+SessionResult Session::rollWeather() {
+    return resultOf(ResultKind::Weather, weatherRollBody(roller_, choices_.season));
+}
+
+JourneyRun Session::journey(const Journey& journey) const {
+    JourneyRun run{rollJourney(store_, journey), {}};
+    run.result = resultOf(ResultKind::Journey, journeyBody(run.outcome));
+    run.result.parameters.season = seasonName(journey.season);
+    run.result.parameters.journey = journeyParametersText(journey);
+    return run;
+}
+
+DiceOutcome Session::diceOutcome(std::uint64_t rollsBefore, DiceMessage message) const {
+    DiceOutcome outcome{std::move(message), std::nullopt};
+    if (diceBar_.rollCount() == rollsBefore) return outcome;
+    DiceResult roll{diceBar_.lastRoll().rolled, diceBar_.lastRoll().parts, diceBar_.resultCaption(),
+                    diceBar_.totalCaption()};
+    SessionResult result;
+    result.kind = ResultKind::Dice;
+    result.body = diceRollBody(roll);
+    result.dice = std::move(roll);
+    outcome.result = std::move(result);
+    return outcome;
+}
+
+DiceOutcome Session::rollFixedDie(int size) {
+    const std::uint64_t before = diceBar_.rollCount();
+    diceBar_.rollFixedDie(*random_, size);
+    return diceOutcome(before, std::nullopt);
+}
+
+DiceOutcome Session::rollOpenEnded(std::int16_t variety) {
+    const std::uint64_t before = diceBar_.rollCount();
+    diceBar_.rollOpenEnded(*random_, variety);
+    return diceOutcome(before, std::nullopt);
+}
+
+DiceOutcome Session::addBonus(double typed) {
+    const std::uint64_t before = diceBar_.rollCount();
+    DiceMessage message = diceBar_.addBonus(typed);
+    return diceOutcome(before, std::move(message));
+}
+
+DiceOutcome Session::addPenalty(double typed) {
+    const std::uint64_t before = diceBar_.rollCount();
+    DiceMessage message = diceBar_.addPenalty(typed);
+    return diceOutcome(before, std::move(message));
+}
+
+DiceOutcome Session::rollCustomDie() {
+    const std::uint64_t before = diceBar_.rollCount();
+    DiceMessage message = diceBar_.rollCustomDie(*random_);
+    return diceOutcome(before, std::move(message));
+}
+
+DiceOutcome Session::rollCustomDice() {
+    const std::uint64_t before = diceBar_.rollCount();
+    DiceMessage message = diceBar_.rollCustomDice(*random_);
+    return diceOutcome(before, std::move(message));
+}
+
+}  // namespace olvar

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "charts/chart_record.h"
+#include "dice/dice_bar.h"
+#include "generators/chart_roller.h"
+#include "generators/random_source.h"
+#include "generators/roll_context.h"
+#include "journeys/journey.h"
+#include "journeys/journey_roll.h"
+#include "session/session_result.h"
+
+namespace olvar {
+
+// What a dice-bar operation gave: the message the user is to be told (nothing when all went
+// well) and, when the operation reached the result, the roll.
+struct DiceOutcome {
+    DiceMessage message;
+    std::optional<SessionResult> result;
+};
+
+// A journey rolled by the session: the outcome day by day and the result it shows as.
+struct JourneyRun {
+    JourneyOutcome outcome;
+    SessionResult result;
+};
+
+// What the referee works with for the life of a window or a command: the chart store, the random
+// source, the roller, the dice bar and the party's choices. Every operation gives its result as a
+// value; showing, printing and recording it are the caller's part.
+class Session {
+  public:
+    explicit Session(std::unique_ptr<RandomSource> random);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    ChartStore& store() { return store_; }
+    const ChartStore& store() const { return store_; }
+    RandomSource& random() { return *random_; }
+    ChartRoller& roller() { return roller_; }
+    DiceBar& diceBar() { return diceBar_; }
+    const DiceBar& diceBar() const { return diceBar_; }
+
+    // Still or moving, the hours as typed and the season.
+    const RollContext& choices() const { return choices_; }
+    void setChoices(RollContext choices) { choices_ = std::move(choices); }
+
+    // A timed list of the stretch (Generate).
+    SessionResult generate();
+    // One roll on the slot: the secondary slots with their label, the main chart (and a universal
+    // one) as its bare result.
+    SessionResult rollChart(ChartSlot slot);
+    // A weather report of the chosen season.
+    SessionResult rollWeather();
+    // The journey, on a source of its own seed; its season is the journey's.
+    JourneyRun journey(const Journey& journey) const;
+
+    // The dice bar's operations that can reach a result.
+    DiceOutcome rollFixedDie(int size);
+    DiceOutcome rollOpenEnded(std::int16_t variety);
+    DiceOutcome addBonus(double typed);
+    DiceOutcome addPenalty(double typed);
+    DiceOutcome rollCustomDie();
+    DiceOutcome rollCustomDice();
+
+  private:
+    SessionResult resultOf(ResultKind kind, std::string body) const;
+    // The outcome of a dice-bar operation that gave this message; rollsBefore tells whether it
+    // reached the result.
+    DiceOutcome diceOutcome(std::uint64_t rollsBefore, DiceMessage message) const;
+
+    std::unique_ptr<RandomSource> random_;
+    ChartStore store_;
+    ChartRoller roller_;
+    DiceBar diceBar_;
+    RollContext choices_;
+};
+
+}  // namespace olvar

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+#include "session/session_recorder.h"
+
+#include "output/result_document.h"
+#include "rtf/plain_text.h"
+
+namespace olvar {
+
+log::LogEntry logEntryOf(const SessionResult& result) {
+    log::LogEntry entry;
+    entry.kind = kindName(result.kind);
+    if (result.dice) {
+        entry.rolled = result.dice->rolled;
+        entry.parts = result.dice->parts;
+        entry.result = result.dice->result;
+        entry.total = result.dice->total;
+    } else {
+        entry.still = result.parameters.still;
+        entry.hours = result.parameters.hours;
+        entry.season = result.parameters.season;
+    }
+    for (const ResultChart& chart : result.charts)
+        entry.charts.push_back({chart.role, chart.name, chart.path, chart.sha256});
+    entry.rtf = resultDocument(result.body);
+    entry.plainText = rtfToPlainText(entry.rtf);
+    return entry;
+}
+
+RecordOutcome SessionRecorder::record(const SessionResult& result) {
+    if (log_ == nullptr) return {};
+    const log::AppendOutcome appended = log_->append(logEntryOf(result));
+    if (appended.ok()) {
+        failing_ = false;
+        return {true, {}};
+    }
+    everFailed_ = true;
+    if (failing_) return {};
+    failing_ = true;
+    return {false, appended.error};
+}
+
+}  // namespace olvar

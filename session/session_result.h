@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "charts/chart_record.h"
+
+namespace olvar {
+
+// What an operation of the session produced.
+enum class ResultKind : std::uint8_t {
+    Generate,
+    Main,
+    Social,
+    Vegetation,
+    Water,
+    Terrain,
+    Weather,
+    Dice,
+    Journey
+};
+
+// The kind's name as the session log and the command line know it: "generate", "main", ...
+const char* kindName(ResultKind kind);
+
+// The kind of this name; nothing for a name that names no kind.
+std::optional<ResultKind> kindNamed(std::string_view name);
+
+// The kind of a single roll on an encounter slot: Main, Social, ... Terrain, and Main for the
+// universal slots, which have no roll of their own.
+ResultKind kindOfSlot(ChartSlot slot);
+
+// A chart that was loaded when the result was produced: its role ("Main", "Social/Culture", ...,
+// "Spring weather"), the name shown for it, and the path and SHA-256 taken when it was loaded.
+struct ResultChart {
+    std::string role;
+    std::string name;
+    std::string path;
+    std::string sha256;
+    bool operator==(const ResultChart&) const = default;
+};
+
+// The party's choices a result was produced with.
+struct ResultParameters {
+    bool still = false;
+    std::string hours;    // as typed
+    std::string season;   // its name, "Spring" ...
+    std::string journey;  // a journey's own parameters, as its document states them
+};
+
+// A dice-bar roll: what was rolled ("3d6"), its parts ("3d6: 4 + 2 + 6 = 12"), the result and
+// the total after it, as the bar's captions show them.
+struct DiceResult {
+    std::string rolled;
+    std::string parts;
+    std::string result;
+    std::string total;
+};
+
+// One result of the session: its kind, the RTF body as the result document takes it (see
+// output/result_document.h), the parameters and the charts that produced it.
+struct SessionResult {
+    ResultKind kind = ResultKind::Generate;
+    std::string body;
+    ResultParameters parameters;
+    std::vector<ResultChart> charts;
+    std::optional<DiceResult> dice;  // a dice roll only
+    // Generate only: the main chart gave more encounters than a list holds, and why (the detail
+    // of the warning the user is shown).
+    bool tooMany = false;
+    std::string tooManyWhy;
+};
+
+// The body a dice roll shows as: what was rolled with its parts in bold, then the result and the
+// total ("\b 3d6: 4 + 2 + 6 = 12\plain\f2\fs17\par Result 12, total 30").
+std::string diceRollBody(const DiceResult& roll);
+
+// Every chart loaded in the store, encounter slots first, then the weather charts by season.
+std::vector<ResultChart> loadedCharts(const ChartStore& store);
+
+}  // namespace olvar
