@@ -12,8 +12,12 @@
 #include <vector>
 
 #include <sys/wait.h>
+#ifdef __linux__
+#include <sys/inotify.h>
+#endif
 #include <unistd.h>
 
+#include "common/sha256.h"
 #include "log/session_log.h"
 #include "support/command_outcome.h"
 
@@ -156,6 +160,61 @@ TEST_F(CliLog, ExportWritesTheSelectionInEachFormat) {
 
     const Outcome markdown = run(withLog({"log", "export", "--format", "markdown"}));
     EXPECT_EQ(markdown.out.rfind("## #2 ", 0), 0u) << markdown.out;
+}
+
+// A chart is read once when it is loaded: recording a hundred lists reads the main chart no
+// more than printing them does.
+#ifdef __linux__
+TEST_F(CliLog, RecordingAHundredListsOpensTheMainChartOnce) {
+    const fs::path charts = dir_ / "charts";
+    fs::copy(OLVAR_SAMPLES_DIR, charts);
+    const fs::path main = charts / "Greywood Marches.oen";
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    // Closes are watched as well: two opens in a row would be told as one.
+    ASSERT_GE(inotify_add_watch(watch, main.c_str(), IN_OPEN | IN_CLOSE_NOWRITE), 0);
+    const Outcome generated = run({"--charts", charts.string(), "--log", log_, "generate",
+                                   "--record", "--times", "100", "--seed", "5"});
+    ASSERT_EQ(generated.exitCode, 0) << generated.err;
+    int opens = 0;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t got; (got = read(watch, buffer, sizeof buffer)) > 0;)
+        for (char* at = buffer; at < buffer + got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            opens += (event->mask & IN_OPEN) != 0 ? 1 : 0;
+            at += sizeof(inotify_event) + event->len;
+        }
+    close(watch);
+    EXPECT_EQ(opens, 1);
+    olvar::log::OpenOutcome opened = olvar::log::SessionLog::open(log_);
+    ASSERT_NE(opened.log, nullptr);
+    EXPECT_EQ(opened.log->count({}), 100);
+}
+#endif
+
+// Every chart of an entry is named by the path it was loaded from, made absolute, with the hash
+// of its file; the weather charts among them.
+TEST_F(CliLog, EntriesNameTheirChartsAbsoluteWeatherChartsIncluded) {
+    fs::copy_file(fs::path(OLVAR_SAMPLES_DIR) / "Winter.oem", dir_ / "Winter.oem");
+    fs::copy_file(fs::path(OLVAR_SAMPLES_DIR) / "Greywood Marches.oet", dir_ / "awk.oet");
+    // Typed relative to the folder the command runs in.
+    const Outcome rolled = run({"--winter", "./Winter.oem", "--terrain", "./awk.oet", "--log", log_,
+                                "--season", "winter", "roll", "weather", "--record"},
+                               "cd " + shellQuoted(dir_.string()) + " &&");
+    ASSERT_EQ(rolled.exitCode, 0) << rolled.err;
+    olvar::log::OpenOutcome opened = olvar::log::SessionLog::open(log_);
+    ASSERT_NE(opened.log, nullptr);
+    const std::vector<olvar::log::LogEntry> entries = opened.log->entries(olvar::log::LogFilter{});
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].kind, "weather");
+    const auto named = [&](const std::string& file) {
+        return olvar::sha256Hex(readFile(dir_ / file));
+    };
+    EXPECT_EQ(
+        entries[0].charts,
+        (std::vector<olvar::log::ChartUse>{
+            {"Terrain", "awk", (dir_ / "awk.oet").string(), named("awk.oet")},
+            {"Winter weather", "Winter", (dir_ / "Winter.oem").string(), named("Winter.oem")}}));
 }
 
 TEST_F(CliLog, ARecordedJourneyIsOneEntry) {
