@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "log/log_export.h"
-#include "support/result_entries.h"
 #include "output/result_document.h"
 #include "rtf/plain_text.h"
+#include "support/result_entries.h"
 
 namespace olvar::log {
 namespace {

@@ -11,9 +11,9 @@
 
 #include "log/log_fixture.h"
 #include "log/log_schema.h"
-#include "support/result_entries.h"
 #include "log/session_log.h"
 #include "log/sqlite_db.h"
+#include "support/result_entries.h"
 
 namespace olvar::log {
 namespace {

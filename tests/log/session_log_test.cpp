@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "log/log_fixture.h"
-#include "support/result_entries.h"
 #include "log/session_log.h"
+#include "support/result_entries.h"
 
 namespace olvar::log {
 namespace {
