@@ -17,6 +17,7 @@
 
 #include <sys/resource.h>
 
+#include "common/sha256.h"
 #include "journeys/journey.h"
 #include "log/log_export.h"
 #include "log/session_log.h"
@@ -283,6 +284,27 @@ TEST_F(WindowLogTest, AResultShownIsInTheLogAsShown) {
     // Clear shows no result and keeps nothing.
     button("cmdEClear")->click();
     EXPECT_EQ(log->count({}), 1);
+}
+
+// A chart chosen with its folder button is kept with the hash of the file as it was loaded, even
+// when the file is edited before the roll.
+TEST_F(WindowLogTest, AChartEditedAfterItsLoadIsKeptWithTheLoadedHash) {
+    const std::string chart = file.path("Hills.oet");
+    const auto write = [&](const char* text) {
+        std::ofstream(chart, std::ios::binary) << "OlvarWorks - Secondary Encounter\r\n" << text;
+    };
+    write("100,Rocky hills\r\n");
+    const std::string loaded = olvar::sha256Hex(readFile(chart));
+    platform.fake.openAnswers = {chart};
+    button("cmdSecTerrainBrowse")->click();
+    write("100,Marsh\r\n");
+    rollTerrain();
+    const auto entries = log->entries(log::LogFilter{});
+    ASSERT_EQ(entries.size(), 1u);
+    ASSERT_EQ(entries[0].charts.size(), 1u);
+    EXPECT_EQ(entries[0].charts[0].path, chart);
+    EXPECT_EQ(entries[0].charts[0].sha256, loaded);
+    EXPECT_NE(entries[0].plainText.find("Rocky hills"), std::string::npos);
 }
 
 TEST_F(WindowLogTest, ADiceRollIsKeptWithItsPartsAndTotal) {
