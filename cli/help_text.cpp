@@ -57,7 +57,8 @@ constexpr const char* kJourneyHelp =
 }  // namespace
 
 const char* usageHint() {
-    return "Usage: olvar-encounters-cli [OPTIONS] generate|roll|dice|check|render|log|journey ... "
+    return "Usage: olvar-encounters-cli [OPTIONS] "
+           "generate|roll|dice|check|render|log|journey|import|export ... "
            "(olvar-encounters-cli --help for more)";
 }
 
@@ -128,6 +129,8 @@ std::string helpText(Command command) {
                "  check --odds [--format F] FILE...    each row's chances and every hazard\n"
                "  render FILE.rtf [--pdf OUT.pdf]      a result document as text or PDF\n"
                "  log list|show|export ...             the session log\n"
+               "  import SOURCE --as KIND [...]        a chart from another tool's table\n"
+               "  export CHART... --to FORMAT [...]    charts as Foundry, Markdown or CSV tables\n"
 
                "  journey --days N --plan PLAN [...]   days of travel and camp with their "
                "weather\n\n") +

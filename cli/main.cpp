@@ -10,6 +10,7 @@
 #include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "cli/help_text.h"
+#include "cli/interchange_commands.h"
 #include "cli/journey_command.h"
 #include "cli/log_commands.h"
 #include "cli/output_status.h"
@@ -62,6 +63,12 @@ int main(int argc, char** argv) {
     int code = kExitUsage;
     try {
         const std::vector<std::string> arguments(argv + 1, argv + argc);
+        if (isInterchangeCommand(arguments)) {
+            code = runInterchange(arguments, std::cout, std::cerr);
+            if (!outputComplete(output, std::cerr) && code == kExitOk) code = kExitFailed;
+            std::cout.rdbuf(standard);
+            return code;
+        }
         const ParseOutcome parsed = parseArguments(arguments);
         if (!parsed.error.empty()) {
             std::cerr << "olvar-encounters-cli: " << parsed.error << '\n' << usageHint() << '\n';
