@@ -138,4 +138,72 @@ std::string decodeToRtfAscii(std::string_view bytes, TextEncoding encoding) {
     return out;
 }
 
+namespace {
+
+void appendUtf8(std::string& out, char32_t codePoint) {
+    if (codePoint < 0x80) {
+        out += static_cast<char>(codePoint);
+    } else if (codePoint < 0x800) {
+        out += static_cast<char>(0xC0 | (codePoint >> 6));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        out += static_cast<char>(0xE0 | (codePoint >> 12));
+        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (codePoint >> 18));
+        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    }
+}
+
+}  // namespace
+
+std::string bytesToUtf8(std::string_view bytes, TextEncoding encoding) {
+    std::string out;
+    out.reserve(bytes.size());
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        char32_t codePoint = byte;
+        std::size_t length = 1;
+        if (byte >= 0x80) {
+            if (encoding == TextEncoding::Utf8) {
+                length = utf8Sequence(bytes.substr(i), codePoint);
+                if (length == 0) length = 1, codePoint = byte;
+            }
+            if (length == 1 && byte <= 0x9F) codePoint = kWindows1252High[byte - 0x80];
+        }
+        appendUtf8(out, codePoint);
+        i += length;
+    }
+    return out;
+}
+
+std::optional<std::string> utf8ToBytes(std::string_view text, TextEncoding encoding,
+                                       std::string* missing) {
+    if (encoding == TextEncoding::Utf8) return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        char32_t codePoint = 0;
+        std::size_t length = utf8Sequence(text.substr(i), codePoint);
+        if (length == 0) length = 1, codePoint = static_cast<unsigned char>(text[i]);
+        int byte = codePoint < 0x80 ? static_cast<int>(codePoint) : windows1252Byte(codePoint);
+        // The five bytes the code page leaves undefined read back as themselves.
+        if (byte < 0 && codePoint >= 0x80 && codePoint <= 0x9F &&
+            kWindows1252High[codePoint - 0x80] == codePoint)
+            byte = static_cast<int>(codePoint);
+        if (byte < 0) {
+            if (missing) *missing = std::string(text.substr(i, length));
+            return std::nullopt;
+        }
+        out += static_cast<char>(byte);
+        i += length;
+    }
+    return out;
+}
+
 }  // namespace olvar

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,5 +29,15 @@ std::string_view utf8ByteOrderMark(std::string_view bytes);
 // dropped; they have no meaning in a chart text and would cut a C string short. Line ends never
 // reach here: they end fields.
 std::string decodeToRtfAscii(std::string_view bytes, TextEncoding encoding);
+
+// The bytes of a field as UTF-8, for showing and editing them as the author wrote them; every
+// byte is kept (control characters too), a stray byte of a UTF-8 file read as Windows-1252.
+std::string bytesToUtf8(std::string_view bytes, TextEncoding encoding);
+
+// UTF-8 text as the bytes of a file in the encoding. For Windows-1252, the first character the
+// code page has no byte for ends the conversion: nothing is given, and *missing (when given)
+// holds that character in UTF-8.
+std::optional<std::string> utf8ToBytes(std::string_view text, TextEncoding encoding,
+                                       std::string* missing = nullptr);
 
 }  // namespace olvar
