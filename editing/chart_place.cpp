@@ -17,6 +17,18 @@ std::string placeName(const ChartPlace& place) {
     return name;
 }
 
+int placeNumber(const ChartPlace& place) {
+    if (const Season* season = std::get_if<Season>(&place))
+        return kSlotCount + seasonNumber(*season);
+    return slotNumber(std::get<ChartSlot>(place));
+}
+
+std::optional<ChartPlace> placeFromNumber(int number) {
+    if (const std::optional<ChartSlot> slot = slotFromNumber(number)) return *slot;
+    if (const std::optional<Season> season = seasonFromNumber(number - kSlotCount)) return *season;
+    return std::nullopt;
+}
+
 int fieldCount(FileKind kind) {
     switch (kind) {
         case FileKind::Main:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -18,6 +19,10 @@ FileKind fileKindOf(const ChartPlace& place);
 
 // "Main", "Social/Culture", "Vegetation", ..., "Spring weather": the place as a caption names it.
 std::string placeName(const ChartPlace& place);
+
+// A place as one number: the slots 1 to 7, then the seasons as 8 to 11; and back.
+int placeNumber(const ChartPlace& place);
+std::optional<ChartPlace> placeFromNumber(int number);
 
 // The number of fields a row of the kind has: 3, 2 or 5.
 int fieldCount(FileKind kind);

@@ -43,6 +43,11 @@ class GuiPlatform : public Platform {
     virtual int chooseItem(const std::string& text, const std::vector<std::string>& items) = 0;
 
     virtual void setClipboardContents(const ClipboardContents& contents) = 0;
+
+    // Unsaved changes before a window closes: a question titled "Olvar Encounters" with Save,
+    // Discard and Cancel, Save being the default.
+    enum class UnsavedChoice { Save, Discard, Cancel };
+    virtual UnsavedChoice askUnsavedChanges(const std::string& text) = 0;
 };
 
 }  // namespace olvar

@@ -183,6 +183,21 @@ bool QtPlatform::confirm(const std::string& text) {
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 
+GuiPlatform::UnsavedChoice QtPlatform::askUnsavedChanges(const std::string& text) {
+    // Over the window that asks (a chart editor, say), not behind it.
+    QWidget* over = QApplication::activeWindow() ? QApplication::activeWindow() : parent_.data();
+    switch (QMessageBox::question(over, appTitle(), qs(text),
+                                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                  QMessageBox::Save)) {
+        case QMessageBox::Save:
+            return UnsavedChoice::Save;
+        case QMessageBox::Discard:
+            return UnsavedChoice::Discard;
+        default:
+            return UnsavedChoice::Cancel;
+    }
+}
+
 bool QtPlatform::fileExists(const std::string& path) {
     return !path.empty() && QFileInfo(qs(path)).isFile();
 }

@@ -47,6 +47,7 @@ class QtPlatform : public GuiPlatform {
     SaveTarget chooseSaveTarget(const FileDialogRequest& request) override;
     int chooseItem(const std::string& text, const std::vector<std::string>& items) override;
     void setClipboardContents(const ClipboardContents& contents) override;
+    UnsavedChoice askUnsavedChanges(const std::string& text) override;
 
   private:
     QSettings& settings();

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "window/chart_odds_window.h"
+#include "window/editor/chart_editor_action.h"
 #include "window/main_window.h"
 
 namespace olvar {
@@ -16,6 +17,9 @@ ChartOddsWindow* openChartOdds(EncountersWindow& window) {
         odds = new ChartOddsWindow(
             window.charts(), [&window] { return window.rollContext(); }, window.roller(), &window);
         const auto refresh = [odds] { odds->refresh(); };
+        QObject::connect(odds, &ChartOddsWindow::editRequested, &window, [&window](int chart) {
+            if (const auto place = editing::placeFromNumber(chart)) openChartEditor(window, *place);
+        });
         // After the window's own handlers, which were connected first.
         for (const char* name : {"optMainStillMoving1", "optMainStillMoving2"})
             QObject::connect(window.findChild<QRadioButton*>(QLatin1String(name)),

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -64,6 +65,9 @@ ChartOddsWindow::ChartOddsWindow(const ChartStore& store, ContextSource context,
     cmbOddsChart->setAccessibleName(QStringLiteral("Chart"));
     chkOddsLastRoll = new QCheckBox(QStringLiteral("Show the last roll's row"), this);
     chkOddsLastRoll->setObjectName(QStringLiteral("chkOddsLastRoll"));
+    cmdOddsEdit = new QPushButton(QStringLiteral("&Edit"), this);
+    cmdOddsEdit->setObjectName(QStringLiteral("cmdOddsEdit"));
+    cmdOddsEdit->setToolTip(QStringLiteral("Edit this chart"));
     lblOddsStretch = new QLabel(this);
     lblOddsStretch->setObjectName(QStringLiteral("lblOddsStretch"));
     lblOddsStretch->setTextFormat(Qt::RichText);
@@ -88,6 +92,7 @@ ChartOddsWindow::ChartOddsWindow(const ChartStore& store, ContextSource context,
     auto* top = new QHBoxLayout;
     top->addWidget(cmbOddsChart, 1);
     top->addWidget(chkOddsLastRoll);
+    top->addWidget(cmdOddsEdit);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(lblOddsStretch);
@@ -96,6 +101,10 @@ ChartOddsWindow::ChartOddsWindow(const ChartStore& store, ContextSource context,
 
     connect(cmbOddsChart, &QComboBox::currentIndexChanged, this, [this] { showChart(); });
     connect(chkOddsLastRoll, &QCheckBox::toggled, this, [this] { showLastRoll(); });
+    connect(cmdOddsEdit, &QPushButton::clicked, this, [this] {
+        if (cmbOddsChart->currentIndex() >= 0)
+            emit editRequested(cmbOddsChart->currentData().toInt());
+    });
     refresh();
 }
 

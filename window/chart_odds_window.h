@@ -11,6 +11,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QTableWidget;
 
 namespace olvar {
@@ -37,7 +38,13 @@ class ChartOddsWindow : public QWidget {
     QComboBox* cmbOddsChart = nullptr;
     QLabel* lblOddsStretch = nullptr;
     QCheckBox* chkOddsLastRoll = nullptr;
+    QPushButton* cmdOddsEdit = nullptr;
     QTableWidget* tblOddsRows = nullptr;
+
+  signals:
+    // "Edit" was pressed for the chart on show: the slot's number (1 to 7), or 8 to 11 for the
+    // seasons' weather charts.
+    void editRequested(int chart);
 
   protected:
     bool event(QEvent* event) override;

@@ -16,6 +16,7 @@
 #include "window/control_factory.h"
 #include "window/control_geometry.h"
 #include "window/dice_bar_panel.h"
+#include "window/editor/chart_editor_action.h"
 #include "window/encounters_panel.h"
 #include "window/help_windows.h"
 #include "window/journey_action.h"
@@ -66,6 +67,7 @@ EncountersWindow::EncountersWindow(GuiPlatform& platform, std::unique_ptr<Random
     // The tools, in the Tools menu.
     toolsMenu()->addAction(createJourneyAction(*this));
     toolsMenu()->addAction(createChartOddsAction(*this));
+    toolsMenu()->addAction(createChartEditorAction(*this));
 }
 
 EncountersWindow::~EncountersWindow() = default;

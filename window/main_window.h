@@ -108,6 +108,10 @@ class EncountersWindow : public QWidget {
     void loadRegion(const std::string& chosen);
     // A chart file dropped on the result view.
     void loadDroppedChart(const std::string& path);
+    // Loads a chart saved in the chart editor into its slot or season, as a chosen chart loads
+    // (window/chart_reload.cpp).
+    void reloadChart(ChartSlot slot, const std::string& path);
+    void reloadWeatherChart(Season season, const std::string& path);
 
     // Restores the placement and the last choices from the settings store, loads the
     // remembered charts and makes sure the universal and weather charts are loaded, asking for

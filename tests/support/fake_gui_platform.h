@@ -97,6 +97,18 @@ class FakeGuiPlatform : public GuiPlatform {
         fake.setClipboardDocument(contents.plainText, contents.rtf);
     }
 
+    // The unsaved-changes question: answers in order, Cancel when none is left; the questions
+    // recorded.
+    std::deque<UnsavedChoice> unsavedAnswers;
+    std::vector<std::string> unsavedQuestions;
+    UnsavedChoice askUnsavedChanges(const std::string& text) override {
+        unsavedQuestions.push_back(text);
+        if (unsavedAnswers.empty()) return UnsavedChoice::Cancel;
+        const UnsavedChoice answer = unsavedAnswers.front();
+        unsavedAnswers.pop_front();
+        return answer;
+    }
+
     std::unique_ptr<QPrinter> choosePrinter(bool offerSelection) override {
         printerRequests.push_back(offerSelection);
         if (printerAnswers.empty()) return nullptr;
