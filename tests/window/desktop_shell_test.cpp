@@ -99,7 +99,8 @@ TEST_F(DesktopShell, ToolsMenuHoldsTheToolsAndShowsOnlyWhileItHasAnEntry) {
     for (const QAction* entry : tools->actions())
         names << entry->objectName() + QLatin1Char(' ') + entry->shortcut().toString();
     EXPECT_EQ(names, (QStringList{QStringLiteral("actJourney Ctrl+J"),
-                                  QStringLiteral("actChartOdds Ctrl+I")}));
+                                  QStringLiteral("actChartOdds Ctrl+I"),
+                                  QStringLiteral("actEditChart Ctrl+E")}));
     const QList<QAction*> entries = tools->actions();
     for (QAction* entry : entries) tools->removeAction(entry);
     EXPECT_FALSE(tools->menuAction()->isVisible());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/editor/chart_editor_window.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QAction>
@@ -230,12 +231,18 @@ ChartEditorWindow::ChartEditorWindow(ChartEditorServices services, const editing
         [this](int row, int column, const QString& text) { typedInCell(row, column, text); },
         tblEditRows));
     tblEditRows->horizontalHeader()->setStretchLastSection(true);
+    // Widths in units of the font's average character, so that they follow the zoom.
+    const int unit = fontMetrics().averageCharWidth();
     for (int c = 0; c < static_cast<int>(columns_.size()); ++c) {
         const Column& column = columns_[static_cast<std::size_t>(c)];
-        const bool text = column.kind == Column::Shows ||
-                          (column.kind == Column::Field && column.field == document_.width() - 1 &&
-                           kind != FileKind::Weather);
-        tblEditRows->setColumnWidth(c, text ? 220 : (kind == FileKind::Weather ? 110 : 90));
+        int chars = 9;
+        if (column.kind == Column::Chance) chars = 12;
+        if (column.kind == Column::Shows) chars = 30;
+        if (column.kind == Column::Field && kind == FileKind::Weather) chars = 14;
+        if (column.kind == Column::Field && kind != FileKind::Weather &&
+            column.field == document_.width() - 1)
+            chars = 36;
+        tblEditRows->setColumnWidth(c, chars * unit);
     }
 
     // The current row's text with the buttons that write the format's codes into it.
@@ -375,7 +382,7 @@ ChartEditorWindow::ChartEditorWindow(ChartEditorServices services, const editing
     connect(tblEditRows, &QTableWidget::currentCellChanged, this, [this] { showCurrentText(); });
     connect(undoStack, &QUndoStack::cleanChanged, this, [this] { showTitle(); });
 
-    resize(980, 600);
+    resize(fontMetrics().averageCharWidth() * 170, fontMetrics().height() * 40);
     refresh();
 }
 
@@ -448,6 +455,13 @@ bool ChartEditorWindow::apply(const QString& name, const Edit& edit, int mergeId
 void ChartEditorWindow::showDocument(const ChartDocument& document) {
     document_ = document;
     refresh();
+    if (currentRow() < 0 && document_.rowCount() > 0) {
+        const auto text = std::find_if(columns_.begin(), columns_.end(), [&](const Column& c) {
+            return c.kind == Column::Field &&
+                   (document_.kind() == FileKind::Weather || c.field == document_.width() - 1);
+        });
+        tblEditRows->setCurrentCell(0, static_cast<int>(text - columns_.begin()));
+    }
 }
 
 void ChartEditorWindow::refresh() {
