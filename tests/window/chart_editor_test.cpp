@@ -76,12 +76,12 @@ class ChartEditorTest : public WindowTest {
     std::string socialPath;
 };
 
-// Secondary columns: limit, chance, text, shows, hazards.
+// Secondary columns: limit, chance, text, hazards, shows.
 constexpr int kLimit = 0;
 constexpr int kChance = 1;
 constexpr int kText = 2;
-constexpr int kShows = 3;
-constexpr int kHazards = 4;
+constexpr int kHazards = 3;
+constexpr int kShows = 4;
 
 TEST_F(ChartEditorTest, TypingALimitUpdatesTheChancesAndHazardsAsItIsTyped) {
     ChartEditorWindow* editor = openChartEditor(*window, kSocialSlot);
@@ -276,7 +276,7 @@ TEST_F(ChartEditorTest, AWeatherChartShowsItsFiveItemsAndTheirLinks) {
     EXPECT_TRUE(cell(editor, 0, 6).contains(QStringLiteral("Spring")));
     QStringList links;
     for (QAction* action : editor->cmdEditLink->menu()->actions()) links << action->text();
-    EXPECT_TRUE(links.join("\n").contains(QStringLiteral("!W\twinter")));
+    EXPECT_TRUE(links.join("\n").contains(QStringLiteral("!W  \u2014 winter")));
     typeInCell(editor, 1, 3, QStringLiteral("Sleet, heavy"));
     editor->cmdEditSave->click();
     EXPECT_EQ(read(path),

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScreen>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QUndoStack>
@@ -109,14 +110,14 @@ std::vector<ChartEditorWindow::Column> columnsFor(FileKind kind) {
         case FileKind::Main:
             return {{Column::Field, 0, false},  {Column::Field, 1, false},
                     {Column::Chance, 0, false}, {Column::Chance, 1, true},
-                    {Column::Field, 2, false},  {Column::Shows, 2, false},
-                    {Column::Hazards, 0, false}};
+                    {Column::Field, 2, false},  {Column::Hazards, 0, false},
+                    {Column::Shows, 2, false}};
         case FileKind::Secondary:
             return {{Column::Field, 0, false},
                     {Column::Chance, 0, false},
                     {Column::Field, 1, false},
-                    {Column::Shows, 1, false},
-                    {Column::Hazards, 0, false}};
+                    {Column::Hazards, 0, false},
+                    {Column::Shows, 1, false}};
         case FileKind::Weather:
             return {{Column::Field, 0, false},  {Column::Field, 1, false},
                     {Column::Field, 2, false},  {Column::Field, 3, false},
@@ -131,11 +132,11 @@ QStringList headersFor(FileKind kind) {
         case FileKind::Main:
             return {QStringLiteral("Limit"),         QStringLiteral("Still limit"),
                     QStringLiteral("Moving chance"), QStringLiteral("Still chance"),
-                    QStringLiteral("Text"),          QStringLiteral("Shows"),
-                    QStringLiteral("Hazards")};
+                    QStringLiteral("Text"),          QStringLiteral("Hazards"),
+                    QStringLiteral("Shows")};
         case FileKind::Secondary:
             return {QStringLiteral("Limit"), QStringLiteral("Chance"), QStringLiteral("Text"),
-                    QStringLiteral("Shows"), QStringLiteral("Hazards")};
+                    QStringLiteral("Hazards"), QStringLiteral("Shows")};
         case FileKind::Weather:
             return {QStringLiteral("Temperature"), QStringLiteral("Humidity"),
                     QStringLiteral("Cloud"),       QStringLiteral("Precipitation"),
@@ -235,13 +236,14 @@ ChartEditorWindow::ChartEditorWindow(ChartEditorServices services, const editing
     const int unit = fontMetrics().averageCharWidth();
     for (int c = 0; c < static_cast<int>(columns_.size()); ++c) {
         const Column& column = columns_[static_cast<std::size_t>(c)];
-        int chars = 9;
-        if (column.kind == Column::Chance) chars = 12;
-        if (column.kind == Column::Shows) chars = 30;
-        if (column.kind == Column::Field && kind == FileKind::Weather) chars = 14;
+        int chars = 10;
+        if (column.kind == Column::Chance) chars = 14;
+        if (column.kind == Column::Shows) chars = 44;
+        if (column.kind == Column::Hazards) chars = 36;
+        if (column.kind == Column::Field && kind == FileKind::Weather) chars = 18;
         if (column.kind == Column::Field && kind != FileKind::Weather &&
             column.field == document_.width() - 1)
-            chars = 36;
+            chars = 52;
         tblEditRows->setColumnWidth(c, chars * unit);
     }
 
@@ -273,7 +275,7 @@ ChartEditorWindow::ChartEditorWindow(ChartEditorServices services, const editing
     links->setObjectName(QStringLiteral("menuEditLinks"));
     for (const editing::TextCode& code : editing::linkCodes(kind)) {
         QAction* action =
-            links->addAction(QStringLiteral("%1\t%2").arg(qs(code.code), qs(code.meaning)));
+            links->addAction(QStringLiteral("%1  \u2014 %2").arg(qs(code.code), qs(code.meaning)));
         action->setData(qs(code.code));
         connect(action, &QAction::triggered, this, [this, code = code.code] { putLink(code); });
     }
@@ -382,7 +384,11 @@ ChartEditorWindow::ChartEditorWindow(ChartEditorServices services, const editing
     connect(tblEditRows, &QTableWidget::currentCellChanged, this, [this] { showCurrentText(); });
     connect(undoStack, &QUndoStack::cleanChanged, this, [this] { showTitle(); });
 
-    resize(fontMetrics().averageCharWidth() * 170, fontMetrics().height() * 40);
+    // As wide as the columns want, but never past the screen (at 200 % a small one).
+    QSize wanted(fontMetrics().averageCharWidth() * 200, fontMetrics().height() * 46);
+    if (const QScreen* shown = parent ? parent->screen() : screen())
+        wanted = wanted.boundedTo(shown->availableGeometry().size() * 0.9);
+    resize(wanted);
     refresh();
 }
 
@@ -549,8 +555,12 @@ void ChartEditorWindow::fillTable() {
     }
 
     QStringList stretch;
-    if (check_.moving && check_.still) {
+    // A weather chart does not change how a stretch ends.
+    if (check_.moving && check_.still && !std::holds_alternative<Season>(place_)) {
         const bool still = services_.context && services_.context().still;
+        if (!(std::holds_alternative<ChartSlot>(place_) &&
+              std::get<ChartSlot>(place_) == kMainSlot))
+            stretch << QStringLiteral("The main chart's stretches with this chart as it stands:");
         stretch << stretchLine(still ? "Still" : "Moving", still ? *check_.still : *check_.moving)
                 << stretchLine(still ? "Moving" : "Still", still ? *check_.moving : *check_.still);
     }
