@@ -145,6 +145,7 @@ std::optional<std::string> insertRowWithWidth(ChartDocument& document, int at,
 void removeRowKeepingWidths(ChartDocument& document, int at, bool locked) {
     const std::vector<int> columns = limitColumns(document.kind());
     std::vector<int> widths;
+    widths.reserve(columns.size());
     for (const int column : columns) widths.push_back(widthAt(document, at, column));
     document.removeRow(at);
     if (locked) return;

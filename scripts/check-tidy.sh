@@ -11,6 +11,6 @@ if [ -z "$tidy" ]; then
 fi
 cd "$root"
 ls app/*.cpp charts/*.cpp cli/*.cpp common/*.cpp dice/*.cpp generators/*.cpp journeys/*.cpp \
-    interchange/*.cpp log/*.cpp odds/*.cpp output/*.cpp \
-    platform/*.cpp rtf/*.cpp view/*.cpp window/*.cpp 2>/dev/null |
+    interchange/*.cpp log/*.cpp odds/*.cpp output/*.cpp editing/*.cpp \
+    platform/*.cpp rtf/*.cpp view/*.cpp window/*.cpp window/editor/*.cpp 2>/dev/null |
     xargs -P "${OLVAR_TIDY_JOBS:-$(nproc)}" -n 2 "$tidy" -p "$build_dir" --quiet

@@ -197,7 +197,9 @@ TEST_F(ChartEditorTest, CtrlBWritesABoldGroupAroundTheSelection) {
     editor->txtEditText->setSelection(0, 5);
     editor->findChild<QAction*>(QStringLiteral("actEditBold"))->trigger();
     EXPECT_EQ(editor->document().field(3, 1), "{\\b Knigh}ts");
-    EXPECT_EQ(editor->lblEditShown->text(), QStringLiteral("Shows: **Knigh**ts"));
+    // With the tag a roll puts after it.
+    EXPECT_EQ(editor->lblEditShown->text(),
+              QStringLiteral("Shows: **Knigh**ts *\\[Social/Culture:roll\\]*"));
     EXPECT_TRUE(cell(editor, 3, kHazards).isEmpty());
 
     // A link letter goes to the start of the text.

@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QUndoStack>
@@ -160,6 +161,20 @@ QString shownMarkdown(const std::string& authored) {
     return parts.join(QStringLiteral(" / "));
 }
 
+// The tag the roller puts after a result of the place, in Markdown: a group size on the main
+// chart, the chart's name and the roll on the others; a link's result carries the tag of the
+// chart it came from instead.
+QString resultTag(const editing::ChartPlace& place, const std::string& authored) {
+    if (std::holds_alternative<Season>(place)) return {};
+    const std::string stored = decodeToRtfAscii(authored, TextEncoding::Utf8);
+    const std::vector<odds::TextPart> parts = odds::textParts(stored);
+    if (std::all_of(parts.begin(), parts.end(), [](const odds::TextPart& p) { return p.link; }))
+        return {};
+    const ChartSlot slot = std::get<ChartSlot>(place);
+    if (slot == kMainSlot) return QStringLiteral(" *(size N)*");
+    return QStringLiteral(" *\\[%1:roll\\]*").arg(qs(ChartName(slot)));
+}
+
 QString stretchLine(const char* column, const odds::StretchOdds& s) {
     return QStringLiteral(
                "%1: an encounter on %2 of rolls; %3 encounters a stretch on average; the 25-entry "
@@ -244,7 +259,12 @@ ChartEditorWindow::ChartEditorWindow(ChartEditorServices services, const editing
         if (column.kind == Column::Field && kind != FileKind::Weather &&
             column.field == document_.width() - 1)
             chars = 52;
-        tblEditRows->setColumnWidth(c, chars * unit);
+        const int header =
+            tblEditRows->horizontalHeader()->fontMetrics().horizontalAdvance(
+                tblEditRows->horizontalHeaderItem(c)->text()) +
+            2 * unit +
+            tblEditRows->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, tblEditRows) * 2;
+        tblEditRows->setColumnWidth(c, std::max(chars * unit, header));
     }
 
     // The current row's text with the buttons that write the format's codes into it.
@@ -583,7 +603,8 @@ void ChartEditorWindow::showCurrentText() {
         txtEditText->setText(text);
         showing_ = false;
     }
-    lblEditShown->setText(row >= 0 ? QStringLiteral("Shows: ") + shownMarkdown(utf8(text))
+    lblEditShown->setText(row >= 0 ? QStringLiteral("Shows: ") + shownMarkdown(utf8(text)) +
+                                         resultTag(place_, utf8(text))
                                    : QString());
 }
 

@@ -9,7 +9,7 @@
 namespace olvar {
 
 LiveEditDelegate::LiveEditDelegate(Typed typed, QObject* parent)
-    : ChanceBarDelegate(parent), typed_(std::move(typed)) {}
+    : QStyledItemDelegate(parent), typed_(std::move(typed)), bars_(new ChanceBarDelegate(this)) {}
 
 QWidget* LiveEditDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
                                         const QModelIndex& index) const {
@@ -38,7 +38,7 @@ void LiveEditDelegate::setModelData(QWidget* /*editor*/, QAbstractItemModel* /*m
 void LiveEditDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
     if (index.data(kChanceRole).isValid()) {
-        ChanceBarDelegate::paint(painter, option, index);
+        bars_->paint(painter, option, index);
         return;
     }
     QStyledItemDelegate::paint(painter, option, index);

@@ -14,7 +14,7 @@ inline constexpr int kEditTextRole = Qt::UserRole + 2;
 // The editor of a chart's cells: every keystroke goes to the chart at once, so that the odds
 // and hazards follow the typing, without waiting for Enter. Cells with a chance are drawn with
 // their bar.
-class LiveEditDelegate : public ChanceBarDelegate {
+class LiveEditDelegate : public QStyledItemDelegate {
     Q_OBJECT
   public:
     // Told the row, the column and the text each time the text of an open editor changes.
@@ -31,6 +31,7 @@ class LiveEditDelegate : public ChanceBarDelegate {
 
   private:
     Typed typed_;
+    ChanceBarDelegate* bars_;
 };
 
 }  // namespace olvar
