@@ -287,5 +287,38 @@ TEST_F(ChartEditorTest, AWeatherChartShowsItsFiveItemsAndTheirLinks) {
     EXPECT_EQ(window->charts().weatherCharts[kWinter].rows[1].precipitation, "Sleet, heavy");
 }
 
+TEST_F(ChartEditorTest, WeightsAndRowButtonsKeepTheOtherRowsChances) {
+    ChartEditorWindow* editor = openChartEditor(*window, kSocialSlot);
+    ASSERT_NE(editor, nullptr);
+    // Weights 1:1:2:4 share out the rolls up to the highest limit, 100.
+    platform.fake.promptAnswers = {"1 1 2 4"};
+    editor->cmdEditWeights->click();
+    ASSERT_EQ(platform.fake.prompts.size(), 1U);
+    EXPECT_EQ(platform.fake.prompts[0].second, "20 15 35 30");
+    EXPECT_EQ(cell(editor, 0, kLimit), QStringLiteral("13"));
+    EXPECT_EQ(cell(editor, 3, kLimit), QStringLiteral("100"));
+
+    // Moving the last row up keeps every row's rolls.
+    editor->tblEditRows->setCurrentCell(3, kText);
+    editor->cmdEditRowUp->click();
+    EXPECT_EQ(cell(editor, 2, kText), QStringLiteral("Knights"));
+    EXPECT_EQ(cell(editor, 2, kChance), QStringLiteral("50%"));
+    EXPECT_EQ(editor->tblEditRows->currentRow(), 2);
+    editor->cmdEditRemoveRow->click();
+    EXPECT_EQ(editor->document().rowCount(), 3);
+    EXPECT_EQ(cell(editor, 2, kText), QStringLiteral("Pilgrims, lost"));
+    EXPECT_EQ(cell(editor, 2, kChance), QStringLiteral("75%"));
+}
+
+TEST_F(ChartEditorTest, ATextWithADoubleQuoteIsRefusedWithWhy) {
+    ChartEditorWindow* editor = openChartEditor(*window, kSocialSlot);
+    ASSERT_NE(editor, nullptr);
+    editor->tblEditRows->setCurrentCell(3, kText);
+    editor->txtEditText->setText(QStringLiteral("The \"Knights\""));
+    EXPECT_TRUE(editor->lblEditProblem->text().contains(QStringLiteral("double quote")));
+    EXPECT_EQ(editor->document().field(3, 1), "Knights");
+    EXPECT_FALSE(editor->isModified());
+}
+
 }  // namespace
 }  // namespace olvar::testing
