@@ -53,6 +53,17 @@ class Platform {
     // Whether the path names an existing file (not a folder).
     virtual bool fileExists(const std::string& path) = 0;
 
+    // Whether the path names an existing folder the user may create files in. A platform that
+    // cannot tell answers true.
+    virtual bool folderWritable(const std::string& path) {
+        static_cast<void>(path);
+        return true;
+    }
+
+    // The user's documents folder, their home folder when the desktop names none; empty where
+    // the platform has neither.
+    virtual std::string documentsFolder() { return {}; }
+
     // A high-resolution clock reading, mixed into the random source when it is re-seeded.
     virtual std::uint64_t clockTicks() = 0;
 

@@ -14,15 +14,19 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include "platform/file_filter.h"
+#include "platform/paper_size.h"
 #include "platform/print_dialog_options.h"
 
 namespace olvar {
@@ -202,6 +206,18 @@ bool QtPlatform::fileExists(const std::string& path) {
     return !path.empty() && QFileInfo(qs(path)).isFile();
 }
 
+bool QtPlatform::folderWritable(const std::string& path) {
+    if (path.empty()) return false;
+    const QFileInfo folder(qs(path));
+    return folder.isDir() && folder.isWritable();
+}
+
+std::string QtPlatform::documentsFolder() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty()) folder = QDir::homePath();
+    return folder.toStdString();
+}
+
 std::uint64_t QtPlatform::clockTicks() {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
@@ -262,6 +278,8 @@ std::string QtPlatform::settingsWriteFailure() {
 
 std::unique_ptr<QPrinter> QtPlatform::choosePrinter(bool offerSelection) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // The dialog offers the locale's paper (Letter in the United States, A4 in most places).
+    printer->setPageSize(QPageSize(localePaperSize(QLocale::system())));
     QPrintDialog dialog(printer.get(), parent_);
     dialog.setWindowTitle(appTitle());
     restrictPrintDialog(dialog, offerSelection);

@@ -34,6 +34,8 @@ class QtPlatform : public GuiPlatform {
     std::string prompt(const std::string& text, const std::string& defaultText) override;
     bool askLookAgain(const std::string& text) override;
     bool fileExists(const std::string& path) override;
+    bool folderWritable(const std::string& path) override;
+    std::string documentsFolder() override;
     std::uint64_t clockTicks() override;
     void setClipboardText(const std::string& text) override;
     void setClipboardDocument(const std::string& plainText, const std::string& rtf) override;

@@ -38,7 +38,9 @@ QString aboutText(const QString& version, const FoldersInUse& folders) {
                "Olvar Encounters %1\n\n"
                "Random encounters, weather and dice for the referee of a tabletop "
                "role-playing game.\n\n"
-               "Licence: none chosen yet; all rights reserved by the authors.\n\n"
+               "Copyright \u00a9 The Olvar Encounters authors.\n"
+               "Licence: MIT, the sample charts included. You may use, copy, change and share "
+               "the program; it comes with no warranty.\n\n"
                "Settings: %2\nData: %3\nCharts: %4")
         .arg(version, QDir::toNativeSeparators(folders.settings),
              QDir::toNativeSeparators(folders.data), QDir::toNativeSeparators(folders.charts));

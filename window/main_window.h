@@ -41,6 +41,7 @@ class SessionLog;
 struct ShownResult {
     std::string rtf;
     ReportParameters parameters;
+    std::string kind = {};  // kindName of its kind ("generate", ...); empty when not known
 };
 
 // The program's one window. It owns the session (the charts, the random source, the roller and

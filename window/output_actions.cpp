@@ -2,6 +2,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "output/document_title.h"
+#include "output/save_folder.h"
 #include "output/saved_result.h"
 #include "rtf/markdown_text.h"
 #include "view/result_view.h"
@@ -24,9 +26,17 @@ void EncountersWindow::copyResultAsMarkdown() {
     platform_.setClipboardContents({markdown, {}, {}, markdown});
 }
 
-// The dialog suggests the main chart's name and today's date, in the folder last saved to.
+// The dialog suggests the main chart's name and today's date, in the folder last saved to, else
+// the current folder, else the documents folder: the first of them the user can write, so that
+// the shared sample-chart folder of an installed program is never offered.
 void EncountersWindow::saveResult() {
-    const std::string folder = platform_.readSetting(settings::kFiles, settings::kSaveFolder, "");
+    SaveFolders folders;
+    folders.lastSaved = platform_.readSetting(settings::kFiles, settings::kSaveFolder, "");
+    folders.lastSavedWritable = platform_.folderWritable(folders.lastSaved);
+    folders.current = QDir::currentPath().toStdString();
+    folders.currentWritable = platform_.folderWritable(folders.current);
+    folders.documents = platform_.documentsFolder();
+    const std::string folder = saveStartFolder(folders);
     std::string suggested = suggestedSaveName(
         chartNames_[kMainSlot] == "(none)" ? std::string() : chartNames_[kMainSlot],
         QDate::currentDate().toString(Qt::ISODate).toStdString());
@@ -45,6 +55,7 @@ void EncountersWindow::saveResult() {
 // The report names the state that produced the result on show.
 void EncountersWindow::printResult() {
     printResultReport(platform_, shown_.rtf, shown_.parameters,
+                      documentTitle(shown_.kind, shown_.parameters.mainChart),
                       resultView()->selectionLength() > 0);
 }
 

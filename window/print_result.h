@@ -14,7 +14,9 @@ inline constexpr const char* kPrintFailedMessage = "Print Error: the printer rep
 // in the view) and prints the report of the result, built as a document of its own; the view is
 // not touched. A cancelled dialog prints and shows nothing; a job the printer reports as failed
 // is told to the user. The whole report is printed even when the selection option was chosen.
+// The job, and a PDF printed from it, is named by the title.
 void printResultReport(GuiPlatform& platform, const std::string& resultRtf,
-                       const ReportParameters& parameters, bool offerSelection);
+                       const ReportParameters& parameters, const std::string& title,
+                       bool offerSelection);
 
 }  // namespace olvar

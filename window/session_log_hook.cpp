@@ -18,6 +18,9 @@ void EncountersWindow::showLoggedDocument(const std::string& rtf) {
 }
 
 void EncountersWindow::recordResult(const SessionResult& result) {
+    // Every result the view shows is recorded as it appears, so this names the kind of the one on
+    // show; a dice-bar roll is not shown there.
+    if (result.kind != ResultKind::Dice) shown_.kind = kindName(result.kind);
     const RecordOutcome recorded = recorder_.record(result);
     if (recorded.appended) emit sessionLogChanged();
     // Told once for a run of failures, not for every result while the disk stays full.

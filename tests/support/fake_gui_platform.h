@@ -52,6 +52,8 @@ class FakeGuiPlatform : public GuiPlatform {
     }
     bool askLookAgain(const std::string& text) override { return fake.askLookAgain(text); }
     bool fileExists(const std::string& path) override { return fake.fileExists(path); }
+    bool folderWritable(const std::string& path) override { return fake.folderWritable(path); }
+    std::string documentsFolder() override { return fake.documentsFolder(); }
     std::uint64_t clockTicks() override { return fake.clockTicks(); }
     void setClipboardText(const std::string& text) override { fake.setClipboardText(text); }
     void setClipboardDocument(const std::string& plainText, const std::string& rtf) override {

@@ -44,6 +44,12 @@ class FakePlatform : public Platform {
     std::set<std::string> existingFiles;
     std::set<std::string> missingFiles;
 
+    // folderWritable asks the real file system unless the folder is listed here: tests run as
+    // root, for whom no folder is read-only.
+    std::set<std::string> readOnlyFolders;
+    // What documentsFolder answers.
+    std::string documents;
+
     std::uint64_t clock = 1;
 
     void showMessage(const std::string& text) override {
@@ -84,6 +90,14 @@ class FakePlatform : public Platform {
         std::error_code error;
         return std::filesystem::is_regular_file(path, error);
     }
+
+    bool folderWritable(const std::string& path) override {
+        if (readOnlyFolders.count(path)) return false;
+        std::error_code error;
+        return std::filesystem::is_directory(path, error);
+    }
+
+    std::string documentsFolder() override { return documents; }
 
     std::uint64_t clockTicks() override { return clock++; }
 

@@ -2,10 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -168,6 +171,95 @@ TEST_F(OutputActions, PrintsNamesAndHoursAsShown) {
     EXPECT_TRUE(printed->contains(QStringLiteral("Hours:3\\b"))) << printed->toStdString();
     EXPECT_TRUE(printed->contains(QStringLiteral("Terrain:Marsh}"))) << printed->toStdString();
     EXPECT_TRUE(printed->contains(QStringLiteral("Bandits(size5)"))) << printed->toStdString();
+}
+
+// The metadata pdfinfo reads from a PDF ("Title", "Page size"), or nothing without pdfinfo.
+std::optional<QString> pdfInfo(const std::string& pdf, const QString& field) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) return std::nullopt;
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf)});
+    if (!process.waitForFinished(60000)) return QString();
+    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n'))
+        if (line.startsWith(field + QLatin1Char(':'))) return line.mid(field.size() + 1).trimmed();
+    return QString();
+}
+
+// A printed PDF is titled with the kind of the result on show and its main chart.
+TEST_F(OutputActions, PrintedPdfIsTitledByTheResultsKindAndMainChart) {
+    const auto choose = [this](const char* folderButton, const char* name, const char* text) {
+        const std::string path = dir.path().toStdString() + "/" + name;
+        std::ofstream(path, std::ios::binary) << text;
+        platform.fake.openAnswers.push_back(path);
+        button(folderButton)->click();
+    };
+    choose("cmdMainBrowse", "For\xC3\xAAt Nord.oen", "OlvarWorks - Encounter\r\n10,5,Wolves\r\n");
+    choose("cmdSecTerrainBrowse", "Marsh.oet", "OlvarWorks - Secondary Encounter\r\n100,Bog\r\n");
+    for (int i = 0; i < 10; ++i) random->push(0.5f);
+    button("cmdSecTerrain")->click();
+    ASSERT_TRUE(view()->plainText().find("Bog") != std::string::npos) << view()->plainText();
+    const std::string pdf = file("terrain.pdf");
+    platform.printerAnswers.push_back(pdf);
+    button("cmdEPrint")->click();
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const std::optional<QString> title = pdfInfo(pdf, QStringLiteral("Title"));
+    if (!title) GTEST_SKIP() << "pdfinfo is not installed";
+    EXPECT_EQ(*title, QString::fromUtf8("Terrain Roll \xE2\x80\x93 For\xC3\xAAt Nord"));
+}
+
+// Save opens in the first folder the user can write: the folder last saved to, the current
+// folder, the documents folder. Root can write everywhere, so the platform's folder check says
+// which are read-only.
+struct SaveFolderCase {
+    const char* name;
+    bool lastSavedSet;
+    bool lastSavedReadOnly;
+    bool currentReadOnly;
+    const char* expected;  // "last", "current" or "documents"
+};
+
+class SaveFolder : public OutputActions, public ::testing::WithParamInterface<SaveFolderCase> {};
+
+TEST_P(SaveFolder, StartsWhereTheUserCanWrite) {
+    const SaveFolderCase& c = GetParam();
+    QTemporaryDir last;
+    QTemporaryDir documents;
+    ASSERT_TRUE(last.isValid() && documents.isValid());
+    const std::map<std::string, std::string> folders{{"last", last.path().toStdString()},
+                                                     {"current", QDir::currentPath().toStdString()},
+                                                     {"documents", documents.path().toStdString()}};
+    if (c.lastSavedSet) platform.fake.settings["Files/SaveFolder"] = folders.at("last");
+    if (c.lastSavedReadOnly) platform.fake.readOnlyFolders.insert(folders.at("last"));
+    if (c.currentReadOnly) platform.fake.readOnlyFolders.insert(folders.at("current"));
+    platform.fake.documents = folders.at("documents");
+
+    button("cmdESave")->click();  // cancelled: nothing is written
+    ASSERT_EQ(platform.fake.saveRequests.size(), 1u);
+    const QFileInfo suggested(QString::fromStdString(platform.fake.saveRequests[0].initialName));
+    EXPECT_EQ(suggested.absolutePath().toStdString(), folders.at(c.expected));
+    EXPECT_TRUE(suggested.fileName().endsWith(QStringLiteral(".rtf")));
+    EXPECT_TRUE(platform.fake.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SaveFolder,
+    ::testing::Values(
+        SaveFolderCase{"LastSavedFirst", true, false, true, "last"},
+        SaveFolderCase{"CurrentWhenNeverSaved", false, false, false, "current"},
+        SaveFolderCase{"DocumentsWhenChartsAreReadOnly", false, false, true, "documents"},
+        SaveFolderCase{"CurrentWhenLastIsReadOnly", true, true, false, "current"},
+        SaveFolderCase{"DocumentsWhenBothAreReadOnly", true, true, true, "documents"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The folder saved to is the next save's start.
+TEST_F(OutputActions, SaveRemembersTheFolderSavedTo) {
+    platform.fake.readOnlyFolders.insert(QDir::currentPath().toStdString());
+    platform.fake.saveAnswers = {file("first.rtf")};
+    button("cmdESave")->click();
+    button("cmdESave")->click();
+    ASSERT_EQ(platform.fake.saveRequests.size(), 2u);
+    EXPECT_EQ(
+        QFileInfo(QString::fromStdString(platform.fake.saveRequests[1].initialName)).absolutePath(),
+        QFileInfo(dir.path()).absoluteFilePath());
 }
 
 }  // namespace

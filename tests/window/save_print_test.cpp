@@ -280,7 +280,8 @@ class PrintResult : public ::testing::Test {
 };
 
 TEST_F(PrintResult, CancelPrintsAndShowsNothing) {
-    printResultReport(platform_, view_.rtf(), parameters_, view_.selectionLength() > 0);
+    printResultReport(platform_, view_.rtf(), parameters_, "Encounters",
+                      view_.selectionLength() > 0);
     EXPECT_EQ(platform_.printerRequests, std::vector<bool>{false});
     EXPECT_TRUE(platform_.fake.messages.empty());
     EXPECT_TRUE(QDir(dir_.path()).isEmpty());
@@ -292,13 +293,15 @@ TEST_F(PrintResult, OffersTheSelectionOnlyWhileTextIsSelected) {
     cursor.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, 5);
     view_.setTextCursor(cursor);
     ASSERT_GT(view_.selectionLength(), 0);
-    printResultReport(platform_, view_.rtf(), parameters_, view_.selectionLength() > 0);
+    printResultReport(platform_, view_.rtf(), parameters_, "Encounters",
+                      view_.selectionLength() > 0);
     EXPECT_EQ(platform_.printerRequests, std::vector<bool>{true});
 }
 
 TEST_F(PrintResult, PrintsTheReportAndPutsTheViewBack) {
     platform_.printerAnswers.push_back(pdf().toStdString());
-    printResultReport(platform_, view_.rtf(), parameters_, view_.selectionLength() > 0);
+    printResultReport(platform_, view_.rtf(), parameters_, "Encounters",
+                      view_.selectionLength() > 0);
     EXPECT_TRUE(platform_.fake.messages.empty());
     expectViewRestored();
 
@@ -324,7 +327,8 @@ TEST_F(PrintResult, FailedJobIsToldAfterTheViewIsBack) {
     // A PDF printer whose file cannot be made fails the job.
     platform_.printerAnswers.push_back(
         dir_.filePath(QStringLiteral("no/report.pdf")).toStdString());
-    printResultReport(platform_, view_.rtf(), parameters_, view_.selectionLength() > 0);
+    printResultReport(platform_, view_.rtf(), parameters_, "Encounters",
+                      view_.selectionLength() > 0);
     EXPECT_EQ(platform_.fake.messages,
               std::vector<std::string>{"Print Error: the printer reported a failure."});
     expectViewRestored();
