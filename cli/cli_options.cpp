@@ -63,10 +63,10 @@ std::optional<Command> commandNamed(std::string_view word) {
 }
 
 bool takesValue(std::string_view name) {
-    static constexpr std::array<std::string_view, 17> kValued{
-        "--charts",  "--hours",  "--season", "--seed",   "--times",  "--as",
-        "--pdf",     "--spring", "--summer", "--autumn", "--winter", "--log",
-        "--session", "--kind",   "--search", "--since",  "--format"};
+    static constexpr std::array<std::string_view, 18> kValued{
+        "--charts", "--hours",   "--season", "--seed",   "--times",  "--as",
+        "--pdf",    "--paper",   "--spring", "--summer", "--autumn", "--winter",
+        "--log",    "--session", "--kind",   "--search", "--since",  "--format"};
     return std::find(kValued.begin(), kValued.end(), name) != kValued.end() ||
            journeyOptionTakesValue(name) ||
            std::any_of(kSlotOptions.begin(), kSlotOptions.end(),
@@ -155,6 +155,8 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
 
         if (name == "--help") {
             options.help = true;
+        } else if (name == "--version") {
+            options.version = true;
         } else if (name == "--still") {
             options.still = true;
         } else if (name == "--moving") {
@@ -202,6 +204,11 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
             if (value->empty()) return fail("--pdf needs a file name");
             options.pdfOut = *value;
             pdfGiven = true;
+        } else if (name == "--paper") {
+            const std::string paper = lowered(*value);
+            if (paper != "a4" && paper != "letter")
+                return fail("--paper takes a4 or letter, not '" + *value + "'");
+            options.paper = paper;
         } else if (name == "--log") {
             if (value->empty()) return fail("--log needs a file name");
             options.logFile = *value;
@@ -247,6 +254,7 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
         }
     }
 
+    if (options.version) return outcome;
     if (positional.empty()) {
         if (options.help) return outcome;
         return fail("no command given");
@@ -263,6 +271,7 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
         return fail("--times does not apply to " + commandWord);
     if (asGiven && options.command != Command::Check) return fail("--as applies to check only");
     if (pdfGiven && options.command != Command::Render) return fail("--pdf applies to render only");
+    if (!options.paper.empty() && !pdfGiven) return fail("--paper applies to render --pdf only");
     if (options.odds && options.command != Command::Check)
         return fail("--odds applies to check only");
     if (options.record && options.command != Command::Generate &&

@@ -23,7 +23,8 @@ enum class CheckKind { Auto, Main, Secondary, Weather };
 // grouped by what they choose, not packed: there is one of these a run.
 struct CliOptions {
     Command command = Command::None;
-    bool help = false;  // --help: the general help, or the command's when a command is named
+    bool help = false;     // --help: the general help, or the command's when a command is named
+    bool version = false;  // --version: the version and the licence
 
     // Chart choice, shared by every command.
     std::string chartsDir;              // --charts DIR
@@ -40,6 +41,7 @@ struct CliOptions {
     std::vector<std::string> files;       // check: FILE...; render: FILE.rtf
     CheckKind checkAs = CheckKind::Auto;  // --as
     std::string pdfOut;                   // render --pdf OUT.pdf
+    std::string paper;                    // render --pdf --paper a4|letter; empty: the locale's
     bool odds = false;                    // check --odds
     std::string oddsFormat = "text";      // check --odds --format text|markdown|csv|json
 

@@ -17,10 +17,10 @@ constexpr const char* kChartOptions =
     "  --hours H          the hours text (default 4, or 2 with --still)\n"
     "  --season S         spring, summer, autumn or winter (default spring)\n"
     "  --seed N           repeatable results: the same charts, options and seed give the same\n"
-    "                     output on every machine (the random source is PCG32: output\n"
-    "                     seeded under the earlier Mersenne Twister source does not replay)\n"
+    "                     output on every machine\n"
     "  --rtf              write the RTF document instead of its plain text\n"
     "  --help             this help, or a command's with the command\n"
+    "  --version          the version and the licence\n"
     "  --record           generate, roll, dice, journey: append each result to the session log\n"
     "  --log FILE         the session log to use instead of the default one\n";
 
@@ -60,6 +60,15 @@ const char* usageHint() {
     return "Usage: olvar-encounters-cli [OPTIONS] "
            "generate|roll|dice|check|render|log|journey|import|export ... "
            "(olvar-encounters-cli --help for more)";
+}
+
+std::string versionText() {
+    return std::string("olvar-encounters-cli (Olvar Encounters) ") + OLVAR_VERSION +
+           "\n"
+           "Copyright (c) The Olvar Encounters authors\n"
+           "Licence: MIT, the sample charts included. This is free software: you may use, "
+           "copy,\nmodify and share it, and it comes with no warranty "
+           "(see /usr/share/doc/olvar-encounters/copyright).\n";
 }
 
 std::string helpText(Command command) {
@@ -107,9 +116,12 @@ std::string helpText(Command command) {
                    "load or has a warning.\n\n" +
                    std::string(kChartOptions);
         case Command::Render:
-            return "Usage: olvar-encounters-cli render FILE.rtf [--pdf OUT.pdf]\n"
+            return "Usage: olvar-encounters-cli render FILE.rtf [--pdf OUT.pdf [--paper "
+                   "a4|letter]]\n"
                    "Writes the plain text of an RTF document as the result view reads it, or "
-                   "prints it to\na PDF file as the window's Print does.\n";
+                   "prints it to\na PDF file as the window's Print does, titled with the "
+                   "document's file name, on the\nlocale's paper (Letter in the United States "
+                   "and Canada, else A4) or the one --paper\nnames.\n";
         case Command::Log:
             return kLogHelp;
         case Command::Journey:
@@ -128,6 +140,7 @@ std::string helpText(Command command) {
                "  check [--as KIND] FILE...            load chart files and report problems\n"
                "  check --odds [--format F] FILE...    each row's chances and every hazard\n"
                "  render FILE.rtf [--pdf OUT.pdf]      a result document as text or PDF\n"
+               "                 [--paper a4|letter]\n"
                "  log list|show|export ...             the session log\n"
                "  import SOURCE --as KIND [...]        a chart from another tool's table\n"
                "  export CHART... --to FORMAT [...]    charts as Foundry, Markdown or CSV tables\n"

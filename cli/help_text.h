@@ -6,6 +6,9 @@
 
 namespace olvar::cli {
 
+// What --version writes: the program, its version and its licence.
+std::string versionText();
+
 // The one-line usage hint shown after a usage error.
 const char* usageHint();
 

@@ -20,6 +20,10 @@ namespace {
 
 int runCommand(const olvar::cli::CliOptions& options) {
     using namespace olvar::cli;
+    if (options.version) {
+        std::cout << versionText();
+        return kExitOk;
+    }
     if (options.help) {
         std::cout << helpText(options.command);
         return kExitOk;
@@ -41,7 +45,7 @@ int runCommand(const olvar::cli::CliOptions& options) {
                 std::string rtf;
                 if (!readRtfDocument(options.files.front(), rtf, std::cerr)) return kExitFailed;
                 std::cout.flush();
-                execPdfHelper(options.files.front(), options.pdfOut, std::cerr);
+                execPdfHelper(options.files.front(), options.pdfOut, options.paper, std::cerr);
                 return kExitFailed;
             }
         case Command::Log:

@@ -4,12 +4,14 @@
 #include <ostream>
 
 #include <QApplication>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QtGlobal>
 
+#include "platform/paper_size.h"
 #include "view/result_view.h"
 
 namespace olvar::cli {
@@ -31,7 +33,8 @@ void cannotWrite(std::ostream& errors, const std::string& pdfPath, const QString
 
 }  // namespace
 
-bool printToPdf(const std::string& rtf, const std::string& pdfPath, std::ostream& errors) {
+bool printToPdf(const std::string& rtf, const std::string& pdfPath, const PdfSettings& settings,
+                std::ostream& errors) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(criticalOnly);
     int argc = 1;
@@ -53,7 +56,9 @@ bool printToPdf(const std::string& rtf, const std::string& pdfPath, std::ostream
         view.setRtf(rtf);
         QPdfWriter writer(&file);
         writer.setResolution(1200);  // as a high-resolution printer
-        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setTitle(QString::fromStdString(settings.title));
+        writer.setPageSize(
+            QPageSize(paperSizeNamed(settings.paper).value_or(localePaperSize(QLocale::system()))));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         view.printTo(writer);
         // The writer finishes the document when it goes.

@@ -36,7 +36,8 @@ std::string findPdfHelper() {
     return {};
 }
 
-void execPdfHelper(const std::string& rtfPath, const std::string& pdfPath, std::ostream& errors) {
+void execPdfHelper(const std::string& rtfPath, const std::string& pdfPath, const std::string& paper,
+                   std::ostream& errors) {
     const std::string helper = findPdfHelper();
     if (helper.empty()) {
         errors << "olvar-encounters-cli: PDF export is not installed (" << kPdfHelperName
@@ -48,7 +49,10 @@ void execPdfHelper(const std::string& rtfPath, const std::string& pdfPath, std::
     std::string name = kPdfHelperName;
     std::string input = rtfPath;
     std::string output = pdfPath;
-    arguments = {name.data(), input.data(), output.data(), nullptr};
+    std::string paperName = paper;
+    arguments = {name.data(), input.data(), output.data()};
+    if (!paperName.empty()) arguments.push_back(paperName.data());
+    arguments.push_back(nullptr);
     errors.flush();
     ::execv(helper.c_str(), arguments.data());
     errors << "olvar-encounters-cli: cannot start " << helper << ": " << std::strerror(errno)

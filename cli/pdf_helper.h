@@ -14,8 +14,9 @@ inline constexpr const char* kPdfHelperName = "olvar-encounters-pdf";
 std::string findPdfHelper();
 
 // Replaces this process with the PDF printer, for the document at rtfPath and the output at
-// pdfPath; its exit status becomes the command's. Returns only when that is impossible, with
-// the reason on errors.
-void execPdfHelper(const std::string& rtfPath, const std::string& pdfPath, std::ostream& errors);
+// pdfPath on the paper named ("a4", "letter"; empty for the locale's); its exit status becomes
+// the command's. Returns only when that is impossible, with the reason on errors.
+void execPdfHelper(const std::string& rtfPath, const std::string& pdfPath, const std::string& paper,
+                   std::ostream& errors);
 
 }  // namespace olvar::cli

@@ -84,15 +84,17 @@ TEST_P(UsageErrors, ExitTwoWithAHint) {
     EXPECT_NE(result.err.find("Usage: olvar-encounters-cli"), std::string::npos) << result.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, UsageErrors,
-                         ::testing::Values(std::vector<std::string>{},
-                                           std::vector<std::string>{"fly"},
-                                           std::vector<std::string>{"generate", "--times", "0"},
-                                           std::vector<std::string>{"roll", "sky"},
-                                           std::vector<std::string>{"dice", "d1"},
-                                           std::vector<std::string>{"check"},
-                                           std::vector<std::string>{"render"},
-                                           std::vector<std::string>{"generate", "--bogus"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, UsageErrors,
+    ::testing::Values(std::vector<std::string>{}, std::vector<std::string>{"fly"},
+                      std::vector<std::string>{"generate", "--times", "0"},
+                      std::vector<std::string>{"roll", "sky"},
+                      std::vector<std::string>{"dice", "d1"}, std::vector<std::string>{"check"},
+                      std::vector<std::string>{"render"},
+                      std::vector<std::string>{"render", "a.rtf", "--paper", "a4"},
+                      std::vector<std::string>{"render", "a.rtf", "--pdf", "a.pdf", "--paper",
+                                               "a5"},
+                      std::vector<std::string>{"generate", "--bogus"}));
 
 class CommandHelp : public CliRun, public ::testing::WithParamInterface<const char*> {};
 
@@ -416,6 +418,59 @@ TEST_F(CliRun, RenderPrintsAPdfHoldingTheText) {
             ("pdftotext " + shellQuoted(pdf.string()) + " " + shellQuoted(text.string())).c_str()),
         0);
     EXPECT_NE(readFile(text).find("Wolves (size 12)"), std::string::npos) << readFile(text);
+}
+
+// The PDF is titled with the document's name and printed on the locale's paper, or on the one
+// --paper names. Qt reads the locale from the environment's names alone, installed or not.
+struct PaperCase {
+    const char* name;
+    const char* locale;
+    const char* paper;     // --paper, or empty
+    const char* expected;  // as pdfinfo names the page size
+};
+
+class RenderPaper : public CliRun, public ::testing::WithParamInterface<PaperCase> {};
+
+TEST_P(RenderPaper, FollowsTheLocaleOrTheOption) {
+    if (!OLVAR_PDF_PRINTER) GTEST_SKIP() << "built without the PDF printer (no Qt)";
+    if (std::system("command -v pdfinfo > /dev/null") != 0) GTEST_SKIP() << "no pdfinfo";
+    const PaperCase& c = GetParam();
+    const fs::path document = dir_ / "Greywood Marches 2026-12-31.rtf";
+    std::ofstream(document, std::ios::binary) << olvar::resultDocument("Wolves\\par ");
+    const fs::path pdf = dir_ / "out.pdf";
+    std::vector<std::string> arguments{"render", document.string(), "--pdf", pdf.string()};
+    if (*c.paper != '\0') arguments.insert(arguments.end(), {"--paper", c.paper});
+    const Outcome result =
+        run(arguments, OLVAR_CLI,
+            std::string("LANGUAGE= LC_MEASUREMENT= LC_PAPER= LC_ALL=") + c.locale);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const fs::path info = dir_ / "info.txt";
+    ASSERT_EQ(
+        std::system(
+            ("pdfinfo " + shellQuoted(pdf.string()) + " > " + shellQuoted(info.string())).c_str()),
+        0);
+    const std::string text = readFile(info);
+    EXPECT_NE(text.find("Title:           Greywood Marches 2026-12-31\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find(std::string("(") + c.expected + ")"), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RenderPaper,
+                         ::testing::Values(PaperCase{"UnitedStates", "en_US.UTF-8", "", "letter"},
+                                           PaperCase{"Canada", "fr_CA.UTF-8", "", "letter"},
+                                           PaperCase{"Germany", "de_DE.UTF-8", "", "A4"},
+                                           PaperCase{"Britain", "en_GB.UTF-8", "", "A4"},
+                                           PaperCase{"OptionOverLocale", "en_US.UTF-8", "A4", "A4"},
+                                           PaperCase{"LetterAnywhere", "de_DE.UTF-8", "letter",
+                                                     "letter"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CliRun, VersionNamesTheLicence) {
+    const Outcome result = run({"--version"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out.rfind("olvar-encounters-cli (Olvar Encounters) ", 0), 0u) << result.out;
+    EXPECT_NE(result.out.find("Licence: MIT"), std::string::npos) << result.out;
+    EXPECT_EQ(result.err, "");
 }
 
 TEST_F(CliRun, RenderToPdfWithoutThePdfPrinterSaysSo) {
