@@ -3,7 +3,7 @@
 PRESET ?= $(if $(CI),ci,dev)
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test run fuzz asan asan-core bench format clean
+.PHONY: deps configure build test run fuzz asan asan-core bench format package clean
 
 deps:
 	@scripts/install-deps.sh
@@ -53,6 +53,26 @@ asan: deps
 
 bench: build
 	scripts/run-benchmarks.sh build/$(PRESET)
+
+# The release: the Debian package and the source tarball of the committed tree, built afresh in
+# build/package (optimised, hardened, without tests), then linted when lintian is installed.
+VERSION := $(shell sed -n 's/^project(OlvarEncounters VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+PACKAGE_DIR := build/package
+package: deps
+	cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DOLVAR_BUILD_TESTS=OFF \
+		-DOLVAR_BUILD_BENCHMARKS=OFF
+	cmake --build $(PACKAGE_DIR) -j $(JOBS)
+	cd $(PACKAGE_DIR) && cpack -G DEB
+	git archive --format=tar.gz --prefix=olvar-encounters-$(VERSION)/ \
+		-o $(PACKAGE_DIR)/olvar-encounters-$(VERSION).tar.gz HEAD
+	@if command -v lintian > /dev/null; then \
+		echo "lintian --pedantic --display-info $(PACKAGE_DIR)/olvar-encounters_$(VERSION)_*.deb"; \
+		out=$$(lintian --pedantic --display-info --display-experimental --no-cfg \
+			$(PACKAGE_DIR)/olvar-encounters_$(VERSION)_*.deb 2>&1 | \
+			grep -vxF 'running with root privileges is not recommended!'); \
+		if [ -n "$$out" ]; then echo "$$out"; exit 1; fi; \
+	fi
+	@ls -1 $(PACKAGE_DIR)/olvar-encounters_$(VERSION)_*.deb $(PACKAGE_DIR)/olvar-encounters-$(VERSION).tar.gz
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -1,7 +1,8 @@
-# Package settings for `cpack -G DEB` in the build folder.
+# SPDX-License-Identifier: MIT
+# Package settings for `cpack -G DEB` in the build folder (`make package` from the top).
 set(CPACK_PACKAGE_NAME olvar-encounters)
 set(CPACK_PACKAGE_VENDOR "OlvarWorks")
-set(CPACK_PACKAGE_CONTACT "Olvar Encounters maintainers <maintainers@olvarworks.org>")
+set(CPACK_PACKAGE_CONTACT "${OLVAR_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "Random encounters, weather and dice for the referee of a role-playing game")
 set(CPACK_PACKAGE_DESCRIPTION
@@ -12,9 +13,13 @@ open-ended percentile dice. Results are rich text that can be copied, saved\n\
 and printed. Includes sample charts and the command-line tool\n\
 olvar-encounters-cli.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# Stripped as dh_strip strips: the debugging symbols by CPack, then the compiler's .comment and
+# .note sections, which a program does not need, by the script below once the files are staged.
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/strip_sections.cmake)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# Dice, charts and encounters for a tabletop game: section games, the programs in /usr/games.
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package in a build folder and checks it: the expected files are in it, its
-# dependencies are declared, and the desktop entry and the AppStream metainfo validate.
+# dependencies are declared, the desktop entry and the AppStream metainfo validate, and lintian
+# (when installed) has nothing to say about it, pedantic remarks included.
 # Usage: scripts/check-package.sh [BUILD_DIR]   (default build/dev; the build must be complete)
 set -euo pipefail
 build=$(cd "${1:-build/dev}" && pwd)
@@ -22,13 +24,16 @@ echo "Package: $(basename "$deb")"
 
 dpkg-deb -c "$deb" | sed -E 's/^([^ ]+ +){5}//; s/ -> .*$//; s|^\./|/|' > "$work/contents"
 expected=(
-    /usr/bin/olvar-encounters
-    /usr/bin/olvar-encounters-cli
+    /usr/games/olvar-encounters
+    /usr/games/olvar-encounters-cli
     /usr/libexec/olvar-encounters/olvar-encounters-pdf
-    /usr/share/applications/org.olvarworks.OlvarEncounters.desktop
-    /usr/share/metainfo/org.olvarworks.OlvarEncounters.metainfo.xml
+    /usr/share/applications/org.olvarworks.olvar_encounters.desktop
+    /usr/share/metainfo/org.olvarworks.olvar_encounters.metainfo.xml
     /usr/share/icons/hicolor/scalable/apps/olvar-encounters.svg
-    /usr/share/man/man1/olvar-encounters-cli.1.gz
+    /usr/share/man/man6/olvar-encounters-cli.6.gz
+    /usr/share/man/man6/olvar-encounters.6.gz
+    /usr/share/doc/olvar-encounters/copyright
+    /usr/share/doc/olvar-encounters/changelog.gz
 )
 if [ -d "$here/samples/charts" ]; then
     for chart in "$here"/samples/charts/*; do
@@ -41,9 +46,7 @@ if [ -d "$here/samples/charts" ]; then
     done
 fi
 for file in "${expected[@]}"; do
-    # The manual page may be packaged compressed or not.
-    grep -qxF "$file" "$work/contents" || grep -qxF "${file%.gz}" "$work/contents" ||
-        fail "missing from the package: $file"
+    grep -qxF "$file" "$work/contents" || fail "missing from the package: $file"
 done
 
 dpkg-deb -f "$deb" Package Version Maintainer Depends Description > "$work/control"
@@ -57,23 +60,62 @@ sed 's/^/  /' "$work/control"
 # The installed desktop entry and metainfo, as the package holds them.
 mkdir "$work/root"
 dpkg-deb -x "$deb" "$work/root"
-desktop="$work/root/usr/share/applications/org.olvarworks.OlvarEncounters.desktop"
+desktop="$work/root/usr/share/applications/org.olvarworks.olvar_encounters.desktop"
 if [ -f "$desktop" ]; then
     grep -qxF 'Path=/usr/share/olvar-encounters/charts' "$desktop" ||
         fail "the desktop entry does not start in the sample-chart folder"
+    grep -qxF 'Exec=/usr/games/olvar-encounters' "$desktop" ||
+        fail "the desktop entry does not start the installed program"
     if command -v desktop-file-validate > /dev/null; then
         desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
     else
         echo "desktop-file-validate not installed: desktop entry not validated"
     fi
 fi
-metainfo="$work/root/usr/share/metainfo/org.olvarworks.OlvarEncounters.metainfo.xml"
+metainfo="$work/root/usr/share/metainfo/org.olvarworks.olvar_encounters.metainfo.xml"
 if [ -f "$metainfo" ]; then
     if command -v appstreamcli > /dev/null; then
-        appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the metainfo"
+        # Clean means no remark at all, pedantic ones included.
+        appstreamcli validate --pedantic --no-net "$metainfo" > "$work/appstream.log" 2>&1 ||
+            fail "appstreamcli rejects the metainfo"
+        cat "$work/appstream.log"
+        grep -q '^[EWIP]: ' "$work/appstream.log" && fail "appstreamcli has remarks on the metainfo"
+        grep -qF '<project_license>MIT</project_license>' "$metainfo" ||
+            fail "the metainfo names no MIT licence"
+        grep -qF '<release version="'"$(dpkg-deb -f "$deb" Version)"'"' "$metainfo" ||
+            fail "the metainfo has no release of the package's version"
     else
         echo "appstreamcli not installed: metainfo not validated"
     fi
+fi
+
+# The licence in the package: machine-readable, MIT (Expat) for everything, the charts included.
+copyright="$work/root/usr/share/doc/olvar-encounters/copyright"
+if [ -f "$copyright" ]; then
+    grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+        "$copyright" || fail "the copyright file is not in the machine-readable format"
+    grep -qx 'License: Expat' "$copyright" || fail "the copyright file names no MIT licence"
+fi
+# The installed command line says its version and licence.
+cli="$work/root/usr/games/olvar-encounters-cli"
+if [ -x "$cli" ]; then
+    "$cli" --version > "$work/version" || fail "olvar-encounters-cli --version fails"
+    grep -q "MIT" "$work/version" || fail "olvar-encounters-cli --version names no licence"
+fi
+
+# lintian, as a distribution runs it, with every remark shown: it must print nothing.
+if command -v lintian > /dev/null; then
+    # Its one remark on running as root (as CI does) is about lintian, not the package.
+    lintian --pedantic --display-info --display-experimental --no-cfg "$deb" 2>&1 |
+        grep -vxF 'running with root privileges is not recommended!' > "$work/lintian.log" || true
+    if [ -s "$work/lintian.log" ]; then
+        cat "$work/lintian.log"
+        fail "lintian has remarks on the package"
+    else
+        echo "lintian --pedantic: no remarks"
+    fi
+else
+    echo "lintian not installed: the package is not linted"
 fi
 
 if [ "$failures" -ne 0 ]; then

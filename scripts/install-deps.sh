@@ -10,7 +10,7 @@ packages=(
     xvfb xauth fonts-dejavu-core
     unrtf poppler-utils xclip xdotool hyperfine
     libsqlite3-dev nettle-dev nlohmann-json3-dev
-    dpkg-dev appstream desktop-file-utils librsvg2-bin
+    dpkg-dev appstream desktop-file-utils librsvg2-bin lintian
 )
 missing=()
 for p in "${packages[@]}"; do

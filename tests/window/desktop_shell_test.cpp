@@ -278,7 +278,7 @@ TEST_F(DesktopShell, HelpShowsTheChartFileGuideAndAbout) {
     EXPECT_TRUE(guide->toPlainText().contains(QStringLiteral("Writing chart files")));
 
     const QString about = aboutText(QStringLiteral("1.2.3"), {"/s/settings.conf", "/d", "/c"});
-    for (const char* part : {"1.2.3", "Licence", "/s/settings.conf", "/d", "/c"})
+    for (const char* part : {"1.2.3", "Licence: MIT", "/s/settings.conf", "/d", "/c"})
         EXPECT_TRUE(about.contains(QString::fromLatin1(part))) << part;
 }
 
