@@ -60,8 +60,8 @@ class Platform {
         return true;
     }
 
-    // The user's documents folder, their home folder when the desktop names none; empty where
-    // the platform has neither.
+    // The user's documents folder, their home folder when there is none; empty where the
+    // platform has neither.
     virtual std::string documentsFolder() { return {}; }
 
     // A high-resolution clock reading, mixed into the random source when it is re-seeded.

@@ -213,9 +213,10 @@ bool QtPlatform::folderWritable(const std::string& path) {
 }
 
 std::string QtPlatform::documentsFolder() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty()) folder = QDir::homePath();
-    return folder.toStdString();
+    // Qt names ~/Documents whether or not it exists; a dialog cannot open in a missing folder.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return (!folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath())
+        .toStdString();
 }
 
 std::uint64_t QtPlatform::clockTicks() {

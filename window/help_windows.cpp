@@ -39,8 +39,8 @@ QString aboutText(const QString& version, const FoldersInUse& folders) {
                "Random encounters, weather and dice for the referee of a tabletop "
                "role-playing game.\n\n"
                "Copyright \u00a9 The Olvar Encounters authors.\n"
-               "Licence: MIT, the sample charts included. You may use, copy, change and share "
-               "the program; it comes with no warranty.\n\n"
+               "Licence: MIT, the sample charts included.\n"
+               "You may use, copy, change and share the program; it comes with no warranty.\n\n"
                "Settings: %2\nData: %3\nCharts: %4")
         .arg(version, QDir::toNativeSeparators(folders.settings),
              QDir::toNativeSeparators(folders.data), QDir::toNativeSeparators(folders.charts));
