@@ -56,7 +56,7 @@ bench: build
 
 # The release: the Debian package and the source tarball of the committed tree, built afresh in
 # build/package (optimised, hardened, without tests), then linted when lintian is installed.
-VERSION := $(shell sed -n 's/^project(OlvarEncounters VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+VERSION := $(shell awk '/^project.OlvarEncounters VERSION / { print $$3 }' CMakeLists.txt)
 PACKAGE_DIR := build/package
 package: deps
 	cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DOLVAR_BUILD_TESTS=OFF \
