@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Two commands for a fresh Debian 12 machine: `make run` and `make test`.
 # CI (CI=true) builds with warnings as errors.
 PRESET ?= $(if $(CI),ci,dev)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The core's hot paths on the sample charts: loading every chart, one Generate, and the
 // open-ended dice.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A year-long journey on the sample charts: 365 days of six segments, rolled and composed into
 // its document. The budget is 100 ms.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The session log at 100,000 entries: opening it (the check of the file and the first page of
 // the list), a search, and the log window opening on it.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The chart-odds inspector on the sample charts: each chart alone and the whole set, the
 // open-ended roll's table included. Every sample chart is meant to take well under 10 ms.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading RTF into the view's document, against Qt's own HTML reader on the same content.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes a result document of about the size asked for (default 1 MB) to standard output: the
 // timed lines of a long Generate, as `render` and `unrtf` read them in the speed table.
 // Usage: make_document [BYTES]

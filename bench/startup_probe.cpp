@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick for start-up time: the least a Qt Widgets program of the same shape does before
 // its window shows (an application, a main window, a rich-text view). It prints the milliseconds
 // from the time given with --since (nanoseconds of the real-time clock, taken by whoever

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "charts/chart_loader.h"
 
 #include "charts/chart_file.h"

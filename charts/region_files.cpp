@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "charts/region_files.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "charts/row_text.h"
 
 namespace olvar {

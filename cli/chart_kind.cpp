@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/chart_kind.h"
 
 #include <algorithm>

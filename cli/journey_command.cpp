@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/journey_command.h"
 
 #include <chrono>

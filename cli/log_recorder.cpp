@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/log_recorder.h"
 
 #include <cstdlib>

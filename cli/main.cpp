@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // olvar-encounters-cli: the window's generators, dice and chart checks on the command line.
 #include <unistd.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/odds_command.h"
 
 #include <algorithm>

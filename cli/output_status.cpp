@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/output_status.h"
 
 #include <unistd.h>

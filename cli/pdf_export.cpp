@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/pdf_export.h"
 
 #include <cstdio>

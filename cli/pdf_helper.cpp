@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/pdf_helper.h"
 
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // olvar-encounters-pdf: prints an RTF document to a PDF file as the window prints it. Started by
 // `olvar-encounters-cli render FILE --pdf OUT` so that only this program loads Qt.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/random_setup.h"
 
 #include <random>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Every place and size of the window is designed in twips: 1440 to the logical inch, so 15 to a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the chart readers as a main chart, a secondary chart and a weather
 // chart. Besides the sanitizers' checks it insists on what the store promises: a failed load
 // gives exactly one message and leaves the chart empty, the row counts stay within their

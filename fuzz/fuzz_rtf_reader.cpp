@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the RTF reader through its plain-text sink.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "generators/open_ended_dice.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "generators/pcg_random_source.h"
 
 #include <utility>

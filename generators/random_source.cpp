@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "generators/random_source.h"
 
 #include <cmath>

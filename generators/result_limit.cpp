@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "generators/result_limit.h"
 
 namespace olvar {

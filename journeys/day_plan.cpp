@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "journeys/day_plan.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "journeys/journey_document.h"
 
 #include "charts/chart_names.h"

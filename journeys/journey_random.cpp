@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "journeys/journey_random.h"
 
 #include "generators/pcg_random_source.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "journeys/journey_roll.h"
 
 #include <algorithm>

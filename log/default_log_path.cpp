@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "log/default_log_path.h"
 
 namespace olvar::log {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "log/log_export.h"
 
 #include <string_view>

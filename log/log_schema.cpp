@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "log/log_schema.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "log/sqlite_db.h"
 
 #include <sqlite3.h>

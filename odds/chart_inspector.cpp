@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "odds/chart_inspector.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "odds/text_markers.h"
 
 #include <string_view>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "output/encounter_body.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "output/journey_report.h"
 
 namespace olvar {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "output/print_report.h"
 
 #include "charts/text_decoding.h"

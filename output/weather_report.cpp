@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "output/weather_report.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/print_dialog_options.h"
 
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rtf/code_pages.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rtf/markdown_text.h"
 
 #include "rtf/reader.h"

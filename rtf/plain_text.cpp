@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rtf/plain_text.h"
 
 #include "rtf/reader.h"

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Runs clang-tidy with the repository's .clang-tidy over every source file but the tests and
 # fails on any finding. Usage: check-tidy.sh BUILD_DIR (holding compile_commands.json).
 set -eu

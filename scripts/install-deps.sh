@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages the build, the tests and the demo need, when any is missing.
 # Uses sudo only when not run as root.
 set -euo pipefail

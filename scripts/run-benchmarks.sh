@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the benchmark executables of a build folder, then prints the speed table: every figure as
 # a ratio against its anchor (scripts/speed-table.sh, which measures the window's start-up
 # against a minimal Qt program and times the command line).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the program from a build folder in a demo profile of its own: a settings store under
 # <build>/demo-profile whose chart paths name the bundled sample charts, with the sample-chart
 # folder as the current folder. The profile is filled only when it is new, so a second run comes

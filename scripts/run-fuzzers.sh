@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs every libFuzzer target in the fuzz build for a bounded time, seeded from its corpus folder.
 set -euo pipefail
 build=${1:-build/fuzz}

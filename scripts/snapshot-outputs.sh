@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Writes what the command line makes of a fixed set of inputs into a folder, so that two builds
 # can be compared byte for byte (diff -r): `render` on every RTF document below, and the lists
 # and rolls of the sample charts with fixed seeds, as text and as RTF.

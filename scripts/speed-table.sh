@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The speed table: every figure measured in one run and shown as a ratio against its anchor,
 # with its goal. Anchors: the minimal Qt window of bench/startup_probe for start-up and memory;
 # unrtf --text for `render` of a 1 MB document; QTextDocument::setHtml of the same content for

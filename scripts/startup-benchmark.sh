@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Start-up of the window (launch -> main window mapped on the X server, started in the
 # sample-chart folder with empty settings, so that it loads the universal and weather charts by
 # their default names) against bench/startup_probe, a minimal Qt Widgets window: wall time, CPU

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "view/document_builder.h"
 
 #include <QTextBlockFormat>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "view/print_document.h"
 
 #include <utility>

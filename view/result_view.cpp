@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "view/result_view.h"
 
 #include <algorithm>

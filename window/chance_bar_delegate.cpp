@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/chance_bar_delegate.h"
 
 #include <algorithm>

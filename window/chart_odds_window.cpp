@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/chart_odds_window.h"
 
 #include <optional>

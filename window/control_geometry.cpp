@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/control_geometry.h"
 
 #include <array>

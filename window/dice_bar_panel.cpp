@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/dice_bar_panel.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/elided_label.h"
 
 #include <algorithm>

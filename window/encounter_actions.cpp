@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "generators/encounter_list.h"
 #include "output/result_document.h"
 #include "window/main_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/encounters_panel.h"
 
 #include <QPushButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/folder_icon.h"
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/group_frame_style.h"
 
 #include <qdrawutil.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/help_windows.h"
 
 #include <QDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/journey_dialog.h"
 
 #include <array>

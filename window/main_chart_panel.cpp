@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/main_chart_panel.h"
 
 #include <QComboBox>

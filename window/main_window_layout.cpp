@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <QResizeEvent>
 
 #include "common/twips.h"

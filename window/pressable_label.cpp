@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/pressable_label.h"
 
 #include <QKeyEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/print_result.h"
 
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole regions at once, the recent regions, the weather charts and chart files dropped on the
 // result view.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/result_clipboard.h"
 
 #include <QTextCursor>

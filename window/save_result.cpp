@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/save_result.h"
 
 #include <unistd.h>

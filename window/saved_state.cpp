@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/saved_state.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/secondary_charts_panel.h"
 
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/session_log_action.h"
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's side of the session log: every result shown and every dice-bar roll is handed to
 // the session's recorder as it appears, before control returns to the event loop that paints it.
 #include "log/session_log.h"

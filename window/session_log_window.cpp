@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/session_log_window.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shutdown: when the window closes, its placement, the user's choices and the paths of the
 // loaded main and secondary charts go back to the settings store.
 

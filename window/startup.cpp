@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Startup: the window restores its placement and the user's last choices from the settings
 // store, loads the remembered charts and makes sure the universal and weather charts are there.
 

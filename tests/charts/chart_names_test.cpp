@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "charts/chart_names.h"
 
 #include <gtest/gtest.h>

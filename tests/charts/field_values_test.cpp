@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "charts/field_values.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "charts/file_name_part.h"
 
 #include <gtest/gtest.h>

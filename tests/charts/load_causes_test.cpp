@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mistakes chart authors make, as the load tells them: the fixed message, and as its detail
 // the lines and causes, worded to name the fix.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "charts/text_decoding.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line against hostile surroundings: output that cannot be written, inputs that are
 // devices, pipes or huge, and PDF targets whose temporary name is taken.
 #include <gtest/gtest.h>

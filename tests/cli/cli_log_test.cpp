@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The session log through the command line's executable: --record, log list/show/export, and a
 // recording process killed outright.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line through its built executable, on small charts written here and on the
 // sample charts.
 #include <gtest/gtest.h>

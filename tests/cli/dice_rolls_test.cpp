@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/dice_rolls.h"
 
 #include <gtest/gtest.h>

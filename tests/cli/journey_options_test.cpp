@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The journey command's options as the command line reads them.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the dice bar reports of each roll: what was rolled and its parts.
 #include <gtest/gtest.h>
 

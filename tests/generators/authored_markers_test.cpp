@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rolls on charts read from file bytes: the markers of a row are those the author wrote, even
 // where the stored escape of an accented letter begins with a backslash.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "generators/chart_roller.h"
 #include "output/weather_report.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "generators/encounter_list.h"
 #include "output/encounter_body.h"
 #include "output/weather_report.h"

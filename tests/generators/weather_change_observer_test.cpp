@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The roller tells an observer the items of a weather change and gives the same text as without.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The document's structure and its repeatability, on the sample charts.
 #include "journeys/journey_document.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Timing of segments and days, the weather rule and the entry limit, on scripted draws.
 #include "journeys/journey_roll.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The log file itself: older schemas, damaged and newer files, a full disk.
 #include <gtest/gtest.h>
 

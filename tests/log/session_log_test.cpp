@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Appending, reading, listing, searching and deleting in the session log.
 #include <gtest/gtest.h>
 

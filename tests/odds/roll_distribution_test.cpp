@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "odds/roll_distribution.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "odds/shown_text.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "output/result_document.h"
 
 #include <gtest/gtest.h>

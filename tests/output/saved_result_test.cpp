@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "output/saved_result.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "output/single_rolls.h"
 #include "output/weather_report.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Chart Odds window on a real main window, offscreen.
 #include <QAction>
 #include <QCheckBox>

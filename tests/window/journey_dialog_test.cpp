@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The journey dialog and the window's Journey action, offscreen.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/layout_rule.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The child process of the kill -9 test: the window on the fake platform, appending to the log
 // named by argv[1]. It rolls terrain once, lets the view paint the result, writes the result's
 // plain text and a line end to standard output, then waits in the event loop to be killed.

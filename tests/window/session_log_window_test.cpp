@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The session log window on real widgets, and the main window appending to the log.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A window killed outright the moment a result has been shown: the result is in the log.
 #include <gtest/gtest.h>
 
