@@ -64,10 +64,10 @@ std::optional<Command> commandNamed(std::string_view word) {
 }
 
 bool takesValue(std::string_view name) {
-    static constexpr std::array<std::string_view, 18> kValued{
-        "--charts", "--hours",   "--season", "--seed",   "--times",  "--as",
-        "--pdf",    "--paper",   "--spring", "--summer", "--autumn", "--winter",
-        "--log",    "--session", "--kind",   "--search", "--since",  "--format"};
+    static constexpr std::array<std::string_view, 19> kValued{
+        "--charts", "--hours",  "--season", "--seed",   "--times",  "--as",  "--pdf",
+        "--paper",  "--spring", "--summer", "--autumn", "--winter", "--log", "--session",
+        "--kind",   "--search", "--since",  "--format", "--limit"};
     return std::find(kValued.begin(), kValued.end(), name) != kValued.end() ||
            journeyOptionTakesValue(name) ||
            std::any_of(kSlotOptions.begin(), kSlotOptions.end(),
@@ -120,7 +120,8 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
     bool timesGiven = false;
     bool asGiven = false;
     bool pdfGiven = false;
-    bool selectionGiven = false;        // --session, --kind, --search, --since
+    bool selectionGiven = false;  // --session, --kind, --search, --since
+    bool limitGiven = false;
     std::optional<std::string> format;  // checked once the command is known
     bool optionsEnded = false;
 
@@ -229,6 +230,12 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
                     *value + "'");
             options.logKind = *value;
             selectionGiven = true;
+        } else if (name == "--limit") {
+            const auto limit = wholeNumber<int>(*value);
+            if (!limit || *limit < 0)
+                return fail("--limit takes a number of entries (0 for all), not '" + *value + "'");
+            options.logLimit = *limit;
+            limitGiven = true;
         } else if (name == "--search") {
             options.logSearch = *value;
             selectionGiven = true;
@@ -328,7 +335,7 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
             options.files = positional;
             break;
         case Command::Log: {
-            if (positional.empty()) return fail("log takes list, show or export");
+            if (positional.empty()) return fail("log takes list, show, export or check");
             const std::string action = positional.front();
             positional.erase(positional.begin());
             if (action == "list")
@@ -337,13 +344,18 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
                 options.logAction = LogAction::Show;
             else if (action == "export")
                 options.logAction = LogAction::Export;
+            else if (action == "check")
+                options.logAction = LogAction::Check;
             else
-                return fail("log takes list, show or export, not '" + action + "'");
+                return fail("log takes list, show, export or check, not '" + action + "'");
             if (action == "list" && !positional.empty()) return fail("log list takes no argument");
+            if (action == "check" && (!positional.empty() || selectionGiven))
+                return fail("log check takes no argument");
             if (action == "show" && positional.empty()) return fail("log show needs an entry id");
             if (action == "show" && selectionGiven)
                 return fail("log show takes entry ids, not --session, --kind, --search or --since");
             if (format && action != "export") return fail("--format applies to log export only");
+            if (limitGiven && action != "list") return fail("--limit applies to log list only");
             for (const std::string& id : positional) {
                 const auto number = wholeNumber<std::int64_t>(id);
                 if (!number) {
@@ -370,6 +382,8 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
     }
     if (selectionGiven && options.command != Command::Log)
         return fail("--session, --kind, --search and --since apply to log only");
+    if (limitGiven && options.command != Command::Log)
+        return fail("--limit applies to log list only");
     return outcome;
 }
 

@@ -15,7 +15,7 @@ namespace olvar::cli {
 enum class Command { None, Generate, Roll, Dice, Check, Render, Log, Journey };
 
 // What `log` does.
-enum class LogAction { List, Show, Export };
+enum class LogAction { List, Show, Export, Check };
 
 // What `check --as` asks for; Auto tells the kind from the file's extension and header.
 enum class CheckKind { Auto, Main, Secondary, Weather };
@@ -56,6 +56,7 @@ struct CliOptions {
     std::string logSearch;                   // --search WORDS
     std::string logSince;                    // --since DATE, as typed and checked
     std::string logFormat = "text";          // --format text|rtf|markdown|json
+    int logLimit = 500;                      // --limit N: log list's page, 0 for all
     JourneyOptions journey;                  // journey: --days, --plan, ...
 
     // The hours text the generators read: as given, else 2 when still and 4 when moving.

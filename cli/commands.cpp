@@ -26,10 +26,10 @@ namespace {
 // What every rolling command shares: the platform, the session (its random source, charts and
 // choices) and the log its results go to with --record.
 struct CommandRun {
-    explicit CommandRun(const CliOptions& options, std::ostream& errors)
+    CommandRun(const CliOptions& options, std::ostream& out, std::ostream& errors)
         : platform(errors, options.seed),
           session(makeRandomSource(platform, options.seed)),
-          recorder(options, errors) {
+          recorder(options, out, errors) {
         session.setChoices({options.still, options.hoursText(), options.season});
     }
 
@@ -37,7 +37,7 @@ struct CommandRun {
     // Every result document begins with the same prologue, read once.
     rtf::PreparedPrologue prologue{rtfHeader()};
     Session session;
-    LogRecorder recorder;  // --record
+    LogRecorder recorder;  // --record; the results are written to its output()
 };
 
 // Loads the charts the options name; gives an exit code other than kExitOk when that failed.
@@ -73,7 +73,7 @@ ChartSlot slotOfTarget(const std::string& target) {
 }  // namespace
 
 int runGenerate(const CliOptions& options, std::ostream& out, std::ostream& errors) {
-    CommandRun run(options, errors);
+    CommandRun run(options, out, errors);
     if (const int code = loadCharts(options, run, errors); code != kExitOk) return code;
     const std::string missing = emptySlots(
         run.session.store(), {kMainSlot, kSocialSlot, kVegetationSlot, kWaterSlot, kTerrainSlot});
@@ -81,18 +81,19 @@ int runGenerate(const CliOptions& options, std::ostream& out, std::ostream& erro
         errors << "olvar-encounters-cli: generate needs charts with rows for: " << missing << '\n';
         return kExitFailed;
     }
+    std::ostream& shown = run.recorder.output();
     for (int i = 0; i < options.times; ++i) {
-        if (i > 0) out << '\n';
+        if (i > 0) shown << '\n';
         const SessionResult result = run.session.generate();
         if (result.tooMany)
             run.platform.showMessageWithDetail(kTooManyEncounters, result.tooManyWhy);
-        recordAndWrite(out, options, run, result);
+        recordAndWrite(shown, options, run, result);
     }
-    return run.recorder.failed() ? kExitFailed : kExitOk;
+    return run.recorder.finish() ? kExitOk : kExitFailed;
 }
 
 int runRoll(const CliOptions& options, std::ostream& out, std::ostream& errors) {
-    CommandRun run(options, errors);
+    CommandRun run(options, out, errors);
     if (const int code = loadCharts(options, run, errors); code != kExitOk) return code;
 
     const bool weather = options.target == "weather";
@@ -106,26 +107,27 @@ int runRoll(const CliOptions& options, std::ostream& out, std::ostream& errors) 
         }
     }
 
+    std::ostream& shown = run.recorder.output();
     for (int i = 0; i < options.times; ++i) {
-        if (weather && i > 0) out << '\n';
-        recordAndWrite(out, options, run,
+        if (weather && i > 0) shown << '\n';
+        recordAndWrite(shown, options, run,
                        weather ? run.session.rollWeather() : run.session.rollChart(slot));
     }
-    return run.recorder.failed() ? kExitFailed : kExitOk;
+    return run.recorder.finish() ? kExitOk : kExitFailed;
 }
 
 int runDice(const CliOptions& options, std::ostream& out, std::ostream& errors) {
     const auto target = parseDiceTarget(options.target);
     if (!target) return kExitUsage;
-    CommandRun run(options, errors);
+    CommandRun run(options, out, errors);
     for (int i = 0; i < options.times; ++i) {
         const DiceRoll rolled = rollDiceBar(*target, run.session);
         if (rolled.message) run.platform.showMessage(*rolled.message);
-        if (!rolled.result) return kExitFailed;
+        if (!rolled.result) return kExitFailed;  // the recorder writes out what it holds
         run.recorder.record(*rolled.roll);
-        out << *rolled.result << '\n';
+        run.recorder.output() << *rolled.result << '\n';
     }
-    return run.recorder.failed() ? kExitFailed : kExitOk;
+    return run.recorder.finish() ? kExitOk : kExitFailed;
 }
 
 int runCheck(const CliOptions& options, std::ostream& out, std::ostream& errors) {

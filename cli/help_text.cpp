@@ -26,14 +26,17 @@ constexpr const char* kChartOptions =
     "  --log FILE         the session log to use instead of the default one\n";
 
 constexpr const char* kLogHelp =
-    "Usage: olvar-encounters-cli [--log FILE] log list [SELECTION]\n"
+    "Usage: olvar-encounters-cli [--log FILE] log list [--limit N] [SELECTION]\n"
     "       olvar-encounters-cli [--log FILE] log show ID...\n"
     "       olvar-encounters-cli [--log FILE] log export [--format F] [SELECTION | ID...]\n"
+    "       olvar-encounters-cli [--log FILE] log check\n"
     "The session log keeps every result the window shows and every dice-bar roll, and the\n"
     "results of generate, roll, dice and journey given --record. list writes one line an\n"
-    "entry (id, time, kind, first line), newest first and grouped by session; show writes\n"
-    "entries with the parameters that produced them; export writes the entries as one\n"
-    "document with a heading each, F being text (default), rtf, markdown or json.\n"
+    "entry (id, time, kind, first line), newest first and grouped by session: the newest\n"
+    "N (default 500, 0 for all), with a word on the error stream when there are more; show\n"
+    "writes entries with the parameters that produced them; export writes the entries as one\n"
+    "document with a heading each, F being text (default), rtf, markdown or json; check\n"
+    "reads the whole file through SQLite's integrity check and sets a damaged log aside.\n"
     "Selection:\n"
     "  --session N        the entries of session N\n"
     "  --kind K           generate, main, social, vegetation, water, terrain, weather, dice\n"
@@ -142,7 +145,7 @@ std::string helpText(Command command) {
                "  check --odds [--format F] FILE...    each row's chances and every hazard\n"
                "  render FILE.rtf [--pdf OUT.pdf]      a result document as text or PDF\n"
                "                 [--paper a4|letter]\n"
-               "  log list|show|export ...             the session log\n"
+               "  log list|show|export|check ...       the session log\n"
                "  import SOURCE --as KIND [...]        a chart from another tool's table\n"
                "  export CHART... --to FORMAT [...]    charts as Foundry, Markdown or CSV tables\n"
 

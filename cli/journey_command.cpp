@@ -59,15 +59,16 @@ int runJourney(const CliOptions& options, std::ostream& out, std::ostream& error
                            std::random_device{}());
     const JourneyRun run = session->journey(journeyFromOptions(options, seed));
     // Recorded before it is written, as every recorded result is.
-    LogRecorder recorder(options, errors);
+    LogRecorder recorder(options, out, errors);
     recorder.record(run.result);
+    std::ostream& shown = recorder.output();
     if (options.journey.markdown) {
-        out << journeyMarkdown(run.outcome);
+        shown << journeyMarkdown(run.outcome);
     } else {
         const std::string document = resultDocument(run.result.body);
-        out << (options.rtf ? document : rtfToPlainText(document)) << '\n';
+        shown << (options.rtf ? document : rtfToPlainText(document)) << '\n';
     }
-    return recorder.failed() ? kExitFailed : kExitOk;
+    return recorder.finish() ? kExitOk : kExitFailed;
 }
 
 }  // namespace olvar::cli

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/log_commands.h"
 
+#include <chrono>
 #include <filesystem>
 #include <ostream>
 
@@ -36,6 +37,25 @@ void writeParameters(std::ostream& out, const log::LogEntry& entry) {
             << "  Result: " << entry.result << "  Total: " << entry.total << '\n';
 }
 
+// The whole file through SQLite's integrity check; a damaged log goes aside whole.
+int checkLog(log::OpenOutcome& opened, std::ostream& out, std::ostream& errors) {
+    const std::vector<std::string> found = opened.log->check();
+    if (found.empty()) {
+        out << "ok\n";
+        return kExitOk;
+    }
+    const std::string path = opened.log->path();
+    opened.log.reset();
+    for (const std::string& line : found) out << line << '\n';
+    const std::string aside =
+        log::setAsideDamaged(path, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                       std::chrono::system_clock::now().time_since_epoch())
+                                       .count());
+    errors << "olvar-encounters-cli: the session log " << path
+           << " is damaged; it has been set aside as " << aside << '\n';
+    return kExitFailed;
+}
+
 }  // namespace
 
 int runLog(const CliOptions& options, std::ostream& out, std::ostream& errors) {
@@ -53,15 +73,31 @@ int runLog(const CliOptions& options, std::ostream& out, std::ostream& errors) {
     log::OpenOutcome opened = log::SessionLog::open(path);
     if (!opened.notice.empty()) errors << "olvar-encounters-cli: " << opened.notice << '\n';
     if (!opened.log) return kExitFailed;
+    // Damage found at open has set the file aside already.
+    if (options.logAction == LogAction::Check && !opened.setAsidePath.empty()) return kExitFailed;
     log::SessionLog& log = *opened.log;
 
     try {
         switch (options.logAction) {
-            case LogAction::List:
-                for (const log::EntrySummary& entry : log.list(filterOf(options)))
-                    out << entry.id << '\t' << log::localTimeText(entry.timeMs) << '\t'
-                        << entry.kind << '\t' << entry.firstLine << '\n';
+            case LogAction::List: {
+                log::LogFilter filter = filterOf(options);
+                filter.limit = options.logLimit;
+                const std::vector<log::EntrySummary> page = log.list(filter);
+                std::string line;
+                for (const log::EntrySummary& entry : page) {
+                    line = std::to_string(entry.id) + '\t' + log::localTimeText(entry.timeMs) +
+                           '\t' + entry.kind + '\t' + entry.firstLine + '\n';
+                    out.write(line.data(), static_cast<std::streamsize>(line.size()));
+                }
+                if (filter.limit > 0 && static_cast<int>(page.size()) == filter.limit) {
+                    filter.limit = 0;
+                    const std::int64_t all = log.count(filter);
+                    if (all > static_cast<std::int64_t>(page.size()))
+                        errors << "olvar-encounters-cli: the newest " << page.size() << " of "
+                               << all << " entries (--limit 0 lists them all)\n";
+                }
                 return kExitOk;
+            }
             case LogAction::Show: {
                 const std::vector<log::LogEntry> found = log.entries(options.logIds);
                 for (std::size_t i = 0; i < found.size(); ++i) {
@@ -79,12 +115,22 @@ int runLog(const CliOptions& options, std::ostream& out, std::ostream& errors) {
                 return kExitFailed;
             }
             case LogAction::Export: {
-                const std::vector<log::LogEntry> entries = options.logIds.empty()
-                                                               ? log.entries(filterOf(options))
-                                                               : log.entries(options.logIds);
-                out << log::exportEntries(entries, *log::exportFormatNamed(options.logFormat));
+                const log::ExportFormat format = *log::exportFormatNamed(options.logFormat);
+                log::ExportWriter writer(out, format);
+                const auto write = [&writer](const log::LogEntry& entry) { writer.write(entry); };
+                // Only JSON tells the charts.
+                const auto charts = format == log::ExportFormat::Json
+                                        ? log::SessionLog::Charts::With
+                                        : log::SessionLog::Charts::Without;
+                if (options.logIds.empty())
+                    log.forEachEntry(filterOf(options), write, charts);
+                else
+                    log.forEachEntry(options.logIds, write, charts);
+                writer.finish();
                 return kExitOk;
             }
+            case LogAction::Check:
+                return checkLog(opened, out, errors);
         }
     } catch (const std::exception& error) {
         errors << "olvar-encounters-cli: the session log " << path

@@ -9,12 +9,20 @@
 
 namespace olvar::cli {
 
+namespace {
+
+// Held output past this size is committed and written: few disk syncs, little memory.
+constexpr std::streamoff kCommitBytes = 1 << 20;
+
+}  // namespace
+
 std::string logFileOf(const CliOptions& options) {
     if (!options.logFile.empty()) return options.logFile;
     return log::defaultLogPath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
 }
 
-LogRecorder::LogRecorder(const CliOptions& options, std::ostream& errors) : errors_(errors) {
+LogRecorder::LogRecorder(const CliOptions& options, std::ostream& out, std::ostream& errors)
+    : out_(out), errors_(errors) {
     if (!options.record) return;
     const std::string path = logFileOf(options);
     if (path.empty()) {
@@ -32,11 +40,44 @@ LogRecorder::LogRecorder(const CliOptions& options, std::ostream& errors) : erro
     recorder_.setLog(log_.get());
 }
 
+LogRecorder::~LogRecorder() {
+    try {
+        finish();
+    } catch (...) {  // NOLINT(bugprone-empty-catch): nothing more can be told from here
+    }
+}
+
+std::ostream& LogRecorder::output() {
+    return log_ ? held_ : out_;
+}
+
+void LogRecorder::commitAndWrite() {
+    if (!log_) return;
+    if (const std::string why = log_->commitBatch(); !why.empty()) {
+        errors_ << "olvar-encounters-cli: the session log could not be written: " << why << '\n';
+        commitFailed_ = true;
+    }
+    const std::string held = held_.str();
+    out_.write(held.data(), static_cast<std::streamsize>(held.size()));
+    out_.flush();
+    held_.str({});
+}
+
 void LogRecorder::record(const SessionResult& result) {
+    if (log_) {
+        if (held_.tellp() > kCommitBytes) commitAndWrite();
+        // A batch that cannot begin leaves each append to its own transaction.
+        if (!log_->inBatch()) static_cast<void>(log_->beginBatch());
+    }
     const RecordOutcome recorded = recorder_.record(result);
     if (!recorded.failureToTell.empty())
         errors_ << "olvar-encounters-cli: the session log could not be written: "
                 << recorded.failureToTell << '\n';
+}
+
+bool LogRecorder::finish() {
+    commitAndWrite();
+    return !openFailed_ && !commitFailed_ && !recorder_.everFailed();
 }
 
 }  // namespace olvar::cli

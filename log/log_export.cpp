@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "log/log_export.h"
 
+#include <ostream>
+#include <sstream>
 #include <string_view>
 
 #include "common/json_text.h"
@@ -42,33 +44,47 @@ std::string rtfText(std::string_view text) {
     return out;
 }
 
-std::string jsonEntry(const LogEntry& entry) {
-    std::string out = "  {\"id\": " + std::to_string(entry.id) +
-                      ", \"session\": " + std::to_string(entry.session) +
-                      ", \"time\": " + jsonString(localTimeText(entry.timeMs)) +
-                      ", \"time_ms\": " + std::to_string(entry.timeMs) +
-                      ", \"kind\": " + jsonString(entry.kind);
+// One entry as a JSON object, added to the end of out.
+void appendJsonEntry(std::string& out, const LogEntry& entry) {
+    const auto field = [&out](const char* name, std::string_view value) {
+        out += ", \"";
+        out += name;
+        out += "\": ";
+        appendJsonString(out, value);
+    };
+    out += "  {\"id\": ";
+    out += std::to_string(entry.id);
+    out += ", \"session\": ";
+    out += std::to_string(entry.session);
+    field("time", localTimeText(entry.timeMs));
+    out += ", \"time_ms\": ";
+    out += std::to_string(entry.timeMs);
+    field("kind", entry.kind);
     if (entry.still) out += std::string(", \"still\": ") + (*entry.still ? "true" : "false");
-    if (!entry.hours.empty()) out += ", \"hours\": " + jsonString(entry.hours);
-    if (!entry.season.empty()) out += ", \"season\": " + jsonString(entry.season);
+    if (!entry.hours.empty()) field("hours", entry.hours);
+    if (!entry.season.empty()) field("season", entry.season);
     if (!entry.charts.empty()) {
         out += ", \"charts\": [";
         for (std::size_t i = 0; i < entry.charts.size(); ++i) {
             const ChartUse& use = entry.charts[i];
-            out += (i ? ", " : "") + std::string("{\"role\": ") + jsonString(use.role) +
-                   ", \"name\": " + jsonString(use.name) + ", \"path\": " + jsonString(use.path) +
-                   ", \"sha256\": " + jsonString(use.sha256) + "}";
+            out += i ? ", {\"role\": " : "{\"role\": ";
+            appendJsonString(out, use.role);
+            field("name", use.name);
+            field("path", use.path);
+            field("sha256", use.sha256);
+            out += "}";
         }
         out += "]";
     }
-    if (!entry.rolled.empty())
-        out += ", \"rolled\": " + jsonString(entry.rolled) +
-               ", \"parts\": " + jsonString(entry.parts) +
-               ", \"result\": " + jsonString(entry.result) +
-               ", \"total\": " + jsonString(entry.total);
-    out +=
-        ", \"text\": " + jsonString(entry.plainText) + ", \"rtf\": " + jsonString(entry.rtf) + "}";
-    return out;
+    if (!entry.rolled.empty()) {
+        field("rolled", entry.rolled);
+        field("parts", entry.parts);
+        field("result", entry.result);
+        field("total", entry.total);
+    }
+    field("text", entry.plainText);
+    field("rtf", entry.rtf);
+    out += "}";
 }
 
 }  // namespace
@@ -85,42 +101,55 @@ std::string entryHeading(const LogEntry& entry) {
     return "#" + std::to_string(entry.id) + " " + localTimeText(entry.timeMs) + " " + entry.kind;
 }
 
-std::string exportEntries(const std::vector<LogEntry>& entries, ExportFormat format) {
-    std::string out;
-    switch (format) {
+ExportWriter::ExportWriter(std::ostream& out, ExportFormat format) : out_(out), format_(format) {
+    if (format_ == ExportFormat::Rtf) out_ << rtfHeader();
+    if (format_ == ExportFormat::Json) out_ << "[\n";
+}
+
+void ExportWriter::write(const LogEntry& entry) {
+    std::string& out = scratch_;
+    out.clear();
+    switch (format_) {
         case ExportFormat::Text:
-            for (const LogEntry& entry : entries) {
-                if (!out.empty()) out += "\n";
-                out += entryHeading(entry) + "\n" + entry.plainText + "\n";
-            }
+            if (!first_) out += "\n";
+            out += entryHeading(entry);
+            out += "\n";
+            out += entry.plainText;
+            out += "\n";
             break;
         case ExportFormat::Markdown:
-            for (const LogEntry& entry : entries) {
-                if (!out.empty()) out += "\n";
-                out +=
-                    "## " + entryHeading(entry) + "\n\n" + olvar::rtfToMarkdown(entry.rtf) + "\n";
-            }
+            if (!first_) out += "\n";
+            out += "## " + entryHeading(entry) + "\n\n" + olvar::rtfToMarkdown(entry.rtf) + "\n";
             break;
-        case ExportFormat::Rtf:
-            out = rtfHeader();
-            for (std::size_t i = 0; i < entries.size(); ++i) {
-                // A blank line between entries, whether or not a body ends its last paragraph.
-                if (i > 0) out += "\\par ";
-                out += "\\b " + rtfText(entryHeading(entries[i])) + "\\plain\\f2\\fs17\\par ";
-                const std::string_view body = bodyOf(entries[i].rtf);
-                out += body;
-                if (!body.ends_with("\\par ") && !body.ends_with("\\par")) out += "\\par ";
-            }
-            out += rtfFooter();
+        case ExportFormat::Rtf: {
+            // A blank line between entries, whether or not a body ends its last paragraph.
+            if (!first_) out += "\\par ";
+            out += "\\b " + rtfText(entryHeading(entry)) + "\\plain\\f2\\fs17\\par ";
+            const std::string_view body = bodyOf(entry.rtf);
+            out += body;
+            if (!body.ends_with("\\par ") && !body.ends_with("\\par")) out += "\\par ";
             break;
+        }
         case ExportFormat::Json:
-            out = "[\n";
-            for (std::size_t i = 0; i < entries.size(); ++i)
-                out += jsonEntry(entries[i]) + (i + 1 < entries.size() ? ",\n" : "\n");
-            out += "]\n";
+            if (!first_) out += ",\n";
+            appendJsonEntry(out, entry);
             break;
     }
-    return out;
+    out_.write(out.data(), static_cast<std::streamsize>(out.size()));
+    first_ = false;
+}
+
+void ExportWriter::finish() {
+    if (format_ == ExportFormat::Rtf) out_ << rtfFooter();
+    if (format_ == ExportFormat::Json) out_ << (first_ ? "]\n" : "\n]\n");
+}
+
+std::string exportEntries(const std::vector<LogEntry>& entries, ExportFormat format) {
+    std::ostringstream out;
+    ExportWriter writer(out, format);
+    for (const LogEntry& entry : entries) writer.write(entry);
+    writer.finish();
+    return out.str();
 }
 
 }  // namespace olvar::log

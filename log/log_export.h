@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,21 @@ std::optional<ExportFormat> exportFormatNamed(const std::string& name);
 
 // The heading of an entry: "#12 2026-12-22 18:40:01 generate".
 std::string entryHeading(const LogEntry& entry);
+
+// Writes entries as one document with a heading for each, one entry at a time as they come:
+// the document's opening at once, each entry on write, the closing on finish.
+class ExportWriter {
+  public:
+    ExportWriter(std::ostream& out, ExportFormat format);
+    void write(const LogEntry& entry);
+    void finish();
+
+  private:
+    std::ostream& out_;
+    ExportFormat format_;
+    bool first_ = true;
+    std::string scratch_;  // one entry's text, its storage kept from one entry to the next
+};
 
 // The entries as one document with a heading for each, in the order given.
 std::string exportEntries(const std::vector<LogEntry>& entries, ExportFormat format);

@@ -32,10 +32,6 @@ struct Unusable {
     std::string why;
 };
 
-// Files up to this size get SQLite's full structural check at open (about 1 ms a MiB); larger
-// ones only the checks of the header, so that a long log still opens at once.
-constexpr std::uintmax_t kFullCheckBytes = 32u << 20;
-
 std::uintmax_t fileSize(const std::string& path) {
     std::error_code error;
     const std::uintmax_t size = fs::file_size(path, error);
@@ -48,24 +44,30 @@ std::uint32_t bigEndian(const unsigned char* bytes, int count) {
     return value;
 }
 
-// A database whose header counts more pages than the file holds. Only while no write-ahead log
-// is left over: a checkpoint cut short may have written the header before the pages, which the
-// log then completes.
-bool headerShowsTruncation(const std::string& path) {
-    if (fileSize(path + "-wal") > 0) return false;
+// How the file's size agrees with the page count its header gives.
+enum class HeaderFit { Agrees, Short, Disagrees, Unknown };
+
+// Only while no write-ahead log is left over: pages may live there, and a checkpoint cut short
+// may have written the header before the pages, which the log then completes.
+HeaderFit headerFit(const std::string& path) {
+    if (fileSize(path + "-wal") > 0) return HeaderFit::Unknown;
     std::array<unsigned char, 100> header{};
     std::ifstream in(path, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return false;
+    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return HeaderFit::Unknown;
     if (std::string_view(reinterpret_cast<const char*>(header.data()), 16) !=
         std::string_view("SQLite format 3\0", 16))
-        return false;
+        return HeaderFit::Unknown;
     std::uint32_t pageSize = bigEndian(header.data() + 16, 2);
     if (pageSize == 1) pageSize = 65536;
     const std::uint32_t changeCounter = bigEndian(header.data() + 24, 4);
     const std::uint32_t pageCount = bigEndian(header.data() + 28, 4);
     const std::uint32_t validFor = bigEndian(header.data() + 92, 4);
-    if (validFor != changeCounter || pageCount == 0) return false;
-    return fileSize(path) < static_cast<std::uintmax_t>(pageSize) * pageCount;
+    // Written by a program that does not keep the count up to date.
+    if (validFor != changeCounter || pageCount == 0) return HeaderFit::Disagrees;
+    const std::uintmax_t expected = static_cast<std::uintmax_t>(pageSize) * pageCount;
+    const std::uintmax_t size = fileSize(path);
+    if (size < expected) return HeaderFit::Short;
+    return size == expected ? HeaderFit::Agrees : HeaderFit::Disagrees;
 }
 
 bool isDamage(const sqlite::Error& error) {
@@ -78,10 +80,13 @@ std::unique_ptr<sqlite::Database> openChecked(const std::string& path) {
     auto db = std::make_unique<sqlite::Database>(path);
     sqlite3_busy_timeout(db->handle(), kBusyTimeoutMs);
     try {
-        if (headerShowsTruncation(path)) throw Unusable{"damaged"};
+        const HeaderFit fit = headerFit(path);
+        if (fit == HeaderFit::Short) throw Unusable{"damaged"};
         // Reading the schema fails at once on a file that is not a database.
         sqlite::Statement(*db, "SELECT count(*) FROM sqlite_master").step();
-        if (fileSize(path) <= kFullCheckBytes) {
+        // A sound file is not read whole to open it: only one whose size is not what its header
+        // says gets the structural check (log check runs the full one on request).
+        if (fit == HeaderFit::Disagrees) {
             sqlite::Statement check(*db, "PRAGMA quick_check");
             while (check.step())
                 if (check.text(0) != "ok") throw Unusable{"damaged"};
@@ -125,8 +130,9 @@ std::string stamp(std::int64_t ms) {
     return text.data();
 }
 
-// Renames the file (and its write-ahead log) to a name not yet taken; gives the new name.
-std::string setAside(const std::string& path, std::int64_t nowMs) {
+}  // namespace
+
+std::string setAsideDamaged(const std::string& path, std::int64_t nowMs) {
     const std::string base = path + ".damaged-" + stamp(nowMs);
     std::string aside = base;
     for (int n = 2; fs::exists(aside) || fs::exists(aside + "-wal"); ++n)
@@ -138,14 +144,43 @@ std::string setAside(const std::string& path, std::int64_t nowMs) {
     return aside;
 }
 
-void bindEntry(sqlite::Statement& insert, const LogEntry& entry) {
-    insert.bind(1, entry.session).bind(2, entry.timeMs).bind(3, entry.kind);
+namespace {
+
+// The twelve values of an entry from parameter first on, borrowed: the entry stays while the
+// statement is stepped.
+void bindEntry(sqlite::Statement& insert, const LogEntry& entry, int first = 1) {
+    const int n = first - 1;
+    insert.bind(n + 1, entry.session).bind(n + 2, entry.timeMs).bindBorrowed(n + 3, entry.kind);
     if (entry.still)
-        insert.bind(4, std::int64_t{*entry.still ? 1 : 0});
+        insert.bind(n + 4, std::int64_t{*entry.still ? 1 : 0});
     else
-        insert.bindNull(4);
-    insert.bind(5, entry.hours).bind(6, entry.season).bind(7, entry.rtf).bind(8, entry.plainText);
-    insert.bind(9, entry.rolled).bind(10, entry.parts).bind(11, entry.result).bind(12, entry.total);
+        insert.bindNull(n + 4);
+    insert.bindBorrowed(n + 5, entry.hours).bindBorrowed(n + 6, entry.season);
+    insert.bindBorrowed(n + 7, entry.rtf).bindBorrowed(n + 8, entry.plainText);
+    insert.bindBorrowed(n + 9, entry.rolled).bindBorrowed(n + 10, entry.parts);
+    insert.bindBorrowed(n + 11, entry.result).bindBorrowed(n + 12, entry.total);
+}
+
+void bindChart(sqlite::Statement& insert, std::int64_t entry, const ChartUse& use, int first) {
+    insert.bind(first, entry).bindBorrowed(first + 1, use.role).bindBorrowed(first + 2, use.name);
+    insert.bindBorrowed(first + 3, use.path).bindBorrowed(first + 4, use.sha256);
+}
+
+constexpr const char* kEntryInsert =
+    "INSERT INTO entries(session, time, kind, still, hours, season, rtf, plain, rolled, parts, "
+    "result, total, id) VALUES ";
+constexpr const char* kEntryRow = "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+constexpr const char* kChartInsert =
+    "INSERT INTO entry_charts(entry, role, name, path, sha256) VALUES ";
+constexpr const char* kChartRow = "(?, ?, ?, ?, ?)";
+
+std::string rowsSql(const char* insert, const char* row, std::size_t rows) {
+    std::string sql = insert;
+    for (std::size_t i = 0; i < rows; ++i) {
+        if (i > 0) sql += ", ";
+        sql += row;
+    }
+    return sql;
 }
 
 // The WHERE clause of a filter and its parameters, in order.
@@ -155,26 +190,32 @@ struct Where {
     std::vector<std::int64_t> numbers;
 };
 
-Where whereOf(const LogFilter& filter) {
+// How a search finds its entries: by walking the list's order and stopping at the limit, or
+// from the full-text matches.
+enum class Drive { InOrder, FromMatches };
+
+// Column names are prefixed with "e." where the entries table goes by that name.
+Where whereOf(const LogFilter& filter, const std::string& e = {}, Drive drive = Drive::InOrder) {
     Where where;
     std::vector<std::string> terms;
     const std::string query = searchQuery(filter.search);
     if (!query.empty()) {
         // "+id": the list walks the (session, id) index in its own order and stops at the limit,
         // rather than sorting every match.
-        terms.emplace_back("+id IN (SELECT rowid FROM entries_fts WHERE entries_fts MATCH ?)");
+        terms.push_back((drive == Drive::InOrder ? "+" : "") + e +
+                        "id IN (SELECT rowid FROM entries_fts WHERE entries_fts MATCH ?)");
         where.texts.push_back(query);
     }
     if (!filter.kind.empty()) {
-        terms.emplace_back("kind = ?");
+        terms.push_back(e + "kind = ?");
         where.texts.push_back(filter.kind);
     }
     if (filter.session) {
-        terms.emplace_back("session = ?");
+        terms.push_back(e + "session = ?");
         where.numbers.push_back(*filter.session);
     }
     if (filter.sinceMs) {
-        terms.emplace_back("time >= ?");
+        terms.push_back(e + "time >= ?");
         where.numbers.push_back(*filter.sinceMs);
     }
     for (std::size_t i = 0; i < terms.size(); ++i)
@@ -220,7 +261,7 @@ OpenOutcome SessionLog::open(const std::string& path, Clock clock) {
         try {
             outcome.log = std::make_unique<SessionLog>(openWaiting(path), path, clock);
         } catch (const Unusable& unusable) {
-            outcome.setAsidePath = setAside(path, clock());
+            outcome.setAsidePath = setAsideDamaged(path, clock());
             outcome.notice = "The session log " + path + " was " + unusable.why +
                              "; it has been set aside as " + outcome.setAsidePath +
                              " and a new log has been started.";
@@ -238,40 +279,107 @@ OpenOutcome SessionLog::open(const std::string& path, Clock clock) {
     return outcome;
 }
 
-std::int64_t SessionLog::insert(LogEntry& entry) {
+sqlite::Statement& SessionLog::prepared(std::unique_ptr<sqlite::Statement>& statement,
+                                        const std::string& sql) {
+    if (!statement)
+        statement = std::make_unique<sqlite::Statement>(*db_, sql);
+    else
+        statement->reset();
+    return *statement;
+}
+
+void SessionLog::keepSession() {
     if (session_ == 0) {
-        sqlite::Statement session(*db_, "INSERT INTO sessions(started) VALUES (?)");
+        sqlite::Statement& session =
+            prepared(insertSession_, "INSERT INTO sessions(started) VALUES (?)");
         session.bind(1, clock_());
         session.step();
         session_ = db_->lastInsertId();
-    } else {
-        // Another program may have cleared the log, this session's row with it.
-        sqlite::Statement session(*db_,
-                                  "INSERT OR IGNORE INTO sessions(id, started) VALUES (?, ?)");
+    } else if (!batch_ || !sessionKept_) {
+        // Another program may have cleared the log, this session's row with it; not while a
+        // batch holds the file.
+        sqlite::Statement& session =
+            prepared(keepSession_, "INSERT OR IGNORE INTO sessions(id, started) VALUES (?, ?)");
         session.bind(1, session_).bind(2, clock_());
         session.step();
     }
+    sessionKept_ = batch_ != nullptr;
+}
+
+std::int64_t SessionLog::insert(LogEntry& entry) {
+    keepSession();
     entry.session = session_;
     if (entry.timeMs == 0) entry.timeMs = clock_();
-    sqlite::Statement insert(*db_,
-                             "INSERT INTO entries(session, time, kind, still, hours, season, rtf, "
-                             "plain, rolled, parts, result, total) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    if (batch_) {
+        // A batch's entries go in by the hundred, a statement each: the full-text index then
+        // writes a segment for a hundred entries rather than one for each.
+        entry.id = nextId_++;
+        pending_.push_back(std::move(entry));
+        if (pending_.size() == kPendingRows) insertPending();
+        return nextId_ - 1;
+    }
+    sqlite::Statement& insert = prepared(insertEntry_, rowsSql(kEntryInsert, kEntryRow, 1));
     bindEntry(insert, entry);
+    insert.bindNull(13);
     insert.step();
     entry.id = db_->lastInsertId();
-    sqlite::Statement chart(
-        *db_, "INSERT INTO entry_charts(entry, role, name, path, sha256) VALUES (?, ?, ?, ?, ?)");
+    sqlite::Statement& chart = prepared(insertChart_, rowsSql(kChartInsert, kChartRow, 1));
     for (const ChartUse& use : entry.charts) {
         chart.reset();
-        chart.bind(1, entry.id).bind(2, use.role).bind(3, use.name).bind(4, use.path);
-        chart.bind(5, use.sha256);
+        bindChart(chart, entry.id, use, 1);
         chart.step();
     }
     return entry.id;
 }
 
+void SessionLog::insertPending() {
+    if (pending_.empty()) return;
+    std::unique_ptr<sqlite::Statement> partial;
+    sqlite::Statement& entries =
+        pending_.size() == kPendingRows
+            ? prepared(insertEntries_, rowsSql(kEntryInsert, kEntryRow, kPendingRows))
+            : *(partial = std::make_unique<sqlite::Statement>(
+                    *db_, rowsSql(kEntryInsert, kEntryRow, pending_.size())));
+    int index = 1;
+    std::size_t charts = 0;
+    for (const LogEntry& entry : pending_) {
+        bindEntry(entries, entry, index);
+        entries.bind(index + 12, entry.id);
+        index += 13;
+        charts += entry.charts.size();
+    }
+    entries.step();
+    if (charts > 0) {
+        // Prepared again only when the number of charts changes, which a command's never does.
+        if (charts != pendingChartRows_) {
+            insertCharts_.reset();
+            insertCharts_ =
+                std::make_unique<sqlite::Statement>(*db_, rowsSql(kChartInsert, kChartRow, charts));
+            pendingChartRows_ = charts;
+        } else {
+            insertCharts_->reset();
+        }
+        sqlite::Statement& rows = *insertCharts_;
+        index = 1;
+        for (const LogEntry& entry : pending_)
+            for (const ChartUse& use : entry.charts) {
+                bindChart(rows, entry.id, use, index);
+                index += 5;
+            }
+        rows.step();
+    }
+    pending_.clear();
+}
+
 AppendOutcome SessionLog::append(LogEntry entry) {
+    if (batch_) {
+        try {
+            return {insert(entry), {}};
+        } catch (const sqlite::Error& error) {
+            dropBatch();
+            return {0, error.what()};
+        }
+    }
     const std::int64_t sessionBefore = session_;
     try {
         sqlite::Transaction transaction(*db_);
@@ -285,15 +393,47 @@ AppendOutcome SessionLog::append(LogEntry entry) {
 }
 
 void SessionLog::appendAll(std::vector<LogEntry> entries) {
-    const std::int64_t sessionBefore = session_;
+    if (const std::string why = beginBatch(); !why.empty()) throw sqlite::Error(SQLITE_ERROR, why);
+    for (LogEntry& entry : entries)
+        if (const AppendOutcome appended = append(std::move(entry)); !appended.ok())
+            throw sqlite::Error(SQLITE_ERROR, appended.error);
+    if (const std::string why = commitBatch(); !why.empty()) throw sqlite::Error(SQLITE_ERROR, why);
+}
+
+std::string SessionLog::beginBatch() {
+    if (batch_) return {};
     try {
-        sqlite::Transaction transaction(*db_);
-        for (LogEntry& entry : entries) insert(entry);
-        transaction.commit();
-    } catch (...) {
-        session_ = sessionBefore;
-        throw;
+        // The waiting entries stay in memory: a batch holds about a megabyte of results.
+        batch_ = std::make_unique<sqlite::Transaction>(*db_);
+        sessionBeforeBatch_ = session_;
+        sessionKept_ = false;
+        sqlite::Statement last(*db_, "SELECT coalesce(max(id), 0) FROM main.entries");
+        last.step();
+        nextId_ = last.integer(0) + 1;
+        return {};
+    } catch (const sqlite::Error& error) {
+        batch_.reset();
+        return error.what();
     }
+}
+
+std::string SessionLog::commitBatch() {
+    if (!batch_) return {};
+    try {
+        insertPending();
+        batch_->commit();
+        batch_.reset();
+        return {};
+    } catch (const sqlite::Error& error) {
+        dropBatch();
+        return error.what();
+    }
+}
+
+void SessionLog::dropBatch() {
+    batch_.reset();  // rolls back
+    pending_.clear();
+    session_ = sessionBeforeBatch_;
 }
 
 std::vector<EntrySummary> SessionLog::list(const LogFilter& filter) {
@@ -310,59 +450,137 @@ std::vector<EntrySummary> SessionLog::list(const LogFilter& filter) {
 }
 
 std::int64_t SessionLog::count(const LogFilter& filter) {
-    const Where where = whereOf(filter);
+    // Counting has no order to keep: the matches are looked up by id rather than every entry
+    // tested against them.
+    const Where where = whereOf(filter, {}, Drive::FromMatches);
     sqlite::Statement select(*db_, "SELECT count(*) FROM entries" + where.sql);
     bindWhere(select, where);
     select.step();
     return select.integer(0);
 }
 
-std::vector<std::int64_t> SessionLog::ids(const LogFilter& filter) {
-    const Where where = whereOf(filter);
-    sqlite::Statement select(*db_, selectSql("id", filter, where));
-    bindWhere(select, where);
-    std::vector<std::int64_t> found;
-    while (select.step()) found.push_back(select.integer(0));
-    return found;
+namespace {
+
+constexpr const char* kEntryColumns =
+    "e.id, e.session, e.time, e.kind, e.still, e.hours, e.season, e.rtf, e.plain, e.rolled, "
+    "e.parts, e.result, e.total";
+constexpr int kChartColumn = 13;  // the charts' four columns follow the entry's
+
+// The entry's strings keep their storage from one entry to the next.
+void readEntry(const sqlite::Statement& row, LogEntry& entry) {
+    entry.id = row.integer(0);
+    entry.session = row.integer(1);
+    entry.timeMs = row.integer(2);
+    entry.kind.assign(row.view(3));
+    entry.still.reset();
+    if (!row.isNull(4)) entry.still = row.integer(4) != 0;
+    entry.hours.assign(row.view(5));
+    entry.season.assign(row.view(6));
+    entry.rtf.assign(row.view(7));
+    entry.plainText.assign(row.view(8));
+    entry.rolled.assign(row.view(9));
+    entry.parts.assign(row.view(10));
+    entry.result.assign(row.view(11));
+    entry.total.assign(row.view(12));
 }
 
-std::vector<LogEntry> SessionLog::entries(const std::vector<std::int64_t>& ids) {
-    sqlite::Statement select(*db_,
-                             "SELECT id, session, time, kind, still, hours, season, rtf, plain, "
-                             "rolled, parts, result, total FROM entries WHERE id = ?");
-    sqlite::Statement charts(
-        *db_, "SELECT role, name, path, sha256 FROM entry_charts WHERE entry = ? ORDER BY rowid");
-    std::vector<LogEntry> found;
+void readChart(const sqlite::Statement& row, LogEntry& entry, std::size_t& charts) {
+    if (row.isNull(kChartColumn)) return;  // an entry without charts
+    if (entry.charts.size() <= charts) entry.charts.emplace_back();
+    ChartUse& use = entry.charts[charts++];
+    use.role.assign(row.view(kChartColumn));
+    use.name.assign(row.view(kChartColumn + 1));
+    use.path.assign(row.view(kChartColumn + 2));
+    use.sha256.assign(row.view(kChartColumn + 3));
+}
+
+// Hands over the entries of rows that come ordered by entry, each entry's charts on rows of
+// their own (a left join): one entry is held at a time.
+void visitJoined(sqlite::Statement& select, const SessionLog::Visit& visit) {
+    LogEntry entry;
+    bool holding = false;
+    std::size_t charts = 0;
+    const auto handOver = [&] {
+        entry.charts.resize(charts);
+        visit(entry);
+    };
+    while (select.step()) {
+        const std::int64_t id = select.integer(0);
+        if (!holding || id != entry.id) {
+            if (holding) handOver();
+            readEntry(select, entry);
+            charts = 0;
+            holding = true;
+        }
+        readChart(select, entry, charts);
+    }
+    if (holding) handOver();
+}
+
+constexpr const char* kChartJoin =
+    ", c.role, c.name, c.path, c.sha256 FROM entries e LEFT JOIN entry_charts c ON c.entry = e.id";
+// The same columns, the charts' empty.
+constexpr const char* kNoCharts = ", NULL, NULL, NULL, NULL FROM entries e";
+
+}  // namespace
+
+void SessionLog::forEachEntry(const std::vector<std::int64_t>& ids, const Visit& visit,
+                              Charts charts) {
+    const bool with = charts == Charts::With;
+    sqlite::Statement select(
+        *db_, std::string("SELECT ") + kEntryColumns + (with ? kChartJoin : kNoCharts) +
+                  (with ? " WHERE e.id = ? ORDER BY c.rowid" : " WHERE e.id = ?"));
     for (const std::int64_t id : ids) {
         select.reset();
         select.bind(1, id);
-        if (!select.step()) continue;
-        LogEntry entry;
-        entry.id = select.integer(0);
-        entry.session = select.integer(1);
-        entry.timeMs = select.integer(2);
-        entry.kind = select.text(3);
-        if (!select.isNull(4)) entry.still = select.integer(4) != 0;
-        entry.hours = select.text(5);
-        entry.season = select.text(6);
-        entry.rtf = select.text(7);
-        entry.plainText = select.text(8);
-        entry.rolled = select.text(9);
-        entry.parts = select.text(10);
-        entry.result = select.text(11);
-        entry.total = select.text(12);
-        charts.reset();
-        charts.bind(1, id);
-        while (charts.step())
-            entry.charts.push_back(
-                {charts.text(0), charts.text(1), charts.text(2), charts.text(3)});
-        found.push_back(std::move(entry));
+        visitJoined(select, visit);
     }
+}
+
+void SessionLog::forEachEntry(const LogFilter& filter, const Visit& visit, Charts charts) {
+    const Where where = whereOf(filter, "e.");
+    const std::string order = " ORDER BY e.session DESC, e.id DESC";
+    const std::string limit =
+        filter.limit > 0 ? " LIMIT " + std::to_string(filter.limit) : std::string();
+    std::string sql;
+    if (charts == Charts::Without)
+        sql = std::string("SELECT ") + kEntryColumns + kNoCharts + where.sql + order + limit;
+    else if (filter.limit == 0)
+        sql = std::string("SELECT ") + kEntryColumns + kChartJoin + where.sql + order + ", c.rowid";
+    else
+        // The limit counts entries, not rows of the join.
+        sql = std::string("SELECT ") + kEntryColumns +
+              ", c.role, c.name, c.path, c.sha256 FROM (SELECT * FROM entries e" + where.sql +
+              order + limit + ") e LEFT JOIN entry_charts c ON c.entry = e.id" + order +
+              ", c.rowid";
+    sqlite::Statement select(*db_, sql);
+    bindWhere(select, where);
+    visitJoined(select, visit);
+}
+
+std::vector<LogEntry> SessionLog::entries(const std::vector<std::int64_t>& ids) {
+    std::vector<LogEntry> found;
+    forEachEntry(ids, [&found](const LogEntry& entry) { found.push_back(entry); });
     return found;
 }
 
 std::vector<LogEntry> SessionLog::entries(const LogFilter& filter) {
-    return entries(ids(filter));
+    std::vector<LogEntry> found;
+    forEachEntry(filter, [&found](const LogEntry& entry) { found.push_back(entry); });
+    return found;
+}
+
+std::vector<std::string> SessionLog::check() {
+    std::vector<std::string> found;
+    try {
+        sqlite::Statement check(*db_, "PRAGMA integrity_check");
+        while (check.step())
+            if (std::string line = check.text(0); line != "ok") found.push_back(std::move(line));
+    } catch (const sqlite::Error& error) {
+        if (!isDamage(error)) throw;
+        found.emplace_back(error.what());
+    }
+    return found;
 }
 
 std::string SessionLog::remove(const std::vector<std::int64_t>& ids) {

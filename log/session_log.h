@@ -48,12 +48,30 @@ class SessionLog {
     // Many entries in one transaction, in one session: for importing and generated logs.
     void appendAll(std::vector<LogEntry> entries);
 
+    // From beginBatch until commitBatch the appends share one transaction, and so one disk
+    // sync: none of them is on disk before commitBatch returns. A failed append or commit takes
+    // the whole batch back. Both give the empty text, or why the log could not be written.
+    std::string beginBatch();
+    std::string commitBatch();
+    bool inBatch() const { return batch_ != nullptr; }
+
     // Newest first, grouped by session (newest session first).
     std::vector<EntrySummary> list(const LogFilter& filter);
     std::int64_t count(const LogFilter& filter);
     // The entries of these ids that exist, in the order given.
     std::vector<LogEntry> entries(const std::vector<std::int64_t>& ids);
     std::vector<LogEntry> entries(const LogFilter& filter);
+    // The same entries handed over one at a time as they are read, in the same order: memory
+    // stays the same whatever the number of entries. Without charts, the entries come without
+    // their charts, which is much less to read.
+    using Visit = std::function<void(const LogEntry&)>;
+    enum class Charts { With, Without };
+    void forEachEntry(const std::vector<std::int64_t>& ids, const Visit& visit,
+                      Charts charts = Charts::With);
+    void forEachEntry(const LogFilter& filter, const Visit& visit, Charts charts = Charts::With);
+
+    // SQLite's full integrity check of the file: empty when it is sound, else what it found.
+    std::vector<std::string> check();
 
     // Both give the empty text, or why the log could not be written.
     std::string remove(const std::vector<std::int64_t>& ids);
@@ -66,14 +84,38 @@ class SessionLog {
     SessionLog(std::unique_ptr<sqlite::Database> db, std::string path, Clock clock);
 
   private:
+    void keepSession();
     std::int64_t insert(LogEntry& entry);
-    std::vector<std::int64_t> ids(const LogFilter& filter);
+
+    sqlite::Statement& prepared(std::unique_ptr<sqlite::Statement>& statement,
+                                const std::string& sql);
+    void insertPending();
+    void dropBatch();
 
     std::unique_ptr<sqlite::Database> db_;
     std::string path_;
     Clock clock_;
     std::int64_t session_ = 0;
+    // Prepared once, for appends that come by the thousand.
+    std::unique_ptr<sqlite::Statement> insertSession_;
+    std::unique_ptr<sqlite::Statement> keepSession_;
+    std::unique_ptr<sqlite::Statement> insertEntry_;
+    std::unique_ptr<sqlite::Statement> insertChart_;
+    std::unique_ptr<sqlite::Statement> insertEntries_;  // kPendingRows entries
+    std::unique_ptr<sqlite::Statement> insertCharts_;   // pendingChartRows_ charts
+    std::size_t pendingChartRows_ = 0;
+    // A batch's entries not yet inserted.
+    static constexpr std::size_t kPendingRows = 250;
+    std::vector<LogEntry> pending_;
+    std::unique_ptr<sqlite::Transaction> batch_;
+    std::int64_t sessionBeforeBatch_ = 0;
+    bool sessionKept_ = false;  // this batch has made sure of its session's row
+    std::int64_t nextId_ = 0;   // the id of the next entry of the batch
 };
+
+// Renames a damaged log file (and its write-ahead log) aside to a name not yet taken, as open
+// does: path + ".damaged-YYYYMMDD-HHMMSS". Gives the new name.
+std::string setAsideDamaged(const std::string& path, std::int64_t nowMs);
 
 // The words of a search as an FTS5 query: each word quoted and matched as a prefix.
 std::string searchQuery(const std::string& words);

@@ -51,6 +51,13 @@ Statement& Statement::bind(int index, std::string_view text) {
     return *this;
 }
 
+Statement& Statement::bindBorrowed(int index, std::string_view text) {
+    const int code = sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_STATIC,
+                                         SQLITE_UTF8);
+    if (code != SQLITE_OK) db_.fail(code);
+    return *this;
+}
+
 Statement& Statement::bind(int index, std::int64_t value) {
     const int code = sqlite3_bind_int64(statement_, index, value);
     if (code != SQLITE_OK) db_.fail(code);
@@ -72,7 +79,6 @@ bool Statement::step() {
 
 void Statement::reset() {
     sqlite3_reset(statement_);
-    sqlite3_clear_bindings(statement_);
 }
 
 std::int64_t Statement::integer(int column) const {
@@ -84,6 +90,13 @@ std::string Statement::text(int column) const {
     if (bytes == nullptr) return {};
     return std::string(reinterpret_cast<const char*>(bytes),
                        static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)));
+}
+
+std::string_view Statement::view(int column) const {
+    const auto* bytes = sqlite3_column_text(statement_, column);
+    if (bytes == nullptr) return {};
+    return {reinterpret_cast<const char*>(bytes),
+            static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))};
 }
 
 bool Statement::isNull(int column) const {

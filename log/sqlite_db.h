@@ -51,14 +51,19 @@ class Statement {
 
     // Parameters count from 1, as in SQL.
     Statement& bind(int index, std::string_view text);
+    // Without a copy: the text must stay until the statement has been stepped or reset.
+    Statement& bindBorrowed(int index, std::string_view text);
     Statement& bind(int index, std::int64_t value);
     Statement& bindNull(int index);
     // True while a row is there; false at the end.
     bool step();
+    // To step again; the bindings stay until bound anew.
     void reset();
 
     std::int64_t integer(int column) const;
     std::string text(int column) const;
+    // The same without a copy, valid until the next step or reset.
+    std::string_view view(int column) const;
     bool isNull(int column) const;
 
   private:
