@@ -10,14 +10,13 @@
 #include <QStandardPaths>
 
 #include "generators/pcg_random_source.h"
-#include "log/session_log.h"
 #include "platform/platform.h"
 #include "platform/qt_platform.h"
 #include "window/focus_ring_style.h"
 #include "window/group_frame_style.h"
 #include "window/main_window.h"
 #include "window/session_log_action.h"
-#include "window/session_log_window.h"
+#include "window/session_log_tool.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -41,27 +40,20 @@ int main(int argc, char** argv) {
     if (!window.startup()) return 0;
 
     // The session log: a start of the program is a session. A log that cannot be used never
-    // stops the program; the user is told once.
-    const QString logFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(logFolder);
-    olvar::log::OpenOutcome opened =
-        olvar::log::SessionLog::open((logFolder + QStringLiteral("/log.sqlite")).toStdString());
-    window.setSessionLog(opened.log.get());
-    olvar::SessionLogWindow logWindow(opened.log.get(), platform, &window);
-    QObject::connect(&window, &olvar::EncountersWindow::sessionLogChanged, &logWindow,
-                     [&logWindow] {
-                         if (logWindow.isVisible()) logWindow.refresh();
-                     });
-    QObject::connect(
-        &logWindow, &olvar::SessionLogWindow::showInResultView, &window,
-        [&window](const QString& rtf) { window.showLoggedDocument(rtf.toStdString()); });
+    // stops the program; the user is told once. It is opened after the first paint, or at the
+    // first result if that comes sooner; the log window is built on first use.
+    olvar::SessionLogTool sessionLog(window, platform, [] {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QDir().mkpath(folder);
+        return olvar::log::SessionLog::open((folder + QStringLiteral("/log.sqlite")).toStdString());
+    });
     // In the Tools menu between Journey and Chart Odds.
-    window.toolsMenu()->insertAction(window.findChild<QAction*>(QStringLiteral("actChartOdds")),
-                                     olvar::createSessionLogAction(&window, logWindow));
+    window.toolsMenu()->insertAction(
+        window.findChild<QAction*>(QStringLiteral("actChartOdds")),
+        olvar::createSessionLogAction(&window, [&sessionLog]() -> olvar::SessionLogWindow& {
+            return sessionLog.logWindow();
+        }));
 
     window.show();  // minimized or maximized as restored
-    if (!opened.notice.empty()) platform.showMessage(opened.notice);
-    const int code = QApplication::exec();
-    window.setSessionLog(nullptr);
-    return code;
+    return QApplication::exec();
 }

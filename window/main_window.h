@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -184,6 +185,8 @@ class EncountersWindow : public QWidget {
     // Every result shown and every dice-bar roll from now on is appended to this log (none
     // when null). A failed append is told once, until one succeeds again.
     void setSessionLog(log::SessionLog* log);
+    // The same, the log asked for only when the first entry is to be appended.
+    void setSessionLogSource(std::function<log::SessionLog*()> source);
     // Puts a logged document back in the view, as it was shown; nothing is appended.
     void showLoggedDocument(const std::string& rtf);
     // Appends a result of the session; a failed append is told once, until one succeeds again.
@@ -195,6 +198,7 @@ class EncountersWindow : public QWidget {
 
   private:
     SessionRecorder recorder_;
+    std::function<log::SessionLog*()> sessionLogSource_;
     // ---- end of session log -------------------------------------------------------------------
 
     GuiPlatform& platform_;

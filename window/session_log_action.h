@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <functional>
+
 class QAction;
 class QWidget;
 
@@ -12,5 +14,7 @@ class SessionLogWindow;
 // front, or hides it when it is already the active window. The action belongs to owner, which
 // may add it to a menu.
 QAction* createSessionLogAction(QWidget* owner, SessionLogWindow& logWindow);
+// The same with the log window built when the action is first triggered.
+QAction* createSessionLogAction(QWidget* owner, std::function<SessionLogWindow&()> logWindow);
 
 }  // namespace olvar

@@ -9,6 +9,12 @@ namespace olvar {
 
 void EncountersWindow::setSessionLog(log::SessionLog* log) {
     recorder_.setLog(log);
+    sessionLogSource_ = {};
+}
+
+void EncountersWindow::setSessionLogSource(std::function<log::SessionLog*()> source) {
+    recorder_.setLog(nullptr);
+    sessionLogSource_ = std::move(source);
 }
 
 void EncountersWindow::showLoggedDocument(const std::string& rtf) {
@@ -22,6 +28,11 @@ void EncountersWindow::recordResult(const SessionResult& result) {
     // Every result the view shows is recorded as it appears, so this names the kind of the one on
     // show; a dice-bar roll is not shown there.
     if (result.kind != ResultKind::Dice) shown_.kind = kindName(result.kind);
+    // The log is asked for at the first result.
+    if (sessionLogSource_) {
+        recorder_.setLog(sessionLogSource_());
+        sessionLogSource_ = {};
+    }
     const RecordOutcome recorded = recorder_.record(result);
     if (recorded.appended) emit sessionLogChanged();
     // Told once for a run of failures, not for every result while the disk stays full.

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,6 +20,7 @@
 #include "log/session_log.h"
 #include "platform/gui_platform.h"
 #include "view/result_view.h"
+#include "window/clear_icon.h"
 #include "window/save_result.h"
 
 namespace olvar {
@@ -54,7 +56,14 @@ SessionLogWindow::SessionLogWindow(log::SessionLog* log, GuiPlatform& platform, 
     txtLogSearch = new QLineEdit(this);
     txtLogSearch->setObjectName(QStringLiteral("txtLogSearch"));
     txtLogSearch->setPlaceholderText(QStringLiteral("Search"));
-    txtLogSearch->setClearButtonEnabled(true);
+    // A clear button of its own: the style's would search the icon theme for its picture.
+    QAction* clearSearch = txtLogSearch->addAction(clearIcon(16), QLineEdit::TrailingPosition);
+    clearSearch->setObjectName(QStringLiteral("actLogSearchClear"));
+    clearSearch->setToolTip(QStringLiteral("Clear"));
+    clearSearch->setVisible(false);
+    connect(clearSearch, &QAction::triggered, txtLogSearch, &QLineEdit::clear);
+    connect(txtLogSearch, &QLineEdit::textChanged, clearSearch,
+            [clearSearch](const QString& text) { clearSearch->setVisible(!text.isEmpty()); });
     cmbLogKind = new QComboBox(this);
     cmbLogKind->setObjectName(QStringLiteral("cmbLogKind"));
     cmbLogKind->addItem(QStringLiteral("All kinds"), QString());
