@@ -272,11 +272,68 @@ TEST_F(CliLog, MisusedOptionsAreUsageErrors) {
         {"log", "export", "--format", "pdf"},
         {"dice", "d6", "--kind", "dice"},
         {"log", "show", "1", "--search", "x"},
+        {"log", "list", "--limit", "-1"},
+        {"log", "export", "--limit", "5"},
+        {"log", "check", "--kind", "dice"},
+        {"generate", "--limit", "5"},
     };
     for (const auto& arguments : cases) {
         const Outcome outcome = run(withLog(arguments));
         EXPECT_EQ(outcome.exitCode, 2) << arguments.back() << outcome.err;
     }
+}
+
+// Many results recorded by one command print as they would unrecorded, each in the log; the list
+// gives a page of the newest and says how many there are, or all of them on asking.
+TEST_F(CliLog, ManyRecordedResultsPrintAsUnrecordedAndListByThePage) {
+    const std::vector<std::string> generate{"generate", "--times", "7000", "--seed", "11"};
+    const Outcome plain = run(withLog(generate));
+    std::vector<std::string> recording = generate;
+    recording.push_back("--record");
+    const Outcome recorded = run(withLog(recording));
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
+    ASSERT_GT(recorded.out.size(), 1u << 20);  // beyond one commit's worth of output
+    EXPECT_EQ(recorded.out, plain.out);
+
+    const Outcome page = run(withLog({"log", "list"}));
+    ASSERT_EQ(page.exitCode, 0) << page.err;
+    const std::vector<std::string> rows = lines(page.out);
+    ASSERT_EQ(rows.size(), 500u);
+    EXPECT_EQ(rows.front().substr(0, 5), "7000\t");
+    EXPECT_EQ(rows.back().substr(0, 5), "6501\t");
+    EXPECT_NE(page.err.find("500 of 7000"), std::string::npos) << page.err;
+    const Outcome all = run(withLog({"log", "list", "--limit", "0"}));
+    EXPECT_EQ(lines(all.out).size(), 7000u);
+    EXPECT_EQ(all.err, "");
+    EXPECT_EQ(lines(run(withLog({"log", "list", "--limit", "7"})).out).size(), 7u);
+
+    // The last result printed is the last entry.
+    const std::string last = recorded.out.substr(recorded.out.rfind("\n\n") + 2);
+    const Outcome shown = run(withLog({"log", "show", "7000"}));
+    EXPECT_NE(shown.out.find(last), std::string::npos) << last;
+}
+
+TEST_F(CliLog, CheckSaysOkOfASoundLogAndSetsADamagedOneAside) {
+    ASSERT_EQ(run(withLog({"generate", "--times", "200", "--record", "--seed", "2"})).exitCode, 0);
+    const Outcome sound = run(withLog({"log", "check"}));
+    EXPECT_EQ(sound.exitCode, 0) << sound.err;
+    EXPECT_EQ(sound.out, "ok\n");
+
+    std::string bytes = readFile(log_);
+    ASSERT_GT(bytes.size(), 20u * 4096);
+    bytes.replace(12 * 4096, 4096, std::string(4096, '\x33'));
+    std::ofstream(log_, std::ios::binary | std::ios::trunc) << bytes;
+    const Outcome damaged = run(withLog({"log", "check"}));
+    EXPECT_EQ(damaged.exitCode, 1);
+    EXPECT_NE(damaged.err.find("damaged; it has been set aside as " + log_ + ".damaged-"),
+              std::string::npos)
+        << damaged.err;
+    EXPECT_FALSE(fs::exists(log_));
+    bool aside = false;
+    for (const auto& file : fs::directory_iterator(dir_))
+        aside = aside || (file.path().filename().string().find(".damaged-") != std::string::npos &&
+                          fs::file_size(file.path()) == bytes.size());
+    EXPECT_TRUE(aside);
 }
 
 // Two processes record into one log at once; neither loses an entry.

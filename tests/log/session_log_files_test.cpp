@@ -146,6 +146,32 @@ TEST_F(LogFileTest, ALargeTruncatedLogIsCaughtByItsHeader) {
     EXPECT_EQ(fs::file_size(outcome.setAsidePath), size - 8192);
 }
 
+// A sound-looking file opens without being read whole; one whose size is not what its header
+// says gets the full check at open, and a damaged one goes aside; check() reads any file whole.
+TEST_F(LogFileTest, TheFullCheckComesWhenTheSizeDisagreesWithTheHeaderOrOnRequest) {
+    {
+        auto log = openLog(path());
+        for (int i = 0; i < 300; ++i)
+            log->append(entryWith("entry " + std::to_string(i) + std::string(400, 'x')));
+    }
+    std::string bytes = readBytes(path());
+    ASSERT_GT(bytes.size(), 40000u);
+    // A page in the middle overwritten: the header still agrees with the size.
+    bytes.replace(8 * 4096, 4096, std::string(4096, '\x5a'));
+    writeBytes(path(), bytes);
+    {
+        OpenOutcome quiet = SessionLog::open(path(), clock());
+        ASSERT_NE(quiet.log, nullptr);
+        EXPECT_EQ(quiet.notice, "");
+        EXPECT_FALSE(quiet.log->check().empty());
+    }
+    writeBytes(path(), bytes + std::string(4096, '\0'));
+    const OpenOutcome checked = SessionLog::open(path(), clock());
+    EXPECT_NE(checked.notice.find("damaged"), std::string::npos) << checked.notice;
+    EXPECT_EQ(fs::file_size(checked.setAsidePath), bytes.size() + 4096);
+    EXPECT_EQ(checked.log->check(), std::vector<std::string>{});
+}
+
 TEST_F(LogFileTest, SetAsideNamesNeverReplaceAnEarlierOne) {
     std::set<std::string> asides;
     for (int i = 0; i < 3; ++i) {

@@ -185,6 +185,91 @@ TEST_F(SessionLogTest, ClearEmptiesTheLogAndAppendingGoesOn) {
     EXPECT_EQ(log->count(inSession(other->session())), 1);
 }
 
+// A batch of more entries than go in by one statement, charts and all: nothing of it is there
+// for another connection before the commit, all of it after, as append gave it.
+TEST_F(SessionLogTest, ABatchIsOnDiskWholeAtItsCommitAndNotBefore) {
+    auto log = openLog(path());
+    auto reader = openLog(path());
+    ASSERT_EQ(log->beginBatch(), "");
+    std::vector<std::int64_t> ids;
+    for (int i = 0; i < 613; ++i) {
+        LogEntry entry = chartEntry(
+            kKindGenerate, "Entry " + std::to_string(i) + (i % 3 == 0 ? " wolves" : " deer"));
+        if (i % 2 == 0)
+            entry.charts = {{"Main", "Forest", "/c/Forest.oen", std::to_string(i)},
+                            {"Social/Culture", "Elves", "/c/Elves.oes", "b"}};
+        const AppendOutcome appended = log->append(entry);
+        ASSERT_TRUE(appended.ok()) << appended.error;
+        ids.push_back(appended.id);
+    }
+    EXPECT_EQ(reader->count({}), 0);
+    ASSERT_EQ(log->commitBatch(), "");
+    EXPECT_FALSE(log->inBatch());
+
+    EXPECT_EQ(reader->count({}), 613);
+    EXPECT_EQ(reader->count(searching("wolves")), 205);
+    const std::vector<LogEntry> read = reader->entries(ids);
+    ASSERT_EQ(read.size(), ids.size());
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(read[i].id, ids[i]);
+        EXPECT_EQ(read[i].session, log->session());
+        EXPECT_EQ(firstLine(read[i].plainText).rfind("Entry " + std::to_string(i), 0), 0u);
+        ASSERT_EQ(read[i].charts.size(), i % 2 == 0 ? 2u : 0u) << i;
+        if (i % 2 == 0) {
+            EXPECT_EQ(read[i].charts[0].sha256, std::to_string(i));
+        }
+    }
+    // One after the batch goes on with the next id, in the same session.
+    const AppendOutcome after = log->append(chartEntry(kKindWater, "Spring"));
+    EXPECT_EQ(after.id, ids.back() + 1);
+    EXPECT_EQ(reader->count(inSession(log->session())), 614);
+}
+
+TEST_F(SessionLogTest, AnUncommittedBatchLeavesNothingBehind) {
+    {
+        auto log = openLog(path());
+        ASSERT_EQ(log->beginBatch(), "");
+        for (int i = 0; i < 300; ++i) log->append(chartEntry(kKindGenerate, "Lost"));
+    }
+    auto log = openLog(path());
+    EXPECT_EQ(log->count({}), 0);
+    EXPECT_TRUE(log->list(searching("lost")).empty());
+}
+
+// Read one at a time, the entries are those read whole, in the same order; without charts they
+// come without them.
+TEST_F(SessionLogTest, EntriesReadOneAtATimeAreTheSameAsReadWhole) {
+    auto log = openLog(path());
+    for (int i = 0; i < 7; ++i) {
+        LogEntry entry = chartEntry(i % 2 ? kKindMain : kKindWater, "Item " + std::to_string(i));
+        entry.charts.assign(static_cast<std::size_t>(i % 3),
+                            {"Main", "Forest", "/c/" + std::to_string(i), "h"});
+        log->append(entry);
+    }
+    for (const LogFilter& filter : {LogFilter{}, ofKind(kKindMain), limited(3)}) {
+        const std::vector<LogEntry> whole = log->entries(filter);
+        std::vector<LogEntry> streamed;
+        log->forEachEntry(filter, [&](const LogEntry& entry) { streamed.push_back(entry); });
+        ASSERT_EQ(streamed.size(), whole.size());
+        for (std::size_t i = 0; i < whole.size(); ++i) {
+            EXPECT_EQ(streamed[i].id, whole[i].id);
+            EXPECT_EQ(streamed[i].rtf, whole[i].rtf);
+            EXPECT_EQ(streamed[i].charts, whole[i].charts) << streamed[i].id;
+        }
+        std::size_t without = 0;
+        log->forEachEntry(
+            filter,
+            [&](const LogEntry& entry) {
+                EXPECT_TRUE(entry.charts.empty());
+                EXPECT_EQ(entry.plainText, whole[without++].plainText);
+            },
+            SessionLog::Charts::Without);
+        EXPECT_EQ(without, whole.size());
+    }
+    EXPECT_EQ(log->entries(limited(3)).size(), 3u);
+    EXPECT_EQ(log->check(), std::vector<std::string>{});
+}
+
 TEST(SearchQuery, EachWordIsQuotedAndMatchedAsAPrefix) {
     EXPECT_EQ(searchQuery("  grey  wolf "), "\"grey\"* \"wolf\"*");
     EXPECT_EQ(searchQuery("say \"hi\""), "\"say\"* \"\"\"hi\"\"\"*");

@@ -29,6 +29,7 @@
 #include "view/result_view.h"
 #include "window/journey_action.h"
 #include "window/session_log_action.h"
+#include "window/session_log_tool.h"
 #include "window/session_log_window.h"
 #include "window_fixture.h"
 
@@ -246,7 +247,78 @@ TEST(SessionLogWindowWithoutLog, SaysSoAndOffersNothing) {
     EXPECT_FALSE(panel.txtLogSearch->isEnabled());
 }
 
+TEST_F(SessionLogWindowTest, TheSearchBoxClearButtonShowsWithTextAndClearsIt) {
+    auto* clear = panel->txtLogSearch->findChild<QAction*>(QStringLiteral("actLogSearchClear"));
+    ASSERT_NE(clear, nullptr);
+    EXPECT_FALSE(clear->isVisible());
+    panel->txtLogSearch->setText(QStringLiteral("spring"));
+    EXPECT_TRUE(clear->isVisible());
+    clear->trigger();
+    EXPECT_EQ(panel->txtLogSearch->text(), QString());
+    EXPECT_FALSE(clear->isVisible());
+    EXPECT_EQ(rows().size(), 3u);  // the whole list again
+}
+
 // ---- The main window appends what it shows ------------------------------------------------
+
+// The program's log: not opened while the window is built, opened once at the first result, the
+// log window built only when first asked for; the notice of opening shown then, once.
+class LazyLogTest : public testing::WindowTest {
+  protected:
+    LazyLogTest() {
+        loadChart(kTerrainSlot, {{100, "Rocky hills"}});
+        window->EnableDisableButtons();
+    }
+    void rollTerrain() {
+        for (int i = 0; i < 10; ++i) random->push(0.4f);
+        button("cmdSecTerrain")->click();
+    }
+    log::OpenOutcome open() {
+        ++opens;
+        log::OpenOutcome opened = log::SessionLog::open(file.path());
+        opened.notice = "the notice";
+        return opened;
+    }
+
+    LogFile file;
+    int opens = 0;
+};
+
+TEST_F(LazyLogTest, TheLogOpensAtTheFirstResultAndItsWindowOnFirstUse) {
+    SessionLogTool tool(*window, platform, [this] { return open(); });
+    EXPECT_EQ(opens, 0);
+    EXPECT_EQ(window->findChild<SessionLogWindow*>(), nullptr);
+    rollTerrain();
+    EXPECT_EQ(opens, 1);
+    EXPECT_EQ(platform.fake.messages, std::vector<std::string>{"the notice"});
+    rollTerrain();
+    EXPECT_EQ(opens, 1);
+    ASSERT_NE(tool.log(), nullptr);
+    EXPECT_EQ(tool.log()->count({}), 2);
+
+    QAction* action = createSessionLogAction(
+        window.get(), [&tool]() -> SessionLogWindow& { return tool.logWindow(); });
+    EXPECT_EQ(window->findChild<SessionLogWindow*>(), nullptr);
+    action->trigger();
+    SessionLogWindow* shown = window->findChild<SessionLogWindow*>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(shown->tvwLog->topLevelItemCount(), 1);  // one session
+    EXPECT_EQ(&tool.logWindow(), shown);
+    EXPECT_EQ(opens, 1);
+}
+
+TEST_F(LazyLogTest, TheLogOpensJustAfterTheFirstPaint) {
+    SessionLogTool tool(*window, platform, [this] { return open(); });
+    window->show();
+    for (int i = 0; i < 5 && opens == 0; ++i) QApplication::processEvents();
+    window->repaint();
+    QApplication::processEvents();
+    EXPECT_EQ(opens, 1);
+    rollTerrain();
+    EXPECT_EQ(opens, 1);
+    EXPECT_EQ(tool.log()->count({}), 1);
+}
 
 class WindowLogTest : public testing::WindowTest {
   protected:
