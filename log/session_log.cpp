@@ -450,6 +450,16 @@ std::vector<EntrySummary> SessionLog::list(const LogFilter& filter) {
 }
 
 std::int64_t SessionLog::count(const LogFilter& filter) {
+    const std::string query = searchQuery(filter.search);
+    if (!query.empty() && filter.kind.empty() && !filter.session && !filter.sinceMs) {
+        // The full-text index alone knows how many entries hold the words: every entry is
+        // there, and none that has gone.
+        sqlite::Statement select(*db_,
+                                 "SELECT count(*) FROM entries_fts WHERE entries_fts MATCH ?");
+        select.bind(1, query);
+        select.step();
+        return select.integer(0);
+    }
     // Counting has no order to keep: the matches are looked up by id rather than every entry
     // tested against them.
     const Where where = whereOf(filter, {}, Drive::FromMatches);

@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang clang-format clang-tidy libclang-rt-14-dev
     xvfb xauth fonts-dejavu-core
-    unrtf poppler-utils xclip xdotool hyperfine
+    unrtf poppler-utils xclip xdotool hyperfine time libxcb1-dev
     libsqlite3-dev nettle-dev nlohmann-json3-dev
     dpkg-dev appstream desktop-file-utils librsvg2-bin lintian
 )
