@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/log_recorder.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
@@ -11,8 +12,10 @@ namespace olvar::cli {
 
 namespace {
 
-// Held output past this size is committed and written: few disk syncs, little memory.
+// Held output past this size or this age is committed and written: few disk syncs, little
+// memory, and results that still come out while the command runs.
 constexpr std::streamoff kCommitBytes = 1 << 20;
+constexpr std::chrono::milliseconds kCommitAfter{200};
 
 }  // namespace
 
@@ -65,9 +68,11 @@ void LogRecorder::commitAndWrite() {
 
 void LogRecorder::record(const SessionResult& result) {
     if (log_) {
-        if (held_.tellp() > kCommitBytes) commitAndWrite();
+        const auto now = std::chrono::steady_clock::now();
+        if (log_->inBatch() && (held_.tellp() > kCommitBytes || now - batchBegun_ > kCommitAfter))
+            commitAndWrite();
         // A batch that cannot begin leaves each append to its own transaction.
-        if (!log_->inBatch()) static_cast<void>(log_->beginBatch());
+        if (!log_->inBatch() && log_->beginBatch().empty()) batchBegun_ = now;
     }
     const RecordOutcome recorded = recorder_.record(result);
     if (!recorded.failureToTell.empty())

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <chrono>
 #include <iosfwd>
 #include <memory>
 #include <sstream>
@@ -22,8 +23,8 @@ std::string logFileOf(const CliOptions& options);
 // is handed to the session's recorder before it is written there, the results' entries gather
 // in one transaction, and what output() holds is written out only once that transaction has been
 // committed, so that a result that has been printed is in the log. A commit comes about every
-// megabyte of output and at finish. A log that cannot be opened or written is told on the error
-// stream; the results are printed all the same.
+// megabyte of output or fifth of a second, and at finish. A log that cannot be opened or written is
+// told on the error stream; the results are printed all the same.
 class LogRecorder {
   public:
     LogRecorder(const CliOptions& options, std::ostream& out, std::ostream& errors);
@@ -46,6 +47,7 @@ class LogRecorder {
     std::unique_ptr<log::SessionLog> log_;
     SessionRecorder recorder_;
     std::ostringstream held_;
+    std::chrono::steady_clock::time_point batchBegun_;
     bool openFailed_ = false;
     bool commitFailed_ = false;
 };
