@@ -60,6 +60,7 @@ std::optional<Command> commandNamed(std::string_view word) {
     if (word == "render") return Command::Render;
     if (word == "log") return Command::Log;
     if (word == "journey") return Command::Journey;
+    if (word == "campaign") return Command::Campaign;
     return std::nullopt;
 }
 
@@ -69,7 +70,7 @@ bool takesValue(std::string_view name) {
         "--paper",  "--spring", "--summer", "--autumn", "--winter", "--log", "--session",
         "--kind",   "--search", "--since",  "--format", "--limit"};
     return std::find(kValued.begin(), kValued.end(), name) != kValued.end() ||
-           journeyOptionTakesValue(name) ||
+           journeyOptionTakesValue(name) || campaignOptionTakesValue(name) ||
            std::any_of(kSlotOptions.begin(), kSlotOptions.end(),
                        [&](const SlotOption& option) { return option.name == name; });
 }
@@ -92,6 +93,8 @@ const char* commandName(Command command) {
             return "log";
         case Command::Journey:
             return "journey";
+        case Command::Campaign:
+            return "campaign";
         case Command::None:
             break;
     }
@@ -176,6 +179,7 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
                 return fail("--season takes spring, summer, autumn or winter, not '" + *value +
                             "'");
             options.season = static_cast<Season>(found - kSeasonWords.begin());
+            options.seasonGiven = true;
         } else if (name == "--seed") {
             const auto seed = wholeNumber<std::uint32_t>(*value);
             if (!seed)
@@ -245,6 +249,10 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
                             *value + "'");
             options.logSince = *value;
             selectionGiven = true;
+        } else if (isCampaignOption(name)) {
+            const std::string error =
+                readCampaignOption(options.campaign, name, value.value_or(""));
+            if (!error.empty()) return fail(error);
         } else if (isJourneyOption(name)) {
             const std::string error = readJourneyOption(options.journey, name, value.value_or(""));
             if (!error.empty()) return fail(error);
@@ -299,8 +307,24 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
             return fail("--format applies to check --odds and log export only");
         }
     }
-    if (!options.journey.firstGiven.empty() && options.command != Command::Journey)
+    // campaign forecast takes --days and --persistence as journeys do.
+    if (!options.journey.firstGiven.empty() && options.command != Command::Journey &&
+        options.command != Command::Campaign)
         return fail(options.journey.firstGiven + " applies to journey only");
+    if (options.command != Command::Campaign) {
+        if (!options.campaign.firstGiven.empty())
+            return fail(options.campaign.firstGiven + " applies to campaign only");
+        const bool stamped = options.command == Command::Generate ||
+                             options.command == Command::Roll ||
+                             options.command == Command::Journey;
+        if (!options.campaign.campaignFile.empty() && !stamped)
+            return fail("--campaign applies to generate, roll and journey only");
+        if (options.campaign.advance && options.command != Command::Generate &&
+            options.command != Command::Journey)
+            return fail("--advance applies to generate and journey only");
+        if (options.campaign.advance && options.campaign.campaignFile.empty())
+            return fail("--advance needs --campaign FILE");
+    }
 
     switch (options.command) {
         case Command::Generate:
@@ -377,6 +401,16 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
             if (options.rtf && options.journey.markdown)
                 return fail("--rtf and --markdown cannot both be given");
             break;
+        case Command::Campaign: {
+            if (options.journey.plan || !options.journey.dailySlots.empty() ||
+                options.journey.markdown)
+                return fail(
+                    "campaign forecast takes --days and --persistence, no other journey option");
+            const std::string error = readCampaignArguments(options.campaign, positional,
+                                                            options.journey.days.has_value());
+            if (!error.empty()) return fail(error);
+            break;
+        }
         case Command::None:
             break;
     }

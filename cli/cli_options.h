@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "charts/chart_record.h"
+#include "cli/campaign_options.h"
 #include "cli/journey_options.h"
 
 namespace olvar::cli {
 
-enum class Command { None, Generate, Roll, Dice, Check, Render, Log, Journey };
+enum class Command { None, Generate, Roll, Dice, Check, Render, Log, Journey, Campaign };
 
 // What `log` does.
 enum class LogAction { List, Show, Export, Check };
@@ -34,6 +35,7 @@ struct CliOptions {
     bool still = false;                 // --still / --moving
     std::optional<std::string> hours;   // --hours H, as typed
     Season season = kSpring;            // --season
+    bool seasonGiven = false;           // --season was given (else a campaign's date decides)
     std::optional<std::uint64_t> seed;  // --seed N
     bool rtf = false;                   // --rtf
 
@@ -58,6 +60,7 @@ struct CliOptions {
     std::string logFormat = "text";          // --format text|rtf|markdown|json
     int logLimit = 500;                      // --limit N: log list's page, 0 for all
     JourneyOptions journey;                  // journey: --days, --plan, ...
+    CampaignOptions campaign;                // campaign, and --campaign on other commands
 
     // The hours text the generators read: as given, else 2 when still and 4 when moving.
     std::string hoursText() const { return hours ? *hours : (still ? "2" : "4"); }

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "cli/commands.h"
 
+#include <cmath>
 #include <memory>
 #include <ostream>
 
+#include "campaign/forecast.h"
 #include "charts/chart_file.h"
 #include "charts/chart_loader.h"
+#include "cli/campaign_command.h"
 #include "cli/chart_files.h"
 #include "cli/chart_kind.h"
 #include "cli/console_platform.h"
@@ -13,6 +16,7 @@
 #include "cli/log_recorder.h"
 #include "cli/odds_command.h"
 #include "cli/random_setup.h"
+#include "common/numbers.h"
 #include "generators/encounter_list.h"
 #include "output/result_document.h"
 #include "rtf/plain_text.h"
@@ -51,6 +55,15 @@ int loadCharts(const CliOptions& options, CommandRun& run, std::ostream& errors)
     return kExitOk;
 }
 
+// The campaign --campaign names, its season the session's unless --season was given.
+CampaignInUse useCampaign(const CliOptions& options, CommandRun& run, std::ostream& errors) {
+    CampaignInUse inUse = loadCampaignInUse(options, errors);
+    if (inUse.campaign && !options.seasonGiven)
+        run.session.setChoices({options.still, options.hoursText(),
+                                seasonOfDay(inUse.campaign->calendar, inUse.campaign->day)});
+    return inUse;
+}
+
 // One result as the output: the document itself with --rtf, else its plain text. It is recorded
 // first, so that a result that has been printed is in the log.
 void recordAndWrite(std::ostream& out, const CliOptions& options, CommandRun& run,
@@ -81,15 +94,28 @@ int runGenerate(const CliOptions& options, std::ostream& out, std::ostream& erro
         errors << "olvar-encounters-cli: generate needs charts with rows for: " << missing << '\n';
         return kExitFailed;
     }
+    CampaignInUse inUse = useCampaign(options, run, errors);
+    if (inUse.failed) return kExitFailed;
+    // The stretch as the clock counts it; hours the generator reads as none count as none.
+    const double hours = readNumber(options.hoursText());
+    const long long stretchMinutes = hours > 0 && hours < 1e6 ? std::llround(hours * 60.0) : 0;
     std::ostream& shown = run.recorder.output();
     for (int i = 0; i < options.times; ++i) {
         if (i > 0) shown << '\n';
-        const SessionResult result = run.session.generate();
+        SessionResult result = run.session.generate();
         if (result.tooMany)
             run.platform.showMessageWithDetail(kTooManyEncounters, result.tooManyWhy);
+        if (inUse.campaign) {
+            result.body.insert(0, campaignStampRtf(*inUse.campaign, stretchMinutes));
+            if (options.campaign.advance) advanceMinutes(*inUse.campaign, stretchMinutes);
+        }
         recordAndWrite(shown, options, run, result);
     }
-    return run.recorder.finish() ? kExitOk : kExitFailed;
+    const bool recorded = run.recorder.finish();
+    if (inUse.campaign && options.campaign.advance &&
+        !saveCampaignInUse(options, *inUse.campaign, errors))
+        return kExitFailed;
+    return recorded ? kExitOk : kExitFailed;
 }
 
 int runRoll(const CliOptions& options, std::ostream& out, std::ostream& errors) {
@@ -107,11 +133,20 @@ int runRoll(const CliOptions& options, std::ostream& out, std::ostream& errors) 
         }
     }
 
+    const CampaignInUse inUse = useCampaign(options, run, errors);
+    if (inUse.failed) return kExitFailed;
     std::ostream& shown = run.recorder.output();
     for (int i = 0; i < options.times; ++i) {
         if (weather && i > 0) shown << '\n';
-        recordAndWrite(shown, options, run,
-                       weather ? run.session.rollWeather() : run.session.rollChart(slot));
+        SessionResult result = weather ? run.session.rollWeather() : run.session.rollChart(slot);
+        if (inUse.campaign) {
+            // The weather pinned on the campaign's day is the day's weather.
+            const auto pinned = inUse.campaign->forecast.find(inUse.campaign->day);
+            if (weather && pinned != inUse.campaign->forecast.end())
+                result.body = pinnedWeatherRollBody(pinned->second);
+            result.body.insert(0, campaignStampRtf(*inUse.campaign, 0));
+        }
+        recordAndWrite(shown, options, run, result);
     }
     return run.recorder.finish() ? kExitOk : kExitFailed;
 }

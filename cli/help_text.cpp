@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "cli/help_text.h"
 
+#include "cli/campaign_options.h"
+
 namespace olvar::cli {
 
 namespace {
@@ -23,7 +25,11 @@ constexpr const char* kChartOptions =
     "  --help             this help, or a command's with the command\n"
     "  --version          the version and the licence\n"
     "  --record           generate, roll, dice, journey: append each result to the session log\n"
-    "  --log FILE         the session log to use instead of the default one\n";
+    "  --log FILE         the session log to use instead of the default one\n"
+    "  --campaign FILE    generate, roll, journey: a heading with the campaign's date and time\n"
+    "                     span above the result, the season of its date unless --season\n"
+    "                     is given, its pinned weather; --advance (generate, journey) moves\n"
+    "                     the campaign's clock on by the stretch's hours or the journey\n";
 
 constexpr const char* kLogHelp =
     "Usage: olvar-encounters-cli [--log FILE] log list [--limit N] [SELECTION]\n"
@@ -62,7 +68,7 @@ constexpr const char* kJourneyHelp =
 
 const char* usageHint() {
     return "Usage: olvar-encounters-cli [OPTIONS] "
-           "generate|roll|dice|check|render|log|journey|import|export ... "
+           "generate|roll|dice|check|render|log|journey|import|export|campaign ... "
            "(olvar-encounters-cli --help for more)";
 }
 
@@ -130,6 +136,8 @@ std::string helpText(Command command) {
             return kLogHelp;
         case Command::Journey:
             return std::string(kJourneyHelp) + kChartOptions;
+        case Command::Campaign:
+            return std::string(campaignHelp()) + kChartOptions;
         case Command::None:
             break;
     }
@@ -150,7 +158,10 @@ std::string helpText(Command command) {
                "  export CHART... --to FORMAT [...]    charts as Foundry, Markdown or CSV tables\n"
 
                "  journey --days N --plan PLAN [...]   days of travel and camp with their "
-               "weather\n\n") +
+               "weather\n"
+               "  campaign new|show|advance|forecast FILE ...\n"
+               "                                       a campaign's calendar, clock and "
+               "forecast\n\n") +
            kChartOptions +
            "\nResults go to standard output, messages to standard error. Exit status: 0 all "
            "well,\n1 a needed chart failed to load or is missing, a check failed, a file could "

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <random>
 
+#include "campaign/journey_calendar.h"
+#include "cli/campaign_command.h"
 #include "cli/chart_files.h"
 #include "cli/commands.h"
 #include "cli/console_platform.h"
@@ -57,7 +59,25 @@ int runJourney(const CliOptions& options, std::ostream& out, std::ostream& error
                            static_cast<std::uint64_t>(
                                std::chrono::system_clock::now().time_since_epoch().count()) ^
                            std::random_device{}());
-    const JourneyRun run = session->journey(journeyFromOptions(options, seed));
+    Journey journey = journeyFromOptions(options, seed);
+    CampaignInUse inUse = loadCampaignInUse(options, errors);
+    if (inUse.failed) return kExitFailed;
+    if (inUse.campaign) {
+        // The journey begins on the campaign's day, at its clock unless --start says otherwise.
+        Campaign& campaign = *inUse.campaign;
+        if (!options.journey.startGiven) journey.startMinute = campaign.minute;
+        if (!options.seasonGiven) journey.season = seasonOfDay(campaign.calendar, campaign.day);
+        journey.calendar = journeyCalendar(campaign, journey.days);
+        campaign.minute = journey.startMinute;
+    }
+    JourneyRun run = session->journey(journey);
+    if (inUse.campaign) {
+        run.result.body.insert(0, campaignStampRtf(*inUse.campaign, journeyMinutes(journey)));
+        if (options.campaign.advance) {
+            advanceMinutes(*inUse.campaign, journeyMinutes(journey));
+            if (!saveCampaignInUse(options, *inUse.campaign, errors)) return kExitFailed;
+        }
+    }
     // Recorded before it is written, as every recorded result is.
     LogRecorder recorder(options, out, errors);
     recorder.record(run.result);

@@ -67,6 +67,7 @@ std::string readJourneyOption(JourneyOptions& options, std::string_view name,
         if (!start)
             return "--start takes a time of day HH:MM from 00:00 to 23:59, not '" + value + "'";
         options.startMinute = *start;
+        options.startGiven = true;
     } else if (name == "--persistence") {
         const auto persistence = chance(value);
         if (!persistence) return "--persistence takes a number from 0 to 1, not '" + value + "'";

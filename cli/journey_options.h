@@ -16,6 +16,7 @@ struct JourneyOptions {
     std::optional<int> days;                   // --days N
     std::optional<std::vector<Segment>> plan;  // --plan "moving 4, still 20"
     int startMinute = 360;                     // --start HH:MM
+    bool startGiven = false;                   // else a campaign's clock gives the start
     double persistence = 0.5;                  // --persistence P
     std::vector<ChartSlot> dailySlots;         // --daily social,veg,water,terrain
     bool markdown = false;                     // --markdown

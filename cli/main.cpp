@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/campaign_command.h"
 #include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "cli/help_text.h"
@@ -53,6 +54,8 @@ int runCommand(const olvar::cli::CliOptions& options) {
             return runLog(options, std::cout, std::cerr);
         case Command::Journey:
             return runJourney(options, std::cout, std::cerr);
+        case Command::Campaign:
+            return runCampaign(options, std::cout, std::cerr);
         case Command::None:
             break;
     }

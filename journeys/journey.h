@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,18 @@ struct Segment {
     bool operator==(const Segment&) const = default;
 };
 
+// What a campaign's calendar tells of one day of a journey. Night is before the sunrise and from
+// the sunset on (minutes after the day's midnight): 0 and 1440 for a sun that does not set, 1440
+// and 1440 for one that does not rise.
+struct JourneyDayCalendar {
+    std::string heading;  // follows "Day N" in the day's heading
+    std::optional<int> sunrise;
+    std::optional<int> sunset;
+    std::optional<std::array<std::string, 5>> weather;  // the report pinned on the day
+
+    bool operator==(const JourneyDayCalendar&) const = default;
+};
+
 // Everything that decides a journey; the same values on the same charts give the same document.
 struct Journey {
     int days = 1;               // 1 .. kMaxJourneyDays
@@ -33,6 +47,8 @@ struct Journey {
     double persistence = 0.5;           // the chance that a weather item keeps yesterday's text
     std::vector<ChartSlot> dailySlots;  // secondary slots rolled once a day, in slot order
     std::uint32_t seed = 0;
+    // With a campaign: one entry a day, in order; without one, empty.
+    std::vector<JourneyDayCalendar> calendar;
 
     bool operator==(const Journey&) const = default;
 };

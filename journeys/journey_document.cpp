@@ -53,6 +53,22 @@ std::string segmentHeading(const SegmentOutcome& segment) {
            segmentModeWord(segment.segment.mode);
 }
 
+std::string nightMark(const SegmentOutcome& segment, const JourneyDayCalendar& day) {
+    if (!day.sunrise || !day.sunset) return {};
+    const int begin = segment.startMinute;
+    const int end = begin + segmentMinutes(segment.segment);
+    const auto atNight = [&](int minute) {
+        const int m = ((minute % kMinutesPerDay) + kMinutesPerDay) % kMinutesPerDay;
+        return m < *day.sunrise || m >= *day.sunset;
+    };
+    const bool startsAtNight = atNight(begin);
+    for (int minute = begin + 1; minute < end; ++minute)
+        if (atNight(minute) != startsAtNight)
+            return (startsAtNight ? " (night until " : " (night from ") + clockTimeText(minute) +
+                   ")";
+    return startsAtNight ? " (night)" : "";
+}
+
 std::string journeyBody(const JourneyOutcome& outcome) {
     std::string body;
     body.reserve(outcome.days.size() * 2048);
@@ -61,8 +77,15 @@ std::string journeyBody(const JourneyOutcome& outcome) {
     body += journeyParametersText(outcome.journey);
     body += "\\par ";
 
+    const std::vector<JourneyDayCalendar>& calendar = outcome.journey.calendar;
     for (const JourneyDay& day : outcome.days) {
-        body += "\\par \\b Day " + std::to_string(day.number) + kBodyStyle + "\\par ";
+        const auto index = static_cast<std::size_t>(day.number - 1);
+        const JourneyDayCalendar* const dayCalendar =
+            index < calendar.size() ? &calendar[index] : nullptr;
+        body += "\\par \\b Day " + std::to_string(day.number);
+        if (dayCalendar != nullptr) body += dayCalendar->heading;
+        body += kBodyStyle;
+        body += "\\par ";
         body += weatherRollLabel();
         body += day.weather;
         body += "\\par ";
@@ -72,7 +95,10 @@ std::string journeyBody(const JourneyOutcome& outcome) {
             body += "\\par ";
         }
         for (const SegmentOutcome& segment : day.segments) {
-            body += "\\ul " + segmentHeading(segment) + kBodyStyle + "\\par ";
+            body += "\\ul " + segmentHeading(segment);
+            if (dayCalendar != nullptr) body += nightMark(segment, *dayCalendar);
+            body += kBodyStyle;
+            body += "\\par ";
             if (segment.encounters.empty()) body += "No encounters.\\par ";
             for (const TimedEncounter& entry : segment.encounters) {
                 body += "\\b " + clockTimeText(segment.startMinute + entry.minute) + " ";

@@ -21,6 +21,10 @@ std::string journeyParametersText(const Journey& journey);
 // "06:00\'9610:00 moving": the segment's clock span (an RTF en dash between) and its mode.
 std::string segmentHeading(const SegmentOutcome& segment);
 
+// " (night)", " (night until 06:40)", " (night from 19:02)" for a segment that lies at night, or
+// the empty text for one in daylight or a day without sunrise and sunset.
+std::string nightMark(const SegmentOutcome& segment, const JourneyDayCalendar& day);
+
 // The RTF body of the journey: the title line with the parameters, then for each day a bold
 // "Day N", its weather report, its daily rolls as the roll buttons show them and, under each
 // segment's underlined heading, that segment's entries in clock time; a closing line gives the

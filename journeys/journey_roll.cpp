@@ -47,7 +47,16 @@ JourneyOutcome rollJourney(const ChartStore& store, const Journey& journey, Rand
         JourneyDay& day = outcome.days.emplace_back();
         day.number = number;
 
-        if (!weatherRows) {
+        const JourneyDayCalendar* const calendar =
+            static_cast<std::size_t>(number) <= journey.calendar.size()
+                ? &journey.calendar[static_cast<std::size_t>(number - 1)]
+                : nullptr;
+        if (calendar != nullptr && calendar->weather) {
+            WeatherReport report;
+            report.items = *calendar->weather;
+            carried = report;
+            day.weather = weatherReportRtf(report);
+        } else if (!weatherRows) {
             day.weather = roller.RandomWeather(season);
         } else {
             WeatherReport report;
