@@ -33,19 +33,19 @@ DateOutcome readDate(const Calendar& calendar, const std::string& text) {
     DateOutcome outcome;
     std::string datePart = text;
     const std::size_t split = text.find_first_of(" T");
+    if (split != std::string::npos) datePart = text.substr(0, split);
+    const auto date = parseDateKey(datePart);
+    if (!date) {
+        outcome.error = "'" + text + "' is not a date (YEAR-MONTH-DAY, as in 1492-03-01)";
+        return outcome;
+    }
     if (split != std::string::npos) {
-        datePart = text.substr(0, split);
         const auto move = parseClockMove(text.substr(split + 1));
         if (!move || !move->toMinute) {
             outcome.error = "'" + text + "' has no time HH:MM after its date";
             return outcome;
         }
         outcome.minute = move->toMinute;
-    }
-    const auto date = parseDateKey(datePart);
-    if (!date) {
-        outcome.error = "'" + text + "' is not a date (YEAR-MONTH-DAY, as in 1492-03-01)";
-        return outcome;
     }
     if (!isValidDate(calendar, *date)) {
         outcome.error = "the " + calendar.name + " calendar has no day " + dateKey(*date);
