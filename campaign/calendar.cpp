@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "campaign/calendar.h"
 
+#include <array>
 #include <charconv>
 
 namespace olvar {
@@ -45,7 +46,7 @@ int baseYearLength(const Calendar& calendar) {
 
 // The Gregorian months with the Gregorian leap rule: the days are counted as the civil calendar's.
 bool civilDays(const Calendar& calendar) {
-    static constexpr int kLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static constexpr std::array<int, 12> kLengths{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (!calendar.gregorianLeap || calendar.months.size() != 12) return false;
     for (std::size_t i = 0; i < 12; ++i)
         if (calendar.months[i].days != kLengths[i]) return false;
@@ -57,14 +58,23 @@ bool civilDays(const Calendar& calendar) {
 Calendar gregorianCalendar() {
     Calendar calendar;
     calendar.name = "gregorian";
-    const struct {
+    struct MonthRow {
         const char* name;
         int days;
         Season season;
-    } kMonths[] = {{"January", 31, kWinter}, {"February", 28, kWinter}, {"March", 31, kSpring},
-                   {"April", 30, kSpring},   {"May", 31, kSpring},      {"June", 30, kSummer},
-                   {"July", 31, kSummer},    {"August", 31, kSummer},   {"September", 30, kAutumn},
-                   {"October", 31, kAutumn}, {"November", 30, kAutumn}, {"December", 31, kWinter}};
+    };
+    const std::array<MonthRow, 12> kMonths{{{"January", 31, kWinter},
+                                            {"February", 28, kWinter},
+                                            {"March", 31, kSpring},
+                                            {"April", 30, kSpring},
+                                            {"May", 31, kSpring},
+                                            {"June", 30, kSummer},
+                                            {"July", 31, kSummer},
+                                            {"August", 31, kSummer},
+                                            {"September", 30, kAutumn},
+                                            {"October", 31, kAutumn},
+                                            {"November", 30, kAutumn},
+                                            {"December", 31, kWinter}}};
     for (const auto& month : kMonths)
         calendar.months.push_back({month.name, month.days, month.season});
     calendar.weekdays = {"Monday", "Tuesday",  "Wednesday", "Thursday",
@@ -78,12 +88,15 @@ Calendar gregorianCalendar() {
 Calendar thirtyCalendar() {
     Calendar calendar;
     calendar.name = "thirty";
-    const char* const kNames[] = {"First Month", "Second Month", "Third Month",    "Fourth Month",
-                                  "Fifth Month", "Sixth Month",  "Seventh Month",  "Eighth Month",
-                                  "Ninth Month", "Tenth Month",  "Eleventh Month", "Twelfth Month"};
-    const Season kMonthSeasons[] = {kWinter, kWinter, kSpring, kSpring, kSpring, kSummer,
-                                    kSummer, kSummer, kAutumn, kAutumn, kAutumn, kWinter};
-    for (int i = 0; i < 12; ++i) calendar.months.push_back({kNames[i], 30, kMonthSeasons[i]});
+    const std::array<const char*, 12> kNames{"First Month",   "Second Month",   "Third Month",
+                                             "Fourth Month",  "Fifth Month",    "Sixth Month",
+                                             "Seventh Month", "Eighth Month",   "Ninth Month",
+                                             "Tenth Month",   "Eleventh Month", "Twelfth Month"};
+    const std::array<Season, 12> kMonthSeasons{kWinter, kWinter, kSpring, kSpring,
+                                               kSpring, kSummer, kSummer, kSummer,
+                                               kAutumn, kAutumn, kAutumn, kWinter};
+    for (std::size_t i = 0; i < kNames.size(); ++i)
+        calendar.months.push_back({kNames[i], 30, kMonthSeasons[i]});
     calendar.weekdays = {"Firstday", "Seconday", "Thirdday",  "Fourthday",
                          "Fifthday", "Sixthday", "Seventhday"};
     return calendar;

@@ -47,7 +47,7 @@ ForecastOutcome pinForecast(Campaign& campaign, const ChartStore& store, RandomS
                             int days, double persistence) {
     ForecastOutcome outcome;
     for (std::int64_t day = campaign.day; day < campaign.day + days; ++day) {
-        if (campaign.forecast.count(day) != 0) continue;
+        if (campaign.forecast.contains(day)) continue;
         outcome.error = rollDay(campaign, store, random, day, persistence);
         if (!outcome.error.empty()) return outcome;
         outcome.rolled.push_back(day);
@@ -58,11 +58,11 @@ ForecastOutcome pinForecast(Campaign& campaign, const ChartStore& store, RandomS
 ForecastOutcome rerollForecastDay(Campaign& campaign, const ChartStore& store, RandomSource& random,
                                   std::int64_t day, double persistence) {
     ForecastOutcome outcome;
-    if (campaign.forecast.count(day) == 0) {
+    if (!campaign.forecast.contains(day)) {
         outcome.error = "no weather is pinned on that day";
         return outcome;
     }
-    for (std::int64_t next = day; campaign.forecast.count(next) != 0; ++next) {
+    for (std::int64_t next = day; campaign.forecast.contains(next); ++next) {
         outcome.error = rollDay(campaign, store, random, next, persistence);
         if (!outcome.error.empty()) return outcome;
         outcome.rolled.push_back(next);

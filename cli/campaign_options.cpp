@@ -108,7 +108,7 @@ std::string readCampaignArguments(CampaignOptions& options,
     if (wanted == 3) options.move = arguments[2];
 
     const bool makes = options.action == CampaignAction::New;
-    if (!makes && options.firstGiven != "" && options.firstGiven != "--date" &&
+    if (!makes && !options.firstGiven.empty() && options.firstGiven != "--date" &&
         options.firstGiven != "--reroll")
         return options.firstGiven + " applies to campaign new only";
     if (!makes && options.latitude) return "--latitude applies to campaign new only";
