@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "charts/chart_names.h"
+#include "charts/text_decoding.h"
 #include "common/numbers.h"
 
 namespace olvar {
@@ -131,14 +132,25 @@ void moveClock(Campaign& campaign, const ClockMove& move) {
     }
 }
 
+std::string campaignRtfText(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        if (c == '\\' || c == '{' || c == '}') escaped += '\\';
+        escaped += c;
+    }
+    return decodeToRtfAscii(escaped, TextEncoding::Utf8);
+}
+
 std::string campaignStampRtf(const Campaign& campaign, long long spanMinutes) {
-    std::string text =
-        "\\b " + dateText(campaign.calendar, campaign.day) + ", " + minuteText(campaign.minute);
+    std::string text = "\\b " + campaignRtfText(dateText(campaign.calendar, campaign.day)) + ", " +
+                       minuteText(campaign.minute);
     if (spanMinutes > 0) {
         Campaign end = campaign;
         advanceMinutes(end, spanMinutes);
         text += "\\'96";
-        if (end.day != campaign.day) text += dateText(campaign.calendar, end.day) + ", ";
+        if (end.day != campaign.day)
+            text += campaignRtfText(dateText(campaign.calendar, end.day)) + ", ";
         text += minuteText(end.minute);
     }
     return text + "\\plain\\f2\\fs17\\par ";

@@ -31,6 +31,7 @@ std::vector<JourneyDayCalendar> journeyCalendar(const Campaign& campaign, int da
         if (const auto pinned = campaign.forecast.find(day); pinned != campaign.forecast.end())
             entry.weather = pinned->second;
     }
+    for (JourneyDayCalendar& entry : calendar) entry.heading = campaignRtfText(entry.heading);
     return calendar;
 }
 

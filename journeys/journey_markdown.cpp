@@ -43,7 +43,13 @@ std::string journeyMarkdown(const JourneyOutcome& outcome) {
     std::ostringstream out;
     out << "# Journey\n\n" << journeyParametersText(outcome.journey) << "\n";
     for (const JourneyDay& day : outcome.days) {
-        out << "\n## Day " << day.number << "\n\n**Weather:**\n\n";
+        const auto index = static_cast<std::size_t>(day.number - 1);
+        const std::vector<JourneyDayCalendar>& calendar = outcome.journey.calendar;
+        const JourneyDayCalendar* const dayCalendar =
+            index < calendar.size() ? &calendar[index] : nullptr;
+        out << "\n## Day " << day.number;
+        if (dayCalendar != nullptr) out << visible(dayCalendar->heading);
+        out << "\n\n**Weather:**\n\n";
         writeLines(out, visible(day.weather));
         if (!day.dailyRolls.empty()) out << '\n';
         for (const DailyRoll& roll : day.dailyRolls)
@@ -51,7 +57,9 @@ std::string journeyMarkdown(const JourneyOutcome& outcome) {
         for (const SegmentOutcome& segment : day.segments) {
             out << "\n### " << clockTimeText(segment.startMinute) << kEnDash
                 << clockTimeText(segment.startMinute + segmentMinutes(segment.segment)) << ' '
-                << segmentModeWord(segment.segment.mode) << "\n\n";
+                << segmentModeWord(segment.segment.mode);
+            if (dayCalendar != nullptr) out << nightMark(segment, *dayCalendar);
+            out << "\n\n";
             if (segment.encounters.empty()) out << "No encounters.\n";
             for (const TimedEncounter& entry : segment.encounters)
                 out << "- **" << clockTimeText(segment.startMinute + entry.minute) << "** - "

@@ -173,6 +173,15 @@ TEST(CampaignStamp, GivesTheSpanAndTheEndsDateWhenItIsAnotherDay) {
               "\\b Thursday 6 January 2000 AD, 18:14\\plain\\f2\\fs17\\par ");
 }
 
+TEST(CampaignStamp, NamesFromTheFileCannotBreakTheDocument) {
+    Calendar calendar = thirtyCalendar();
+    calendar.months[0].name = "{Frost}\\par";
+    calendar.era = "\xc3\x86ra";  // UTF-8
+    const Campaign campaign = newCampaign(calendar, {3, 1, 2});
+    EXPECT_EQ(campaignStampRtf(campaign, 0),
+              "\\b Firstday 2 \\{Frost\\}\\\\par 3 \\u198\\'c6ra, 00:00\\plain\\f2\\fs17\\par ");
+}
+
 TEST(CampaignStatus, TellsDateTimeSeasonMoonsAndDaylight) {
     std::ostringstream file;
     file << "calendar: gregorian\nmoon: Moon real\nlatitude: 70\nnow: 2024-12-15 21:30\n";

@@ -116,6 +116,14 @@ TEST_F(CliCampaign, ResultsAreStampedAndOtherwiseAsWithoutACampaign) {
             EXPECT_EQ(lines(stamped.out).back(), lines(plain.out).back());
         }
     }
+    const Outcome markdown =
+        rolled({"journey", "--days", "1", "--plan", "still 24", "--markdown", "--campaign", file_});
+    EXPECT_NE(markdown.out.find("\n## Day 1: Monday 1 July 2024 AD; Moon: "), std::string::npos)
+        << markdown.out;
+    EXPECT_NE(markdown.out.find("### 08:00\xe2\x80\x93"
+                                "08:00 still (night from "),
+              std::string::npos)
+        << markdown.out;
     // Nothing moved the clock.
     EXPECT_NE(fileText().find("now: 2024-07-01 08:00\n"), std::string::npos);
 }
