@@ -47,6 +47,11 @@ std::optional<ChartFailure> readHeader(FieldReader& reader, std::string_view hea
             return ChartFailure{kFormatStage, 0, "", 1,
                                 "the file is UTF-16 text; save it as UTF-8 (or Windows-1252)"};
         }
+        if (!utf8ByteOrderMark(line).empty()) {
+            return ChartFailure{kFormatStage, 0, "", 1,
+                                "the file begins with two byte-order marks (EF BB BF EF BB BF) "
+                                "where one at most may stand; remove the second"};
+        }
         return ChartFailure{kFormatStage, 0, "", 1, headerMismatchWhy(line, header)};
     }
     return std::nullopt;

@@ -165,6 +165,15 @@ int runDice(const CliOptions& options, std::ostream& out, std::ostream& errors) 
     return run.recorder.finish() ? kExitOk : kExitFailed;
 }
 
+void writeLoadProblem(std::ostream& errors, const std::string& file, const LoadProblem& problem) {
+    if (problem.line > 0)
+        errors << file << ":" << problem.line << ": " << problem.why << '\n';
+    else if (!problem.why.empty())
+        errors << file << ": " << problem.why << '\n';
+    for (const LineNote& note : problem.textWarnings)
+        errors << file << ":" << note.line << ": " << note.why << '\n';
+}
+
 int runCheck(const CliOptions& options, std::ostream& out, std::ostream& errors) {
     if (options.odds) return runCheckOdds(options, out, errors);
     ConsolePlatform platform(errors, options.seed);
@@ -199,12 +208,7 @@ int runCheck(const CliOptions& options, std::ostream& out, std::ostream& errors)
                           "secondary or weather)\n";
                 break;
         }
-        if (problem.line > 0)
-            errors << file << ":" << problem.line << ": " << problem.why << '\n';
-        else if (!problem.why.empty())
-            errors << file << ": " << problem.why << '\n';
-        for (const LineNote& note : problem.textWarnings)
-            errors << file << ":" << note.line << ": " << note.why << '\n';
+        writeLoadProblem(errors, file, problem);
         if (loaded)
             out << file << ": " << rows << " rows\n";
         else

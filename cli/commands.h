@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "charts/chart_loader.h"
 #include "cli/cli_options.h"
 
 namespace olvar::cli {
@@ -21,6 +22,8 @@ int runGenerate(const CliOptions& options, std::ostream& out, std::ostream& erro
 int runRoll(const CliOptions& options, std::ostream& out, std::ostream& errors);
 int runDice(const CliOptions& options, std::ostream& out, std::ostream& errors);
 int runCheck(const CliOptions& options, std::ostream& out, std::ostream& errors);
+// check's reason lines for a chart that failed or loaded with warnings: "file:line: why".
+void writeLoadProblem(std::ostream& errors, const std::string& file, const LoadProblem& problem);
 
 // render without --pdf: the plain text of the document, as the view reads it.
 int runRenderText(const CliOptions& options, std::ostream& out, std::ostream& errors);

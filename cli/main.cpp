@@ -2,6 +2,7 @@
 // olvar-encounters-cli: the window's generators, dice and chart checks on the command line.
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <new>
@@ -66,6 +67,8 @@ int runCommand(const olvar::cli::CliOptions& options) {
 
 int main(int argc, char** argv) {
     using namespace olvar::cli;
+    // Past a file-size limit a write fails (EFBIG) and is told, rather than ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     DescriptorOutput output(STDOUT_FILENO);
     std::streambuf* const standard = std::cout.rdbuf(&output);
     int code = kExitUsage;

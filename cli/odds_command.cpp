@@ -106,11 +106,13 @@ int runCheckOdds(const CliOptions& options, std::ostream& out, std::ostream& err
             }
             WeatherLoad load = LoadWeatherChart(file);
             for (const std::string& message : load.messages) platform.showMessage(message);
+            writeLoadProblem(errors, file, load.problem);
             if (!storeWeatherChart(*store, place.season, std::move(load))) allLoaded = false;
             weatherFiles[place.season] = file;
         } else {
             ChartLoad load = LoadChart(file, place.slot);
             for (const std::string& message : load.messages) platform.showMessage(message);
+            writeLoadProblem(errors, file, load.problem);
             if (!storeChart(*store, place.slot, std::move(load))) allLoaded = false;
         }
     }

@@ -48,6 +48,8 @@ std::optional<std::int64_t> parseLocalTime(const std::string& text) {
     local.tm_isdst = -1;
     const std::time_t seconds = std::mktime(&local);
     if (seconds == static_cast<std::time_t>(-1)) return std::nullopt;
+    // mktime carries a day past the month's end into the next month (February 30th is March 2nd).
+    if (local.tm_mday != day || local.tm_mon != month - 1) return std::nullopt;
     return static_cast<std::int64_t>(seconds) * 1000;
 }
 

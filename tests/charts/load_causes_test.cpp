@@ -85,6 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
         CauseCase{"NotAChartAtAll", kMainSlot, "Shopping list\r\nbread\r\n",
                   "Error: file not of proper format - x: 0 ()",
                   "line 1: the first line does not begin with \"OlvarWorks - Encounter\""},
+        CauseCase{"TwoByteOrderMarks", kSocialSlot,
+                  "\xEF\xBB\xBF\xEF\xBB\xBF" + std::string(kSecondary) + "10,Wolves\r\n",
+                  "Error: file not of proper format - x: 0 ()",
+                  "line 1: the file begins with two byte-order marks (EF BB BF EF BB BF) where "
+                  "one at most may stand; remove the second"},
         CauseCase{"Utf16", kMainSlot, kUtf16Header, "Error: file not of proper format - x: 0 ()",
                   "line 1: the file is UTF-16 text; save it as UTF-8 (or Windows-1252)"},
         CauseCase{"LimitOutOfOrder", kSocialSlot,

@@ -155,8 +155,6 @@ TEST_F(CliHostile, PdfOfOneLongParagraphHoldsEveryWord) {
     EXPECT_EQ(expected, kWords + 1) << "words missing from w" << expected;
 }
 
-}  // namespace
-
 // --- check: the same causes as the window's message boxes ----------------------------------
 
 TEST_F(CliHostile, CheckNamesTheLineAndTheFix) {
@@ -178,3 +176,32 @@ TEST_F(CliHostile, CheckNamesTheLineAndTheFix) {
         << outcome.err;
     EXPECT_NE(outcome.out.find(spoiling + ": 3 rows"), std::string::npos) << outcome.out;
 }
+
+// check --odds tells why a chart failed as check does, not only the loader's message.
+TEST_F(CliHostile, CheckOddsGivesTheReasonLineOfCheck) {
+    std::vector<std::string> rows;
+    for (int i = 1; i <= 201; ++i) rows.push_back(std::to_string(i) + ",row " + std::to_string(i));
+    const std::string tooLong = chart("Long.oes", "OlvarWorks - Secondary Encounter", rows);
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"check", tooLong}, {"check", "--odds", tooLong}}) {
+        const Outcome outcome = run(command);
+        EXPECT_EQ(outcome.exitCode, 1) << command[1];
+        EXPECT_NE(outcome.err.find(tooLong + ":202: more than 200 rows"), std::string::npos)
+            << command[1] << outcome.err;
+    }
+}
+
+// Under a file-size limit the write fails and is told; the program is not ended by SIGXFSZ.
+TEST_F(CliHostile, AFileSizeLimitIsAFailedWrite) {
+    const std::string command =
+        "ulimit -f 1; " + shellQuoted(OLVAR_CLI) + " --charts " + shellQuoted(OLVAR_SAMPLES_DIR) +
+        " generate --times 200 --seed 1 > " + shellQuoted((dir_ / "out.txt").string()) + " 2> " +
+        shellQuoted((dir_ / "err.txt").string());
+    const int status = std::system(("sh -c " + shellQuoted(command)).c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_NE(readFile(dir_ / "err.txt").find("File too large"), std::string::npos)
+        << readFile(dir_ / "err.txt");
+}
+
+}  // namespace

@@ -22,7 +22,7 @@ TEST(LocalTime, ReadsWhatItWrites) {
     EXPECT_EQ(parseLocalTime("2026-12-22T12:30"), *noon - 5000);
     EXPECT_EQ(parseLocalTime("2026-12-22"), *noon - (12 * 3600 + 30 * 60 + 5) * 1000);
     for (const char* bad : {"", "yesterday", "2026-13-01", "2026-12-22 25:00", "2026-12-22x",
-                            "2026-12-22 12:30:05 extra"})
+                            "2026-12-22 12:30:05 extra", "2026-02-30", "2026-04-31", "2025-02-29"})
         EXPECT_EQ(parseLocalTime(bad), std::nullopt) << bad;
 }
 
