@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "common/numbers.h"
 #include "generators/chart_roller.h"
@@ -21,6 +23,19 @@ bool keepsItem(RandomSource& random, double persistence) {
     return static_cast<double>(random.draw()) < persistence;
 }
 
+// The change of a segment that comes last by the clock: the last of the entries (sorted by
+// minute) holding one, and of several in one entry the one rolled last. The last change rolled
+// when none is found in the texts (a text cut at the result limit).
+std::optional<WeatherReport> latestChange(const std::vector<WeatherReport>& changes,
+                                          const std::vector<TimedEncounter>& sorted) {
+    if (changes.empty()) return std::nullopt;
+    for (auto entry = sorted.rbegin(); entry != sorted.rend(); ++entry) {
+        for (auto change = changes.rbegin(); change != changes.rend(); ++change)
+            if (entry->text.find(weatherReportRtf(*change)) != std::string::npos) return *change;
+    }
+    return changes.back();
+}
+
 }  // namespace
 
 int JourneyDay::encounterCount() const {
@@ -37,8 +52,18 @@ JourneyOutcome rollJourney(const ChartStore& store, const Journey& journey, Rand
 
     const Season season = journey.season;
     ChartRoller roller(store, random, weatherReportRtf);
+    // The next day follows on from the latest report by the clock. Changes come in the order they
+    // are rolled, which the sorting of a segment by minute may reverse; each is found again in
+    // the text of the entry that holds it.
     std::optional<WeatherReport> carried;
-    roller.setWeatherChangeObserver([&carried](const WeatherReport& report) { carried = report; });
+    std::vector<WeatherReport> segmentChanges;
+    bool inSegment = false;
+    roller.setWeatherChangeObserver([&](const WeatherReport& report) {
+        if (inSegment)
+            segmentChanges.push_back(report);
+        else
+            carried = report;
+    });
     const bool weatherRows = !store.weatherCharts[season].rows.empty();
     // What the roller reads while a segment rolls: its mode and hours, and the journey's season.
     RollContext context{false, "0", season};
@@ -81,7 +106,13 @@ JourneyOutcome rollJourney(const ChartStore& store, const Journey& journey, Rand
             SegmentOutcome& rolled = day.segments.emplace_back();
             rolled.segment = segment;
             rolled.startMinute = clock;
+            segmentChanges.clear();
+            inSegment = true;
             EncounterList list = GenerateEncounters(roller, random, context);
+            inSegment = false;
+            if (const std::optional<WeatherReport> latest =
+                    latestChange(segmentChanges, list.entries))
+                carried = latest;
             rolled.encounters = std::move(list.entries);
             rolled.reachedLimit = list.tooMany;
             clock += segmentMinutes(segment);

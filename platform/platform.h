@@ -17,6 +17,9 @@ struct FileDialogRequest {
     std::string initialName;
     std::string filter;
     int filterIndex = 1;
+    // Why the dialog opens, when a title alone does not say (a chart that was not found, and
+    // where it was looked for); shown with the title. Empty for most dialogs.
+    std::string note;
 };
 
 // What the program asks of the desktop it runs on. The window's Qt implementation lives in

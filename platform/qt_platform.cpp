@@ -46,7 +46,9 @@ const QString& appTitle() {
 // A dialog on the request's title, filters and initial name. The initial name may carry a
 // folder; the dialog then opens there.
 void prepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
-    dialog.setWindowTitle(qs(request.title));
+    dialog.setWindowTitle(request.note.empty()
+                              ? qs(request.title)
+                              : qs(request.title) + QStringLiteral(" \u2014 ") + qs(request.note));
     const DialogFilters filters = convertFilter(request.filter, request.filterIndex);
     if (!filters.entries.empty()) {
         QStringList entries;

@@ -25,7 +25,21 @@ bool loadWeatherAndShow(Platform& platform, ChartStore& store, Season season,
                         const std::string& path);
 
 // Makes sure the path of the season's weather chart names an existing file, asking the user while
-// it does not. Gives the path, or nothing when the user cancels.
-std::optional<std::string> locateWeatherChart(Platform& platform, std::string path, Season season);
+// it does not. The dialog says where the chart was looked for and, for a bare file name, opens in
+// startFolder when one is given (the folder of the charts found so far). Gives the path, or
+// nothing when the user cancels.
+std::optional<std::string> locateWeatherChart(Platform& platform, std::string path, Season season,
+                                              const std::string& startFolder = {});
+
+// The locate dialog's note for a chart that is not at this path: "Spring.oem was not found in
+// /home/ref/charts".
+std::string notFoundNote(const std::string& path);
+// Where a locate dialog for this path opens: a bare file name in startFolder when one is given,
+// any other path as it is.
+std::string locateStart(const std::string& path, const std::string& startFolder);
+// A chart's path as it is remembered: whole, so that a start from another folder finds it.
+std::string rememberedPath(const std::string& path);
+// The folder of a path, whole.
+std::string folderOf(const std::string& path);
 
 }  // namespace olvar

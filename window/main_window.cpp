@@ -251,4 +251,13 @@ void EncountersWindow::showChartName(ChartSlot slot, const std::string& path) {
         secondary_->showChartName(slot, shown, whole);
 }
 
+void EncountersWindow::showNoChart(ChartSlot slot) {
+    chartNames_[slot] = "(none)";
+    const QString none = QStringLiteral("(none)");
+    if (slot == kMainSlot)
+        mainChart_->showChartName(none, QString());
+    else
+        secondary_->showChartName(slot, none, QString());
+}
+
 }  // namespace olvar

@@ -175,6 +175,8 @@ class EncountersWindow : public QWidget {
     void loadChartInto(ChartSlot slot, const std::string& path);
     // The slot's name box shows the chart's name; its tooltip the whole path.
     void showChartName(ChartSlot slot, const std::string& path);
+    // The slot's name box shows "(none)", without a tooltip.
+    void showNoChart(ChartSlot slot);
 
     // dice_bar_actions.cpp: every dice-bar button, and copying the result or the total.
     void connectDiceBar();

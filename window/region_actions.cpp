@@ -90,12 +90,23 @@ void EncountersWindow::loadRegion(const std::string& chosen) {
     const RegionFiles region = regionFiles(chosen);
     QStringList missing;
     for (const RegionChart& chart : region.charts) {
-        if (!chart.path.empty()) loadChartInto(chart.slot, chart.path);
+        // A slot the region does not fill is emptied, so that no chart of the region before
+        // stays behind under the new region's name.
+        const bool loaded =
+            !chart.path.empty() && loadAndShow(platform_, store_, chart.slot, chart.path);
+        if (loaded) {
+            showChartName(chart.slot, chart.path);
+        } else {
+            store_.charts[chart.slot] = ChartRecord{};
+            showNoChart(chart.slot);
+        }
         if (store_.charts[chart.slot].count() == 0) missing << tr(slotTitle(chart.slot));
     }
     EnableDisableButtons();
-    if (store_.charts[kMainSlot].count() > 0 && !region.charts.front().path.empty())
+    if (store_.charts[kMainSlot].count() > 0 && !region.charts.front().path.empty()) {
         rememberRegion(region.charts.front().path);
+        fillRecentRegions();
+    }
     if (!missing.isEmpty())
         platform_.showMessage(tr("Region %1: not loaded: %2. Generate needs every chart of the "
                                  "region.")

@@ -57,7 +57,7 @@ std::string writeWholeFile(const std::string& path, std::string_view content, st
 
 std::string saveResultAs(GuiPlatform& platform, const std::string& rtf,
                          const std::string& plainText, const std::string& suggestedName) {
-    const FileDialogRequest request{kSaveResultTitle, suggestedName, kSaveResultFilter, 1};
+    const FileDialogRequest request{kSaveResultTitle, suggestedName, kSaveResultFilter, 1, {}};
     const SaveTarget target = platform.chooseSaveTarget(request);
     if (target.path.empty()) return {};
     std::string fileName = nameWithFilterExtension(target.path, target.filterIndex);

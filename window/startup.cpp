@@ -50,10 +50,14 @@ constexpr UniversalChart kUniversalMonsters{
 // The path of a universal chart: the remembered one when it names a file, else one the user
 // chooses; the dialog comes back until an existing file is chosen. Nothing when the user chose to
 // quit.
-std::optional<std::string> locateUniversalChart(Platform& platform, const UniversalChart& chart) {
+std::optional<std::string> locateUniversalChart(Platform& platform, const UniversalChart& chart,
+                                                const std::string& startFolder) {
     std::string path = platform.readSetting(settings::kFiles, chart.key, chart.defaultName);
     while (path.empty() || !platform.fileExists(path)) {
-        std::string chosen = ChooseFile(platform, chart.title, path, kMiscellaneousChartFilter, 1);
+        const std::string lookedFor = path.empty() ? std::string(chart.defaultName) : path;
+        std::string chosen =
+            platform.chooseOpenFile({chart.title, locateStart(lookedFor, startFolder),
+                                     kMiscellaneousChartFilter, 1, notFoundNote(lookedFor)});
         if (chosen.empty()) {
             // A cancelled dialog offers the way out that the locate loop otherwise lacks.
             if (!platform.askLookAgain(chart.question)) return std::nullopt;
@@ -134,12 +138,20 @@ bool EncountersWindow::startup() {
 
     // Universal animals is located, loaded and saved, then universal monsters. A file that
     // fails to load has shown its message; its slot stays empty and its path unsaved.
+    // Each is remembered whole and written out at once, so that a start from another folder
+    // finds it and a start that is killed keeps it. A dialog for a chart not found opens in the
+    // folder of the charts found so far.
+    std::string foundFolder;
+    const auto remember = [&](const char* key, const std::string& path) {
+        store.writeSetting(settings::kFiles, key, rememberedPath(path));
+        static_cast<void>(store.settingsWriteFailure());  // told at exit, if the store fails
+        if (foundFolder.empty()) foundFolder = folderOf(path);
+    };
     for (const auto& [chart, slot] : {std::pair{kUniversalAnimals, kAnimalsSlot},
                                       std::pair{kUniversalMonsters, kMonstersSlot}}) {
-        const std::optional<std::string> path = locateUniversalChart(platform_, chart);
+        const std::optional<std::string> path = locateUniversalChart(platform_, chart, foundFolder);
         if (!path) return false;
-        if (loadAndShow(platform_, store_, slot, *path))
-            store.writeSetting(settings::kFiles, chart.key, *path);
+        if (loadAndShow(platform_, store_, slot, *path)) remember(chart.key, *path);
     }
 
     // Weather: a missing chart may be skipped by cancelling; that season stays empty and unsaved.
@@ -147,9 +159,8 @@ bool EncountersWindow::startup() {
         const char* key = settings::weatherKey(weather);
         const std::optional<std::string> path = locateWeatherChart(
             platform_, store.readSetting(settings::kFiles, key, defaultWeatherFile(weather)),
-            weather);
-        if (path && loadWeatherAndShow(platform_, store_, weather, *path))
-            store.writeSetting(settings::kFiles, key, *path);
+            weather, foundFolder);
+        if (path && loadWeatherAndShow(platform_, store_, weather, *path)) remember(key, *path);
     }
 
     EnableDisableButtons();

@@ -151,7 +151,7 @@ TEST(ConsolePlatform, MessagesAreOneALineAndDialogsCancel) {
     platform.showMessage("Warning: too many encounters generated");
     platform.showMessage("two\r\nlines");
     EXPECT_EQ(messages.str(), "Warning: too many encounters generated\ntwo  lines\n");
-    EXPECT_EQ(platform.chooseOpenFile({"Select", "x.oem", "f", 1}), "");
+    EXPECT_EQ(platform.chooseOpenFile({"Select", "x.oem", "f", 1, {}}), "");
     EXPECT_EQ(platform.prompt("Die size", "5"), "");
     EXPECT_FALSE(platform.askLookAgain("again?"));
 }

@@ -195,6 +195,33 @@ TEST_F(JourneyRollTest, AWeatherChangeIsCarriedIntoTheNextDays) {
     EXPECT_EQ(outcome.days[2].weather, weatherReportRtf(rowItems(2)));
 }
 
+// Two changes in one stretch, the one rolled last coming earlier by the clock: the next day
+// follows on from the latest by the clock.
+TEST_F(JourneyRollTest, TheNextDayFollowsTheLatestChangeByTheClock) {
+    Journey journey;
+    journey.days = 2;
+    journey.plan = {{SegmentMode::Moving, 1}};
+    journey.persistence = 1;
+    pushWeather(kRow1);
+    random.pushRoll(65);  // !C at minute 50: row 2
+    random.pushRoll(50);
+    pushWeather(kRow2);
+    pushMinute(50, 60);
+    random.pushRoll(65);  // !C at minute 10: row 1
+    random.pushRoll(50);
+    pushWeather(kRow1);
+    pushMinute(10, 60);
+    pushEnd();
+    pushEnd();  // day 2
+
+    const JourneyOutcome outcome = rollJourney(*store, journey, random);
+    EXPECT_EQ(random.remaining(), 0u);
+    ASSERT_EQ(minutes(outcome.days[0].segments[0]), (std::vector<int>{10, 50}));
+    EXPECT_EQ(outcome.days[0].segments[0].encounters[1].text,
+              "Weather Change" + weatherReportRtf(rowItems(2)));
+    EXPECT_EQ(outcome.days[1].weather, weatherReportRtf(rowItems(2)));
+}
+
 TEST_F(JourneyRollTest, ASegmentAtTheLimitIsNotedOnce) {
     setMain({{100, 100, "Wolves"}});
     Journey journey;

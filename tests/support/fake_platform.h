@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -118,7 +119,12 @@ class FakePlatform : public Platform {
         return found == settings.end() ? defaultValue : found->second;
     }
 
-    std::string settingsWriteFailure() override { return settingsFailure; }
+    // Called each time the store is written out.
+    std::function<void()> onSettingsWriteFailure;
+    std::string settingsWriteFailure() override {
+        if (onSettingsWriteFailure) onSettingsWriteFailure();
+        return settingsFailure;
+    }
     void writeSetting(const std::string& section, const std::string& key,
                       const std::string& value) override {
         settings[section + "/" + key] = value;

@@ -317,6 +317,53 @@ TEST_F(DesktopShell, RegionWithAMissingChartSaysWhichAndThatGenerateNeedsIt) {
     EXPECT_TRUE(button("cmdSecSocial")->isEnabled());
 }
 
+// A region that fills only some slots leaves none of the region before behind: each slot shows
+// what it holds, and the summary names every slot the region did not fill.
+TEST_F(DesktopShell, AHalfLoadedRegionShowsWhatEachSlotHolds) {
+    TempDir dir;
+    const std::string first =
+        dir.writeLines("Greywood.oen", {"OlvarWorks - Encounter", "10,5,Wolves"});
+    for (const char* ext : {".oes", ".oev", ".oew", ".oet"})
+        dir.writeLines(std::string("Greywood") + ext,
+                       {"OlvarWorks - Secondary Encounter", "10,Bears"});
+    window->loadRegion(first);
+    ASSERT_TRUE(platform.fake.messages.empty());
+
+    const std::string fen = dir.writeLines("Fen.oen", {"OlvarWorks - Encounter", "10,5,Eels"});
+    for (const char* ext : {".oes", ".oev"}) dir.writeLines(std::string("Fen") + ext, {"garbage"});
+    window->loadRegion(fen);
+
+    EXPECT_EQ(label("lblMainChart")->text(), QStringLiteral("Fen"));
+    for (const auto& [name, slot] :
+         {std::pair{"lblSecSocial", kSocialSlot}, std::pair{"lblSecVeg", kVegetationSlot},
+          std::pair{"lblSecWater", kWaterSlot}, std::pair{"lblSecTerrain", kTerrainSlot}}) {
+        EXPECT_EQ(label(name)->text(), QStringLiteral("(none)")) << name;
+        EXPECT_TRUE(label(name)->toolTip().isEmpty()) << name;
+        EXPECT_FALSE(label(name)->accessibleName().contains(QStringLiteral("Greywood"))) << name;
+        EXPECT_EQ(window->charts().charts[slot].count(), 0) << name;
+    }
+    for (const char* roll : {"cmdSecSocial", "cmdSecVeg", "cmdSecWater", "cmdSecTerrain"})
+        EXPECT_FALSE(button(roll)->isEnabled()) << roll;
+    ASSERT_FALSE(platform.fake.messages.empty());
+    const std::string summary = platform.fake.messages.back();
+    for (const char* slot : {"Social/Culture", "Vegetation", "Water Source", "Terrain"})
+        EXPECT_NE(summary.find(slot), std::string::npos) << summary;
+    // The report prints what the boxes show.
+    EXPECT_EQ(window->currentParameters().water, "(none)");
+}
+
+// Open Region makes the recent regions available at once.
+TEST_F(DesktopShell, RecentRegionsIsEnabledAfterTheFirstRegion) {
+    QMenu* recent = window->findChild<QMenu*>(QStringLiteral("menuRecentRegions"));
+    ASSERT_NE(recent, nullptr);
+    EXPECT_FALSE(recent->isEnabled());
+    TempDir dir;
+    window->loadRegion(dir.writeLines("Moor.oen", {"OlvarWorks - Encounter", "10,5,Wolves"}));
+    EXPECT_TRUE(recent->isEnabled());
+    ASSERT_EQ(recent->actions().size(), 1);
+    EXPECT_TRUE(recent->actions().front()->text().contains(QStringLiteral("Moor.oen")));
+}
+
 TEST_F(DesktopShell, RecentRegionsKeepTheLastEight) {
     TempDir dir;
     for (int i = 0; i < 10; ++i)

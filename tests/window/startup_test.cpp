@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -112,9 +113,15 @@ TEST_F(StartupTest, FirstRunWithAnEmptyStoreUsesTheDefaultsAndLooksForTheDefault
     std::vector<std::string> initialNames;
     for (const FileDialogRequest& request : platform.fake.openRequests)
         initialNames.push_back(request.initialName);
+    // The first opens on the default name; each after it in the folder of the charts found.
     EXPECT_EQ(initialNames,
-              (std::vector<std::string>{"Universal Animals.oem", "Universal Monsters.oem",
-                                        "Spring.oem", "Summer.oem", "Autumn.oem", "Winter.oem"}));
+              (std::vector<std::string>{"Universal Animals.oem", dir.file("Universal Monsters.oem"),
+                                        dir.file("Spring.oem"), dir.file("Summer.oem"),
+                                        dir.file("Autumn.oem"), dir.file("Winter.oem")}));
+    // Each says which file was not found, and where.
+    const std::string here = std::filesystem::current_path().lexically_normal().string();
+    EXPECT_EQ(platform.fake.openRequests[0].note, "Universal Animals.oem was not found in " + here);
+    EXPECT_EQ(platform.fake.openRequests[2].note, "Spring.oem was not found in " + here);
     EXPECT_EQ(openTitles(), (std::vector<std::string>{
                                 "Locate Universal Animals Chart", "Locate Universal Monsters Chart",
                                 "Select Spring Weather Chart", "Select Summer Weather Chart",
@@ -133,6 +140,34 @@ TEST_F(StartupTest, FirstRunWithAnEmptyStoreUsesTheDefaultsAndLooksForTheDefault
     EXPECT_TRUE(label("lblMainChart")->text() == QStringLiteral("(none)"));
     EXPECT_FALSE(button("cmdEGenerate")->isEnabled());
     EXPECT_TRUE(platform.fake.messages.empty());
+}
+
+// Charts found under their default names in the current folder are remembered whole, and each
+// is written out the moment it is found, so that neither a start from another folder nor a
+// start that is killed loses them.
+TEST_F(StartupTest, ChartsFoundInTheCurrentFolderAreRememberedWholeAtOnce) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::copy_file(animals, dir.file("Universal Animals.oem"));
+    std::filesystem::copy_file(monsters, dir.file("Universal Monsters.oem"));
+    std::filesystem::current_path(dir.file(""));
+    int synced = 0;
+    platform.fake.onSettingsWriteFailure = [&] {
+        // What has been written when the store is written out.
+        if (synced++ == 0) {
+            EXPECT_EQ(platform.fake.settingsWritten,
+                      std::vector<std::string>{"Files/UniversalAnimals"});
+        }
+    };
+    const bool started = window->startup();
+    std::filesystem::current_path(before);
+    ASSERT_TRUE(started);
+
+    EXPECT_EQ(stored("Files/UniversalAnimals"), dir.file("Universal Animals.oem"));
+    EXPECT_EQ(stored("Files/UniversalMonsters"), dir.file("Universal Monsters.oem"));
+    // Spring.oem and the other seasons are in dir too.
+    EXPECT_EQ(stored("Files/SpringChart"), weather[0]);
+    EXPECT_TRUE(platform.fake.openRequests.empty());
+    EXPECT_GE(synced, 6);
 }
 
 TEST_F(StartupTest, RememberedChartsLoadWithTheirNamesAndNothingIsAsked) {
