@@ -49,8 +49,10 @@ OddsPlace oddsPlaceOf(const std::string& path, const CliOptions& options) {
             if (extension == ".oev") return {kind, kVegetationSlot};
             if (extension == ".oew") return {kind, kWaterSlot};
             if (extension == ".oet") return {kind, kTerrainSlot};
-            if (name == "Universal Monsters.oem") return {kind, kMonstersSlot};
-            if (name == "Universal Animals.oem") return {kind, kAnimalsSlot};
+            if (name == "Universal Monsters.oem" || path == options.slotFiles[kMonstersSlot])
+                return {kind, kMonstersSlot};
+            if (name == "Universal Animals.oem" || path == options.slotFiles[kAnimalsSlot])
+                return {kind, kAnimalsSlot};
             return {kind, kSocialSlot};
         case CheckKind::Weather:
             for (const Season season : kSeasons)
@@ -74,7 +76,28 @@ int runCheckOdds(const CliOptions& options, std::ostream& out, std::ostream& err
     bool allLoaded = loadChartFiles(found.files, *store, platform, errors);
     BySeason<std::string> weatherFiles = found.files.seasons;
 
+    // Every file is loaded over the chart options' charts, so that links resolve; then each is
+    // inspected in its own place, with the others as its context. Of two files for one place,
+    // each is loaded again for its own turn.
     std::vector<OddsPlace> places;
+    std::vector<bool> loaded;
+    const auto load = [&](const std::string& file, const OddsPlace& place) {
+        if (place.kind == CheckKind::Weather) {
+            if (!platform.fileExists(file)) {
+                errors << file << ": weather chart not found\n";
+                return false;
+            }
+            WeatherLoad weather = LoadWeatherChart(file);
+            for (const std::string& message : weather.messages) platform.showMessage(message);
+            writeLoadProblem(errors, file, weather.problem);
+            weatherFiles[place.season] = file;
+            return storeWeatherChart(*store, place.season, std::move(weather));
+        }
+        ChartLoad chart = LoadChart(file, place.slot);
+        for (const std::string& message : chart.messages) platform.showMessage(message);
+        writeLoadProblem(errors, file, chart.problem);
+        return storeChart(*store, place.slot, std::move(chart));
+    };
     for (const std::string& file : options.files) {
         const OddsPlace place = oddsPlaceOf(file, options);
         places.push_back(place);
@@ -82,53 +105,44 @@ int runCheckOdds(const CliOptions& options, std::ostream& out, std::ostream& err
             errors << file
                    << ": cannot tell the chart kind from the file name (use --as main, "
                       "secondary or weather)\n";
-            allLoaded = false;
+            loaded.push_back(false);
             continue;
         }
-        const bool weather = place.kind == CheckKind::Weather;
-        const std::string taken =
-            weather ? seasonName(place.season) + " weather chart" : "slot " + ChartName(place.slot);
-        const auto same = std::find_if(places.begin(), places.end() - 1, [&](const OddsPlace& p) {
-            return p.kind != CheckKind::Auto && (p.kind == CheckKind::Weather) == weather &&
-                   (weather ? p.season == place.season : p.slot == place.slot);
-        });
-        if (same != places.end() - 1) {
-            errors << "olvar-encounters-cli: " << file << " and "
-                   << options.files[static_cast<std::size_t>(same - places.begin())]
-                   << " both load into the " << taken << "; check them one at a time\n";
-            return kExitUsage;
-        }
-        if (weather) {
-            if (!platform.fileExists(file)) {
-                errors << file << ": weather chart not found\n";
-                allLoaded = false;
-                continue;
-            }
-            WeatherLoad load = LoadWeatherChart(file);
-            for (const std::string& message : load.messages) platform.showMessage(message);
-            writeLoadProblem(errors, file, load.problem);
-            if (!storeWeatherChart(*store, place.season, std::move(load))) allLoaded = false;
-            weatherFiles[place.season] = file;
-        } else {
-            ChartLoad load = LoadChart(file, place.slot);
-            for (const std::string& message : load.messages) platform.showMessage(message);
-            writeLoadProblem(errors, file, load.problem);
-            if (!storeChart(*store, place.slot, std::move(load))) allLoaded = false;
-        }
+        loaded.push_back(load(file, place));
+        if (!loaded.back()) allLoaded = false;
     }
 
-    const odds::ChartInspector inspector(*store);
     odds::OddsReport report;
     for (std::size_t i = 0; i < options.files.size(); ++i) {
         const OddsPlace& place = places[i];
-        if (place.kind == CheckKind::Auto) continue;
-        if (place.kind == CheckKind::Weather) {
-            if (store->weatherCharts[place.season].rows.empty()) continue;
-            report.charts.push_back(inspector.weatherChart(place.season, options.files[i]));
-        } else {
-            const ChartRecord& chart = store->charts[place.slot];
-            if (chart.rows.empty() || chart.fileName != options.files[i]) continue;
-            report.charts.push_back(inspector.encounterChart(place.slot));
+        const std::string& file = options.files[i];
+        if (!loaded[i]) continue;
+        const bool weather = place.kind == CheckKind::Weather;
+        // Another file for the same place was loaded after this one: this one's turn.
+        const bool replaced = weather ? weatherFiles[place.season] != file
+                                      : store->charts[place.slot].fileName != file;
+        const ChartStore kept = replaced ? *store : ChartStore{};
+        const std::string keptWeatherFile = weather ? weatherFiles[place.season] : std::string();
+        if (replaced) {
+            // Its messages were shown at its first load.
+            if (weather) {
+                storeWeatherChart(*store, place.season, LoadWeatherChart(file));
+                weatherFiles[place.season] = file;
+            } else {
+                storeChart(*store, place.slot, LoadChart(file, place.slot));
+            }
+        }
+        const odds::ChartInspector inspector(*store);
+        odds::ChartOdds odds = weather ? inspector.weatherChart(place.season, file)
+                                       : inspector.encounterChart(place.slot);
+        odds.file = file;
+        const bool empty = weather ? store->weatherCharts[place.season].rows.empty()
+                                   : store->charts[place.slot].rows.empty();
+        if (empty) odds.warnings.push_back({0, "has no rows: a roll on it finds nothing"});
+        report.charts.push_back(std::move(odds));
+        if (replaced) {
+            *store = kept;
+            if (weather) weatherFiles[place.season] = keptWeatherFile;
         }
     }
     out << odds::formatReport(report, formatNamed(options.oddsFormat));

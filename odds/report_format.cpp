@@ -100,6 +100,14 @@ std::string csv(const OddsReport& report) {
     out << "file,kind,line,limit,stillLimit,text,p,pMoving,pStill,warnings\n";
     for (const ChartOdds& chart : report.charts) {
         const bool main = chart.kind == ChartKind::Main;
+        if (chart.rows.empty()) {
+            // A chart without rows still has its line, with what is wrong with it.
+            std::string warnings;
+            for (const OddsWarning& w : chart.warnings)
+                warnings += (warnings.empty() ? "" : "; ") + w.message;
+            out << csvField(chart.file) << ',' << kindName(chart.kind) << ",,,,,,,,"
+                << csvField(warnings) << '\n';
+        }
         for (const RowOdds& row : chart.rows) {
             std::string warnings;
             for (const OddsWarning& w : chart.warnings)
@@ -163,8 +171,10 @@ std::string text(const OddsReport& report, bool markdown) {
         if (!chart.warnings.empty()) {
             out << (markdown ? "\nWarnings:\n\n" : "  Warnings:\n");
             for (const OddsWarning& w : chart.warnings) {
-                out << (markdown ? "- " : "    ") << chart.file << ':' << w.line << ": "
-                    << (markdown ? markdownCell(w.message) : w.message) << '\n';
+                out << (markdown ? "- " : "    ") << chart.file;
+                // A warning on the chart as a whole names no line.
+                if (w.line > 0) out << ':' << w.line;
+                out << ": " << (markdown ? markdownCell(w.message) : w.message) << '\n';
             }
         }
     }

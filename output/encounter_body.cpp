@@ -15,6 +15,12 @@ std::string twoDigits(double value) {
     return text.substr(text.size() - 2);
 }
 
+// Hours of three digits and more are shown whole: cutting them to two would put 100:00 before
+// 91:28.
+std::string hoursText(double hours) {
+    return hours >= 100.0 ? numberText(hours) : twoDigits(hours);
+}
+
 }  // namespace
 
 std::string formatEncounterBody(const std::vector<TimedEncounter>& encounters) {
@@ -24,7 +30,7 @@ std::string formatEncounterBody(const std::vector<TimedEncounter>& encounters) {
         const double hours = std::floor(entry.minute / 60.0);
         const double minutes = entry.minute - 60.0 * hours;
         body += kBold;
-        body += twoDigits(hours) + ":" + twoDigits(minutes) + " ";
+        body += hoursText(hours) + ":" + twoDigits(minutes) + " ";
         body += kBodyStyle;
         body += "- " + entry.text;
         body += kParagraph;

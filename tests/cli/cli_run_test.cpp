@@ -321,6 +321,52 @@ TEST_F(CliRun, CheckOddsWarnsWithFileAndLineAndFails) {
     EXPECT_NE(result.out.find("Moving: encounter per roll 75%"), std::string::npos) << result.out;
 }
 
+// A universal chart named by --monsters rolls open-ended whatever its file name.
+TEST_F(CliRun, CheckOddsAnalysesAUniversalChartByItsOptionAsOpenEnded) {
+    const auto beasts =
+        chart("Beasts.oem", "OlvarWorks - Secondary Encounter", {"100,Wolves", "150,A dragon"});
+    const Outcome result = run({"check", "--odds", "--monsters", beasts, beasts});
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    EXPECT_NE(result.out.find("U. Monsters: " + beasts), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("4.9%  A dragon"), std::string::npos) << result.out;
+    EXPECT_EQ(result.out.find("never"), std::string::npos) << result.out;
+}
+
+// A chart without rows has its line and fails, in every format; check's count says 0 rows.
+TEST_F(CliRun, CheckOddsTellsOfAChartWithoutRows) {
+    const auto empty = chart("Empty.oes", "OlvarWorks - Secondary Encounter", {});
+    const Outcome text = run({"check", "--odds", empty});
+    EXPECT_EQ(text.exitCode, 1);
+    EXPECT_NE(text.out.find(empty + ": has no rows"), std::string::npos) << text.out;
+    const Outcome csv = run({"check", "--odds", "--format", "csv", empty});
+    EXPECT_EQ(csv.exitCode, 1);
+    const auto rows = lines(csv.out);
+    ASSERT_EQ(rows.size(), 2u) << csv.out;
+    EXPECT_EQ(rows[1].rfind(empty + ",secondary,", 0), 0u) << csv.out;
+    EXPECT_NE(rows[1].find("has no rows"), std::string::npos) << csv.out;
+}
+
+// Two charts of one kind are each checked, in their turn, with the others as their context.
+TEST_F(CliRun, CheckOddsTakesTwoChartsOfOneKindEachWithTheOthers) {
+    const auto first = chart("A.oen", "OlvarWorks - Encounter", {"50,40,Bears", "70,60,!S"});
+    const auto second = chart("B.oen", "OlvarWorks - Encounter", {"60,40,Elk"});
+    const auto social = chart("F.oes", "OlvarWorks - Secondary Encounter", {"100,Elves"});
+    const Outcome result = run({"check", "--odds", first, second, social});
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    const auto a = result.out.find("Main: " + first);
+    const auto b = result.out.find("Main: " + second);
+    const auto f = result.out.find("Social/Culture: " + social);
+    ASSERT_NE(a, std::string::npos) << result.out;
+    ASSERT_NE(b, std::string::npos) << result.out;
+    ASSERT_NE(f, std::string::npos) << result.out;
+    EXPECT_LT(a, b);
+    EXPECT_LT(b, f);
+    // A's rows under A, B's under B; A's link finds the social chart given after it.
+    EXPECT_LT(result.out.find("Bears"), b);
+    EXPECT_GT(result.out.find("Elk"), b);
+    EXPECT_EQ(result.out.find("no chart loaded"), std::string::npos) << result.out;
+}
+
 TEST_F(CliRun, CheckOddsFindsNoFaultInTheSamples) {
     if (!samplesPresent()) GTEST_SKIP() << "no samples";
     std::vector<std::string> check{"check", "--odds",   "--format",

@@ -111,7 +111,7 @@ struct StampCase {
 
 class TimeStamps : public ::testing::TestWithParam<StampCase> {};
 
-TEST_P(TimeStamps, ShowTwoDigitHoursAndMinutes) {
+TEST_P(TimeStamps, ShowTwoDigitMinutesAndHoursOfAtLeastTwoDigits) {
     const std::vector<TimedEncounter> list = {
         {static_cast<std::int16_t>(GetParam().minute), "Wolves"}};
     EXPECT_EQ(formatEncounterBody(list), line(GetParam().stamp, "Wolves"));
@@ -121,8 +121,8 @@ INSTANTIATE_TEST_SUITE_P(Minutes, TimeStamps,
                          ::testing::Values(StampCase{1, "00:01"}, StampCase{59, "00:59"},
                                            StampCase{60, "01:00"}, StampCase{75, "01:15"},
                                            StampCase{240, "04:00"}, StampCase{599, "09:59"},
-                                           StampCase{600, "10:00"}, StampCase{6000, "00:00"},
-                                           StampCase{32767, "46:07"}));
+                                           StampCase{600, "10:00"}, StampCase{5999, "99:59"},
+                                           StampCase{6000, "100:00"}, StampCase{32767, "546:07"}));
 
 TEST(FormatEncounterBody, OneLinePerEntryInListOrder) {
     EXPECT_EQ(formatEncounterBody({{5, "B"}, {10, "C"}}), line("00:05", "B") + line("00:10", "C"));
@@ -245,7 +245,7 @@ TEST_F(GenerateTest, HugeHoursGiveASaneList) {
     pushEncounter(20);
     random.push(0.0f);
     pushEnd(99);
-    EXPECT_EQ(generate(), line("00:01", "Wolves (size 7)") + line("46:07", "Wolves (size 7)"));
+    EXPECT_EQ(generate(), line("00:01", "Wolves (size 7)") + line("546:07", "Wolves (size 7)"));
 }
 
 TEST_F(GenerateTest, ChartThatCannotBeExceededStopsAtTwentyFiveAfterOneWarning) {
