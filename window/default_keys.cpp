@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -26,9 +28,14 @@ bool EncountersWindow::eventFilter(QObject* watched, QEvent* event) {
     if (qobject_cast<QMenu*>(watched) != nullptr || qobject_cast<QMenuBar*>(watched) != nullptr)
         return QWidget::eventFilter(watched, event);
     // Ctrl+C in the result view is Edit > Copy: the selection, or the whole result.
-    if (event->type() == QEvent::ShortcutOverride && watched == resultView() &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy))
-        return true;
+    // So is Ctrl+C in the hours box when nothing is selected in it.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        if (watched == resultView()) return true;
+        const auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (const auto* combo = qobject_cast<QComboBox*>(watched)) edit = combo->lineEdit();
+        if (edit != nullptr && !edit->hasSelectedText()) return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;

@@ -83,7 +83,7 @@ JourneyDialog::JourneyDialog(const ChartStore& store, Platform& settings, Season
     cmbJourneyPreset = named(new QComboBox(this), "cmbJourneyPreset");
     for (const PlanPreset& preset : planPresets())
         cmbJourneyPreset->addItem(qs(std::string(preset.name) + ": " + dayPlanText(preset.plan)));
-    cmdJourneyPreset = named(new QPushButton(tr("Use prese&t"), this), "cmdJourneyPreset");
+    cmdJourneyPreset = named(new QPushButton(tr("Use &preset"), this), "cmdJourneyPreset");
 
     cmbJourneySeason = named(new QComboBox(this), "cmbJourneySeason");
     for (const Season season : kSeasons)
@@ -92,10 +92,10 @@ JourneyDialog::JourneyDialog(const ChartStore& store, Platform& settings, Season
     spnJourneyPersistence->setRange(0.0, 1.0);
     spnJourneyPersistence->setDecimals(2);
     spnJourneyPersistence->setSingleStep(0.05);
-    chkJourneySocial = named(new QCheckBox(tr("Social/Culture"), this), "chkJourneySocial");
-    chkJourneyVeg = named(new QCheckBox(tr("Vegetation"), this), "chkJourneyVeg");
-    chkJourneyWater = named(new QCheckBox(tr("Water Source"), this), "chkJourneyWater");
-    chkJourneyTerrain = named(new QCheckBox(tr("Terrain"), this), "chkJourneyTerrain");
+    chkJourneySocial = named(new QCheckBox(tr("Soc&ial/Culture"), this), "chkJourneySocial");
+    chkJourneyVeg = named(new QCheckBox(tr("&Vegetation"), this), "chkJourneyVeg");
+    chkJourneyWater = named(new QCheckBox(tr("Wa&ter Source"), this), "chkJourneyWater");
+    chkJourneyTerrain = named(new QCheckBox(tr("Terrai&n"), this), "chkJourneyTerrain");
     txtJourneySeed = named(new QLineEdit(this), "txtJourneySeed");
     txtJourneySeed->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{0,10}")), txtJourneySeed));
@@ -121,13 +121,16 @@ JourneyDialog::JourneyDialog(const ChartStore& store, Platform& settings, Season
 
     auto* form = new QFormLayout;
     form->addRow(tr("&Days:"), spnJourneyDays);
-    form->addRow(tr("&Start time:"), tedJourneyStart);
-    form->addRow(tr("Day p&lan:"), planRow);
+    form->addRow(tr("Start ti&me:"), tedJourneyStart);
+    // A row of a layout gets no buddy of its own: the label's mnemonic goes to the plan's table.
+    auto* planLabel = new QLabel(tr("Day p&lan:"), this);
+    planLabel->setBuddy(tblJourneyPlan);
+    form->addRow(planLabel, planRow);
     form->addRow(QString(), presetRow);
-    form->addRow(tr("S&eason:"), cmbJourneySeason);
-    form->addRow(tr("Weather &persistence:"), spnJourneyPersistence);
+    form->addRow(tr("&Season:"), cmbJourneySeason);
+    form->addRow(tr("Weat&her persistence:"), spnJourneyPersistence);
     form->addRow(tr("Daily rolls:"), daily);
-    form->addRow(tr("See&d:"), txtJourneySeed);
+    form->addRow(tr("S&eed:"), txtJourneySeed);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(lblJourneyProblem);
@@ -153,7 +156,8 @@ JourneyDialog::JourneyDialog(const ChartStore& store, Platform& settings, Season
     chkJourneyVeg->setChecked(hasWord("veg"));
     chkJourneyWater->setChecked(hasWord("water"));
     chkJourneyTerrain->setChecked(hasWord("terrain"));
-    txtJourneySeed->setText(qs(read(keys::kSeed, "")));
+    // The seed is not remembered: the same seed again would give the same journey without a
+    // word. A stored one from earlier runs is left alone.
     const int seasonIndex = cmbJourneySeason->findData(seasonNumber(windowSeason));
     cmbJourneySeason->setCurrentIndex(seasonIndex < 0 ? 0 : seasonIndex);
 
@@ -276,7 +280,6 @@ void JourneyDialog::saveSettings() const {
         daily += dailyRollWord(slot);
     }
     settings_.writeSetting(keys::kSection, keys::kDaily, daily);
-    settings_.writeSetting(keys::kSection, keys::kSeed, txtJourneySeed->text().toStdString());
 }
 
 }  // namespace olvar

@@ -12,6 +12,7 @@
 #include "window/control_factory.h"
 #include "window/elided_label.h"
 #include "window/layout_rule.h"
+#include "window/option_button.h"
 #include "window/pixel_rect.h"
 
 namespace olvar {
@@ -27,9 +28,9 @@ MainChartPanel::MainChartPanel(QWidget* parent) : QGroupBox(tr("Main Chart"), pa
     connect(browse_, &QPushButton::clicked, this, &MainChartPanel::browseRequested);
 
     still_ =
-        named(new QRadioButton(tr("St&ill"), this), "optMainStillMoving1", tr("Party is still"));
+        named(new OptionButton(tr("St&ill"), this), "optMainStillMoving1", tr("Party is still"));
     moving_ =
-        named(new QRadioButton(tr("&Moving"), this), "optMainStillMoving2", tr("Party is moving"));
+        named(new OptionButton(tr("&Moving"), this), "optMainStillMoving2", tr("Party is moving"));
     moving_->setChecked(true);
 
     hours_ = named(new QComboBox(this), "cmbMainHours", tr("Hours"));
@@ -39,8 +40,10 @@ MainChartPanel::MainChartPanel(QWidget* parent) : QGroupBox(tr("Main Chart"), pa
     for (const int hours : {1, 2, 4, 6, 8}) hours_->addItem(QString::number(hours), hours);
     hours_->setCurrentIndex(hours_->findData(4));
     hours_->lineEdit()->setAccessibleName(tr("Hours"));
+    hours_->setAccessibleDescription(tr("Hours"));
+    hours_->lineEdit()->setAccessibleDescription(tr("Hours of the stretch Generate rolls"));
 
-    hoursLabel_ = named(new QLabel(tr("hours"), this), "lblMainHours", tr("hours"));
+    hoursLabel_ = named(new QLabel(tr("ho&urs"), this), "lblMainHours", tr("hours"));
     hoursLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     hoursLabel_->setBuddy(hours_);
     // The hours box overlaps the label's left end by design; the box stays on top.
@@ -59,7 +62,9 @@ MainChartPanel::MainChartPanel(QWidget* parent) : QGroupBox(tr("Main Chart"), pa
     new ChartDropTarget(browse_, dropped);
     new ChartDropTarget(chartName_, dropped);
 
-    tabChain_ = {hours_, still_, moving_, browse_};
+    // Tab follows the screen, top to bottom: the chart's folder, still, moving, the hours, and
+    // from the hours on to Generate.
+    tabChain_ = {browse_, still_, moving_, hours_};
 }
 
 bool MainChartPanel::isStill() const {

@@ -75,6 +75,10 @@ SecondaryChartsPanel::SecondaryChartsPanel(QWidget* parent)
     weather_ = designedButton(this, "cmdSecWeather", tr("&Weather"), tr("Roll the weather"));
     connect(weather_, &QPushButton::clicked, this, &SecondaryChartsPanel::weatherRequested);
     seasons_ = named(new QComboBox(this), "cmbSecWeather", tr("Season"));
+    // A screen reader on Unix names a list box by its entry ("Spring"): the description says
+    // what the entry is.
+    seasons_->setAccessibleDescription(tr("Season"));
+    seasons_->setToolTip(tr("Season of the weather"));
     for (const Season season : kSeasons)
         seasons_->addItem(QString::fromStdString(olvar::seasonName(season)), seasonNumber(season));
     seasons_->setCurrentIndex(0);

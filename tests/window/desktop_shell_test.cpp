@@ -15,6 +15,7 @@
 #include <QTextCursor>
 
 #include "charts/chart_fixtures.h"
+#include "common/twips.h"
 #include "window/elided_label.h"
 #include "window/help_windows.h"
 #include "window_fixture.h"
@@ -160,6 +161,17 @@ TEST_F(DesktopShell, ScreenReadersHearTheNumbersAndNames) {
     // accessible name elsewhere; the widget's own name is what both build on.
     EXPECT_EQ(combo("cmbMainHours")->accessibleName(), QStringLiteral("Hours"));
     EXPECT_EQ(combo("cmbSecWeather")->accessibleName(), QStringLiteral("Season"));
+    // What a reader says beside the entry: the season box and the hours box are described, and
+    // the hours box has its label.
+    EXPECT_EQ(accessible(combo("cmbSecWeather"))->text(QAccessible::Description),
+              QStringLiteral("Season"));
+    EXPECT_EQ(accessible(combo("cmbMainHours"))->text(QAccessible::Description),
+              QStringLiteral("Hours"));
+    bool labelled = false;
+    for (const auto& [other, relation] :
+         accessible(combo("cmbMainHours"))->relations(QAccessible::Label))
+        labelled = labelled || other->object() == label("lblMainHours");
+    EXPECT_TRUE(labelled);
 
     TempDir dir;
     const std::string chart =
@@ -191,26 +203,68 @@ TEST_F(DesktopShell, TabOrderFollowsTheReferee) {
     window->showBody("Wolves");
     window->show();
     QStringList order;
-    QWidget* at = combo("cmbMainHours");
+    QWidget* at = button("cmdMainBrowse");
     for (int i = 0; i < 40 && order.size() < 40; ++i) {
         order << at->objectName();
         at = at->nextInFocusChain();
         while (at != nullptr && (at->focusPolicy() & Qt::TabFocus) == 0)
             at = at->nextInFocusChain();
-        if (at == nullptr || at == combo("cmbMainHours")) break;
+        if (at == nullptr || at == button("cmdMainBrowse")) break;
     }
+    order.removeAll(QString());  // the hours box's own edit field
     const auto before = [&order](const char* a, const char* b) {
         const qsizetype i = order.indexOf(QString::fromLatin1(a));
         const qsizetype j = order.indexOf(QString::fromLatin1(b));
         return i >= 0 && j >= 0 && i < j;
     };
-    EXPECT_TRUE(before("cmbMainHours", "cmdMainBrowse")) << order.join(",").toStdString();
-    EXPECT_TRUE(before("cmdMainBrowse", "cmdEGenerate")) << order.join(",").toStdString();
+    // The main group top to bottom as on screen, and from the hours straight on to Generate.
+    EXPECT_EQ(order.mid(order.indexOf(QStringLiteral("cmdMainBrowse")), 5),
+              (QStringList{"cmdMainBrowse", "optMainStillMoving1", "optMainStillMoving2",
+                           "cmbMainHours", "cmdEGenerate"}))
+        << order.join(",").toStdString();
     EXPECT_TRUE(before("cmdEGenerate", "cmdEClear"));
     EXPECT_TRUE(before("cmdEClear", "cmdSecSocial"));
     EXPECT_TRUE(before("cmdSecSocial", "cmbSecWeather")) << order.join(",").toStdString();
     EXPECT_TRUE(before("cmbSecWeather", "lblDBResult"));
     EXPECT_TRUE(before("lblDBResult", "cmdDBXdY"));
+}
+
+// Ctrl+C in the hours box, where the focus sits at start, copies the whole result when nothing
+// is selected in the box, and the box's own selection when there is one.
+TEST_F(DesktopShell, CtrlCInTheHoursBoxCopiesTheResult) {
+    window->showBody("Wolves at the ford");
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QLineEdit* hours = combo("cmbMainHours")->lineEdit();
+    combo("cmbMainHours")->setFocus();
+    hours->deselect();
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence::Copy);
+    EXPECT_NE(platform.clipboard.plainText.find("Wolves at the ford"), std::string::npos);
+    platform.clipboard = {};
+    hours->selectAll();
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence::Copy);
+    EXPECT_TRUE(platform.clipboard.plainText.empty());
+}
+
+// A click anywhere on an option's designed box selects it, right of the caption too.
+TEST_F(DesktopShell, AnOptionTakesAClickAcrossItsWholeBox) {
+    window->show();
+    QRadioButton* still = option("optMainStillMoving1");
+    ASSERT_FALSE(still->isChecked());
+    EXPECT_EQ(still->width(), twipsToPixels(1695));
+    QTest::mouseClick(still, Qt::LeftButton, {}, QPoint(still->width() - 3, still->height() / 2));
+    EXPECT_TRUE(still->isChecked());
+    QRadioButton* moving = option("optMainStillMoving2");
+    QTest::mouseClick(moving, Qt::LeftButton, {},
+                      QPoint(moving->width() - 3, moving->height() / 2));
+    EXPECT_TRUE(moving->isChecked());
+}
+
+// The hours box has a mnemonic through its label.
+TEST_F(DesktopShell, TheHoursBoxHasAMnemonic) {
+    EXPECT_EQ(label("lblMainHours")->buddy(), combo("cmbMainHours"));
+    EXPECT_TRUE(label("lblMainHours")->text().contains(QLatin1Char('&')));
 }
 
 TEST_F(DesktopShell, ButtonsWithWordsHaveMnemonics) {
@@ -229,6 +283,13 @@ TEST_F(DesktopShell, ButtonsWithWordsHaveMnemonics) {
         const qsizetype at = text.indexOf(QLatin1Char('&'));
         if (at < 0) continue;
         const QChar letter = text.at(at + 1).toLower();
+        EXPECT_FALSE(letters.contains(letter)) << control->objectName().toStdString();
+        letters.insert(letter);
+    }
+    for (QLabel* control : window->findChildren<QLabel*>()) {
+        const qsizetype at = control->text().indexOf(QLatin1Char('&'));
+        if (at < 0 || control->buddy() == nullptr) continue;
+        const QChar letter = control->text().at(at + 1).toLower();
         EXPECT_FALSE(letters.contains(letter)) << control->objectName().toStdString();
         letters.insert(letter);
     }

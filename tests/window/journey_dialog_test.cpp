@@ -130,8 +130,36 @@ TEST_F(JourneyDialogTest, RemembersItsValuesButNotTheSeason) {
     EXPECT_EQ(dayPlanText(journey.plan), "still 8, moving 10");
     EXPECT_DOUBLE_EQ(journey.persistence, 0.8);
     EXPECT_EQ(journey.dailySlots, (std::vector<ChartSlot>{kVegetationSlot, kTerrainSlot}));
-    EXPECT_EQ(journey.seed, 4242u);
     EXPECT_EQ(journey.season, kSummer);
+    // The seed is not: the next journey is a new one.
+    EXPECT_TRUE(again.txtJourneySeed->text().isEmpty());
+    EXPECT_EQ(settings.settings.count("Journey/Seed"), 0u);
+}
+
+// Every label and check box has a mnemonic of its own, shown as a mnemonic (no literal "&"), and
+// each leads to its control.
+TEST_F(JourneyDialogTest, MnemonicsAreDistinctAndLeadToTheirControls) {
+    JourneyDialog dialog(*store, settings, kSpring);
+    QList<QChar> letters;
+    const auto mnemonic = [](const QString& text) {
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
+    };
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (!label->text().contains(QLatin1Char('&'))) continue;
+        EXPECT_NE(label->buddy(), nullptr) << label->text().toStdString();
+        letters << mnemonic(label->text());
+    }
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+        const QChar letter = mnemonic(button->text());
+        if (qobject_cast<const QCheckBox*>(button)) {
+            EXPECT_FALSE(letter.isNull()) << button->text().toStdString();
+        }
+        if (!letter.isNull()) letters << letter;
+    }
+    for (const QChar letter : letters)
+        EXPECT_EQ(letters.count(letter), 1) << QString(letter).toStdString();
+    EXPECT_GE(letters.size(), 14);
 }
 
 TEST_F(JourneyDialogTest, DamagedSettingsFallBackToTheDefaults) {
@@ -160,13 +188,15 @@ TEST_F(JourneyWindowTest, CtrlJIsTheJourneyAction) {
 
 TEST_F(JourneyWindowTest, TheActionOpensTheDialogShowsTheJourneyAndRemembersIt) {
     platform.fake.settings["Journey/Days"] = "2";
-    platform.fake.settings["Journey/Seed"] = "11";
+    platform.fake.settings["Journey/Seed"] = "7";  // written by an earlier version
     bool opened = false;
     QTimer::singleShot(0, window.get(), [this, &opened] {
         auto* dialog = window->findChild<JourneyDialog*>();
         if (!dialog) return;
         opened = dialog->isModal() && dialog->isVisible();
+        opened = opened && dialog->txtJourneySeed->text().isEmpty();
         dialog->spnJourneyDays->setValue(3);
+        dialog->txtJourneySeed->setText(QStringLiteral("11"));
         dialog->bbxJourney->button(QDialogButtonBox::Ok)->click();
     });
     window->findChild<QAction*>(QStringLiteral("actJourney"))->trigger();

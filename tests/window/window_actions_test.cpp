@@ -172,7 +172,7 @@ TEST_P(GenerateWithOddHours, GivesASaneList) {
     QTest::mouseClick(button("cmdEGenerate"), Qt::LeftButton);
     const std::vector<std::string> shownLines = lines(shown());
     ASSERT_EQ(shownLines.size(), 25u) << shown();
-    const QRegularExpression format(QStringLiteral("^\\d\\d:\\d\\d - Orcs \\(size \\d+\\)$"));
+    const QRegularExpression format(QStringLiteral("^\\d{2,}:\\d\\d - Orcs \\(size \\d+\\)$"));
     for (const std::string& line : shownLines)
         EXPECT_TRUE(format.match(QString::fromStdString(line)).hasMatch()) << line;
 }

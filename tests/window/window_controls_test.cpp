@@ -95,7 +95,7 @@ QString captionOf(QWidget* widget, Kind kind) {
         case Kind::Button:
             return withoutMnemonic(qobject_cast<QPushButton*>(widget)->text());
         case Kind::Label:
-            return qobject_cast<QLabel*>(widget)->text();
+            return withoutMnemonic(qobject_cast<QLabel*>(widget)->text());
         case Kind::Option:
             return withoutMnemonic(qobject_cast<QRadioButton*>(widget)->text());
         case Kind::Combo:
@@ -305,7 +305,8 @@ TEST_F(WindowTest, CaptionsFitTheirBoxes) {
     for (QRadioButton* option : window->findChildren<QRadioButton*>())
         EXPECT_LE(option->sizeHint().width(), option->width());
     for (QLabel* label : window->findChildren<QLabel*>())
-        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()) + 4, label->width())
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(withoutMnemonic(label->text())) + 4,
+                  label->width())
             << label->objectName().toStdString();
 }
 
