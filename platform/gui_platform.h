@@ -31,8 +31,9 @@ class GuiPlatform : public Platform {
     // The print dialog, with the selection option offered when text is selected and no page
     // numbers. Gives the chosen printer, or nothing when the user cancels.
     virtual std::unique_ptr<QPrinter> choosePrinter(bool offerSelection) = 0;
-    // A question titled "Olvar Encounters" with Yes and No, No being the default. True for Yes.
-    virtual bool confirm(const std::string& text) = 0;
+    // A question titled "Olvar Encounters" before something that cannot be undone, with a button
+    // named for the action ("Delete") and Cancel, Cancel being the default. True for the action.
+    virtual bool confirm(const std::string& text, const std::string& action) = 0;
 
     // The save dialog, giving the selected filter with the name; the empty path when cancelled.
     virtual SaveTarget chooseSaveTarget(const FileDialogRequest& request) {

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -15,6 +16,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLayout>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
@@ -25,6 +28,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTimer>
 
 #include "platform/file_filter.h"
 #include "platform/paper_size.h"
@@ -96,7 +100,24 @@ QString settingsKey(const std::string& section, const std::string& key) {
     return qs(section) + QLatin1Char('/') + qs(key);
 }
 
+// Error boxes carry the error icon, warnings the warning icon, everything else the information
+// icon.
+QMessageBox::Icon messageIcon(const std::string& text) {
+    if (text.rfind("Error", 0) == 0 || text.rfind("Print Error", 0) == 0)
+        return QMessageBox::Critical;
+    if (text.rfind("Warning", 0) == 0) return QMessageBox::Warning;
+    return QMessageBox::Information;
+}
+
 }  // namespace
+
+int titleFittingWidth(const QWidget& dialog) {
+    // The title bar's font is the window manager's; the window's font, a little enlarged, stands
+    // in for it, with room for the title bar's buttons.
+    const int title = dialog.fontMetrics().horizontalAdvance(dialog.windowTitle());
+    constexpr int kTitleBarButtons = 140;
+    return std::max(dialog.sizeHint().width(), title * 5 / 4 + kTitleBarButtons);
+}
 
 QtPlatform::QtPlatform(QWidget* parentWidget) : parent_(parentWidget) {}
 
@@ -117,8 +138,18 @@ void QtPlatform::showMessage(const std::string& text) {
 }
 
 void QtPlatform::showMessageWithDetail(const std::string& text, const std::string& detail) {
-    QMessageBox box(QMessageBox::NoIcon, appTitle(), qs(text), QMessageBox::Ok, parent_);
-    if (!detail.empty()) box.setDetailedText(qs(detail));
+    QMessageBox box(messageIcon(text), appTitle(), qs(text), QMessageBox::Ok, dialogParent());
+    if (!detail.empty()) {
+        box.setDetailedText(qs(detail));
+        // The detail's first line is what the user needs most; the rest stays under Show Details.
+        box.setInformativeText(qs(detail).section(QLatin1Char('\n'), 0, 0));
+    }
+    // Enter closes the box, even with Show Details there, which would take the focus otherwise.
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    QTimer::singleShot(0, &box, [&box] {
+        if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->setFocus();
+    });
     box.exec();
 }
 
@@ -170,10 +201,19 @@ void QtPlatform::setClipboardContents(const ClipboardContents& contents) {
 }
 
 std::string QtPlatform::prompt(const std::string& text, const std::string& defaultText) {
-    bool accepted = false;
-    const QString answer = QInputDialog::getText(parent_, appTitle(), qs(text), QLineEdit::Normal,
-                                                 qs(defaultText), &accepted);
-    return accepted ? answer.toStdString() : std::string();
+    QInputDialog dialog(dialogParent());
+    dialog.setWindowTitle(appTitle());
+    dialog.setLabelText(qs(text));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(qs(defaultText));
+    // Wide enough for the whole title beside the window manager's buttons.
+    // The dialog's layout sets its size from the controls, so the edit field carries the width.
+    if (auto* edit = dialog.findChild<QLineEdit*>()) {
+        const QMargins margins = dialog.layout() ? dialog.layout()->contentsMargins() : QMargins();
+        edit->setMinimumWidth(titleFittingWidth(dialog) - margins.left() - margins.right());
+    }
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.textValue().toStdString();
 }
 
 bool QtPlatform::askLookAgain(const std::string& text) {
@@ -185,9 +225,21 @@ bool QtPlatform::askLookAgain(const std::string& text) {
     return box.clickedButton() == lookAgain;
 }
 
-bool QtPlatform::confirm(const std::string& text) {
-    return QMessageBox::question(parent_, appTitle(), qs(text), QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
+bool QtPlatform::confirm(const std::string& text, const std::string& action) {
+    QMessageBox box(QMessageBox::Warning, appTitle(), qs(text), QMessageBox::NoButton,
+                    dialogParent());
+    QPushButton* yes = box.addButton(qs(action), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+QWidget* QtPlatform::dialogParent() const {
+    // A box opened from a tool window stands over that window.
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    return parent_;
 }
 
 GuiPlatform::UnsavedChoice QtPlatform::askUnsavedChanges(const std::string& text) {

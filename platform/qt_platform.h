@@ -18,6 +18,9 @@ namespace olvar {
 // The store is opened once, at its first use, and written back once: when the window closes
 // (settingsWriteFailure, so that a failure can be told) or at the latest when the platform goes;
 // a value written unchanged is not written.
+// The width a dialog needs for its whole title beside the title bar's buttons.
+int titleFittingWidth(const QWidget& dialog);
+
 class QtPlatform : public GuiPlatform {
   public:
     explicit QtPlatform(QWidget* parentWidget = nullptr);
@@ -46,13 +49,15 @@ class QtPlatform : public GuiPlatform {
                       const std::string& value) override;
     std::string settingsWriteFailure() override;
     std::unique_ptr<QPrinter> choosePrinter(bool offerSelection) override;
-    bool confirm(const std::string& text) override;
+    bool confirm(const std::string& text, const std::string& action) override;
     SaveTarget chooseSaveTarget(const FileDialogRequest& request) override;
     int chooseItem(const std::string& text, const std::vector<std::string>& items) override;
     void setClipboardContents(const ClipboardContents& contents) override;
     UnsavedChoice askUnsavedChanges(const std::string& text) override;
 
   private:
+    // The window a box stands over: the active one (a tool window), else the main window.
+    QWidget* dialogParent() const;
     QSettings& settings();
 
     QPointer<QWidget> parent_;

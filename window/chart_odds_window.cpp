@@ -19,6 +19,7 @@
 #include "odds/report_format.h"
 #include "odds/shown_text.h"
 #include "window/chance_bar_delegate.h"
+#include "window/tool_window.h"
 
 namespace olvar {
 
@@ -98,7 +99,12 @@ ChartOddsWindow::ChartOddsWindow(const ChartStore& store, ContextSource context,
     layout->addLayout(top);
     layout->addWidget(lblOddsStretch);
     layout->addWidget(tblOddsRows, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    bottom->addWidget(addCloseControls(this));
+    layout->addLayout(bottom);
     resize(900, 560);
+    placeBesideParent(this);
 
     connect(cmbOddsChart, &QComboBox::currentIndexChanged, this, [this] { showChart(); });
     connect(chkOddsLastRoll, &QCheckBox::toggled, this, [this] { showLastRoll(); });

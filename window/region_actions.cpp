@@ -2,6 +2,8 @@
 // Whole regions at once, the recent regions, the weather charts and chart files dropped on the
 // result view.
 
+#include <array>
+
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -177,7 +179,10 @@ void EncountersWindow::showWeatherCharts() {
             path->setText(loaded ? file : tr("%1 (not loaded)").arg(file));
         };
         showPath();
-        auto* load = new QPushButton(tr("&Load\u2026"), dialog);
+        // Each button has the mnemonic of its season.
+        static constexpr std::array<const char*, 4> kLoadCaptions{
+            "Load &Spring\u2026", "Load S&ummer\u2026", "Load &Autumn\u2026", "Load &Winter\u2026"};
+        auto* load = new QPushButton(tr(kLoadCaptions[static_cast<std::size_t>(row)]), dialog);
         load->setObjectName(QStringLiteral("weatherLoad") + name);
         load->setAccessibleName(tr("Load the %1 weather chart").arg(name));
         load->setAutoDefault(false);

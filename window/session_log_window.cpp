@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -22,6 +23,7 @@
 #include "view/result_view.h"
 #include "window/clear_icon.h"
 #include "window/save_result.h"
+#include "window/tool_window.h"
 
 namespace olvar {
 
@@ -83,8 +85,8 @@ SessionLogWindow::SessionLogWindow(log::SessionLog* log, GuiPlatform& platform, 
     lblLogStatus->setObjectName(QStringLiteral("lblLogStatus"));
 
     cmdLogCopy = button("cmdLogCopy", "&Copy", this);
-    cmdLogSave = button("cmdLogSave", "&Save...", this);
-    cmdLogPrint = button("cmdLogPrint", "&Print...", this);
+    cmdLogSave = button("cmdLogSave", "&Save\u2026", this);
+    cmdLogPrint = button("cmdLogPrint", "&Print\u2026", this);
     cmdLogShow = button("cmdLogShow", "Show in &Result View", this);
     cmdLogDelete = button("cmdLogDelete", "&Delete", this);
     cmdLogClear = button("cmdLogClear", "Clear &All", this);
@@ -98,6 +100,7 @@ SessionLogWindow::SessionLogWindow(log::SessionLog* log, GuiPlatform& platform, 
     buttons->addStretch(1);
     buttons->addWidget(cmdLogDelete);
     buttons->addWidget(cmdLogClear);
+    buttons->addWidget(addCloseControls(this));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filters);
     layout->addWidget(tvwLog, 1);
@@ -116,6 +119,13 @@ SessionLogWindow::SessionLogWindow(log::SessionLog* log, GuiPlatform& platform, 
     connect(cmdLogShow, &QPushButton::clicked, this, &SessionLogWindow::showSelected);
     connect(cmdLogDelete, &QPushButton::clicked, this, &SessionLogWindow::deleteSelected);
     connect(cmdLogClear, &QPushButton::clicked, this, &SessionLogWindow::clearAll);
+    // Delete in the list deletes the selected entries, as the button does.
+    auto* deleteKey = new QAction(tvwLog);
+    deleteKey->setShortcut(QKeySequence::Delete);
+    deleteKey->setShortcutContext(Qt::WidgetShortcut);
+    connect(deleteKey, &QAction::triggered, cmdLogDelete, &QPushButton::click);
+    tvwLog->addAction(deleteKey);
+    placeBesideParent(this);
 
     if (log_ == nullptr) {
         txtLogSearch->setEnabled(false);
@@ -277,7 +287,7 @@ void SessionLogWindow::deleteSelected() {
     const std::string question = ids.size() == 1 ? "Delete the selected entry from the session log?"
                                                  : "Delete the " + std::to_string(ids.size()) +
                                                        " selected entries from the session log?";
-    if (!platform_.confirm(question)) return;
+    if (!platform_.confirm(question, "Delete")) return;
     tvwLog->clearSelection();
     if (const std::string error = log_->remove(ids); !error.empty()) tell("changed", error);
     refresh();
@@ -285,7 +295,9 @@ void SessionLogWindow::deleteSelected() {
 
 void SessionLogWindow::clearAll() {
     if (log_ == nullptr) return;
-    if (!platform_.confirm("Delete every entry of every session from the session log?")) return;
+    if (!platform_.confirm("Delete every entry of every session from the session log?",
+                           "Delete All"))
+        return;
     if (const std::string error = log_->clear(); !error.empty()) tell("changed", error);
     refresh();
 }

@@ -5,11 +5,13 @@
 
 #include <memory>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -45,6 +47,74 @@ TEST_F(QtPlatformTest, AMessageWithDetailShowsBoth) {
     EXPECT_EQ(title, QStringLiteral("Olvar Encounters"));
     EXPECT_EQ(text, QStringLiteral("Error building chart x.oes: 13 (Type mismatch)"));
     EXPECT_EQ(detail, QStringLiteral("line 3: line 3 has 3 fields where a secondary row has 2"));
+}
+
+// An error box has the error icon and OK as its default button with the focus, so that Enter
+// closes it; the detail's first line shows without unfolding.
+TEST_F(QtPlatformTest, AnErrorBoxClosesWithEnterAndShowsItsIcon) {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool okIsDefault = false;
+    bool okHasFocus = false;
+    QString informative;
+    QTimer::singleShot(50, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        icon = box->icon();
+        okIsDefault =
+            static_cast<QAbstractButton*>(box->defaultButton()) == box->button(QMessageBox::Ok);
+        okHasFocus = box->button(QMessageBox::Ok)->hasFocus();
+        informative = box->informativeText();
+        box->accept();
+    });
+    platform.showMessageWithDetail("Error: file not of proper format - x.oes: 0 ()",
+                                   "line 1: the first line is not a chart header\nmore");
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_TRUE(okIsDefault);
+    EXPECT_TRUE(okHasFocus);
+    EXPECT_EQ(informative, QStringLiteral("line 1: the first line is not a chart header"));
+
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        icon = box->icon();
+        box->accept();
+    });
+    platform.showMessage("Warning: too many encounters generated");
+    EXPECT_EQ(icon, QMessageBox::Warning);
+}
+
+// The question before a deletion names the action on its button; Cancel is the default.
+TEST_F(QtPlatformTest, AConfirmationNamesItsActionWithCancelAsDefault) {
+    QStringList buttons;
+    bool cancelIsDefault = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* button : box->buttons()) buttons << button->text().remove('&');
+        cancelIsDefault =
+            static_cast<QAbstractButton*>(box->defaultButton()) == box->button(QMessageBox::Cancel);
+        box->button(QMessageBox::Cancel)->click();
+    });
+    EXPECT_FALSE(platform.confirm("Delete the selected entry from the session log?", "Delete"));
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{"Cancel", "Delete"}));
+    EXPECT_TRUE(cancelIsDefault);
+}
+
+// A prompt is wide enough for its whole title.
+TEST_F(QtPlatformTest, APromptIsWideEnoughForItsTitle) {
+    int width = 0;
+    int title = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        width = dialog->width();
+        title = dialog->fontMetrics().horizontalAdvance(dialog->windowTitle());
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Olvar Encounters"));
+        dialog->close();
+    });
+    EXPECT_EQ(platform.prompt("Bonus value", "0"), "");
+    EXPECT_GE(width, title + 120);
 }
 
 TEST_F(QtPlatformTest, SettingsComeBackUnderTheirSectionAndKey) {

@@ -29,8 +29,10 @@ class FakeGuiPlatform : public GuiPlatform {
     // question asked is recorded.
     std::deque<bool> confirmAnswers;
     std::vector<std::string> confirmations;
-    bool confirm(const std::string& text) override {
+    std::vector<std::string> confirmActions;
+    bool confirm(const std::string& text, const std::string& action) override {
         confirmations.push_back(text);
+        confirmActions.push_back(action);
         if (confirmAnswers.empty()) return false;
         const bool answer = confirmAnswers.front();
         confirmAnswers.pop_front();

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <sys/resource.h>
@@ -202,10 +203,35 @@ TEST_F(SessionLogWindowTest, DeleteAsksFirstAndRemovesOnlyOnYes) {
     ASSERT_EQ(platform.confirmations.size(), 1u);
     EXPECT_EQ(platform.confirmations[0], "Delete the 2 selected entries from the session log?");
 
+    EXPECT_EQ(platform.confirmActions.at(0), "Delete");
+
+    // The Delete key in the list does what the button does.
     platform.confirmAnswers = {true};
-    panel->cmdLogDelete->click();
+    panel->show();
+    panel->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
+    panel->tvwLog->setFocus();
+    QTest::keyClick(panel->tvwLog, Qt::Key_Delete);
+    EXPECT_EQ(platform.confirmations.size(), 2u);
     EXPECT_EQ(log->count({}), 1);
     EXPECT_EQ(rows(), std::vector<std::string>{"terrain|Rocky hills"});
+}
+
+// The log window closes by its Close button, Esc and Ctrl+W.
+TEST_F(SessionLogWindowTest, ClosesByButtonEscAndCtrlW) {
+    auto* close = panel->findChild<QPushButton*>(QStringLiteral("cmdToolClose"));
+    ASSERT_NE(close, nullptr);
+    for (const QKeySequence& keys :
+         {QKeySequence(), QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        panel->show();
+        panel->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
+        if (keys.isEmpty())
+            close->click();
+        else
+            QTest::keySequence(panel->tvwLog, keys);
+        EXPECT_FALSE(panel->isVisible()) << keys.toString().toStdString();
+    }
 }
 
 TEST_F(SessionLogWindowTest, ClearAllAsksFirstAndEmptiesTheLog) {

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+class QPushButton;
+class QWidget;
+
+namespace olvar {
+
+// A Close button for a tool window (objectName "cmdToolClose"), with Esc and Ctrl+W closing the
+// window too. The caller puts the button into its layout.
+QPushButton* addCloseControls(QWidget* tool);
+
+// The first time the tool window shows, it stands beside its parent window: to the right of it,
+// else to the left, else at the screen's right edge, always within the screen. From then on it
+// comes back where the user left it.
+void placeBesideParent(QWidget* tool);
+
+}  // namespace olvar
