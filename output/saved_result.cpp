@@ -25,6 +25,20 @@ std::string withCrLf(std::string_view text) {
     return result;
 }
 
+// Markdown is read by tools of the platform it is written on, so it ends its lines as the
+// platform does, as the log's exports do.
+std::string withPlatformLineEnds(std::string_view text) {
+#ifdef _WIN32
+    return withCrLf(text) + std::string(kLineEnd);
+#else
+    std::string result;
+    result.reserve(text.size() + 1);
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) result += text[i];
+    return result + '\n';
+#endif
+}
+
 // Whether the name ends in the upper-case extension, compared without case.
 bool endsWithExtension(std::string_view fileName, std::string_view extension) {
     if (fileName.size() < extension.size()) return false;
@@ -62,9 +76,8 @@ std::string suggestedSaveName(std::string_view mainChartName, std::string_view d
 
 std::string savedResultText(std::string_view fileName, std::string_view rtf,
                             std::string_view plainText) {
-    std::string text = savesAsRtf(fileName)        ? std::string(rtf)
-                       : savesAsMarkdown(fileName) ? withCrLf(rtfToMarkdown(rtf))
-                                                   : withCrLf(plainText);
+    if (savesAsMarkdown(fileName)) return withPlatformLineEnds(rtfToMarkdown(rtf));
+    std::string text = savesAsRtf(fileName) ? std::string(rtf) : withCrLf(plainText);
     text += kLineEnd;
     return text;
 }

@@ -2,6 +2,8 @@
 #include "platform/print_dialog_options.h"
 
 #include <QAbstractButton>
+#include <QLabel>
+#include <QList>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -16,11 +18,23 @@ void restrictPrintDialog(QPrintDialog& dialog, bool offerSelection) {
     if (QPrinter* printer = dialog.printer()) printer->setPrintRange(QPrinter::AllPages);
     // Qt's own dialog on Unix keeps its "Pages from ... to" choice enabled whatever the options
     // say; hide it with the page list beside it.
+    QList<QWidget*> hidden;
     for (const char* name : {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit"}) {
         if (auto* widget = dialog.findChild<QWidget*>(QString::fromLatin1(name))) {
             widget->setEnabled(false);
             widget->hide();
+            hidden << widget;
         }
+    }
+    // With them the labels that name them: the "to" between the two page boxes has no buddy and
+    // is known by its place and text.
+    const QWidget* from = dialog.findChild<QWidget*>(QStringLiteral("from"));
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        const bool namesHidden = label->buddy() != nullptr && hidden.contains(label->buddy());
+        const bool between =
+            from != nullptr && label->parentWidget() == from->parentWidget() &&
+            label->text().remove(QLatin1Char('&')).trimmed() == QPrintDialog::tr("to");
+        if (namesHidden || between) label->hide();
     }
 }
 

@@ -337,7 +337,7 @@ std::unique_ptr<QPrinter> QtPlatform::choosePrinter(bool offerSelection) {
     // The dialog offers the locale's paper (Letter in the United States, A4 in most places).
     printer->setPageSize(QPageSize(localePaperSize(QLocale::system())));
     QPrintDialog dialog(printer.get(), parent_);
-    dialog.setWindowTitle(appTitle());
+    dialog.setWindowTitle(QObject::tr("Print Result"));
     restrictPrintDialog(dialog, offerSelection);
     if (dialog.exec() != QDialog::Accepted) return nullptr;
     return printer;

@@ -52,7 +52,7 @@ std::string missingCharts(const ChartStore& store) {
     for (const ChartSlot slot : kNeededSlots) {
         if (!store.charts[slot].rows.empty()) continue;
         if (!missing.empty()) missing += ", ";
-        missing += ChartName(slot);
+        missing += QString::fromStdString(ChartName(slot)).trimmed().toStdString();
     }
     return missing;
 }

@@ -47,5 +47,20 @@ TEST(SavedResultText, KeepsAccentedLettersAsUtf8) {
     EXPECT_EQ(savedResultText("a.txt", kRtf, "Caf\xC3\xA9"), "Caf\xC3\xA9\r\n");
 }
 
+// Plain text keeps the CR LF of the program's files; Markdown ends its lines as the platform
+// does.
+TEST(SavedResultText, MarkdownEndsItsLinesAsThePlatformDoes) {
+    const std::string markdown =
+        savedResultText("a.md", "{\\rtf1\\ansi {\\b 0:12} Wolves\\par Bandits\\par}", "");
+    EXPECT_NE(markdown.find("Wolves"), std::string::npos) << markdown;
+#ifdef _WIN32
+    EXPECT_NE(markdown.find("\r\n"), std::string::npos) << markdown;
+#else
+    EXPECT_EQ(markdown.find('\r'), std::string::npos) << markdown;
+    EXPECT_EQ(markdown.back(), '\n');
+#endif
+    EXPECT_NE(savedResultText("a.txt", kRtf, "a\nb").find("\r\n"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace olvar

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -61,6 +62,13 @@ TEST_P(PrintDialogRange, OffersNoPageRange) {
                     (offerSelection && option == QStringLiteral("Selection")))
             << option.toStdString();
     EXPECT_EQ(printer.printRange(), QPrinter::AllPages);
+    // No label of a hidden page box stays behind.
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        if (!label->isHidden() && label->parentWidget()->findChild<QRadioButton*>() != nullptr) {
+            EXPECT_FALSE(label->buddy() != nullptr && label->buddy()->isHidden())
+                << label->text().toStdString();
+            EXPECT_NE(label->text(), QStringLiteral("to"));
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Selection, PrintDialogRange, ::testing::Bool());

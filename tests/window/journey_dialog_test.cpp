@@ -63,11 +63,12 @@ TEST_F(JourneyDialogTest, StartsFromTheDefaultsAndTheWindowsSeason) {
 
 TEST_F(JourneyDialogTest, SaysWhichChartsAreMissing) {
     store->charts[kSocialSlot].rows.clear();
+    store->charts[kVegetationSlot].rows.clear();
     store->charts[kTerrainSlot].rows.clear();
     const JourneyDialog dialog(*store, settings, kSpring);
     EXPECT_FALSE(okEnabled(dialog));
     EXPECT_EQ(dialog.lblJourneyProblem->text().toStdString(),
-              "A journey needs charts with rows for: Social/Culture, Terrain.");
+              "A journey needs charts with rows for: Social/Culture, Vegetation, Terrain.");
 }
 
 TEST_F(JourneyDialogTest, PlanRowsAreAddedRemovedAndReordered) {
