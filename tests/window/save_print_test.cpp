@@ -118,8 +118,14 @@ TEST_P(SaveByName, WritesTheFormatTheNameSays) {
     const std::string expected = c.format == Format::Rtf ? kRtf + "\r\n"
                                  : c.format == Format::Plain
                                      ? "00:05 - Wolves (size 12)\r\n03:40 - Bandits (size 5)\r\n"
+#ifdef _WIN32
                                      : "**00:05** - Wolves (size 12)\r\n\r\n"
                                        "**03:40** - Bandits (size 5)\r\n";
+#else
+                                     // Markdown ends its lines as the platform does.
+                                     : "**00:05** - Wolves (size 12)\n\n"
+                                       "**03:40** - Bandits (size 5)\n";
+#endif
     EXPECT_EQ(readAll(target), expected);
     // Nothing is left beside the file.
     EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), {}), 1);
