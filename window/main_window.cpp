@@ -103,6 +103,10 @@ void EncountersWindow::wireMenus() {
     connect(m.openRegion, &QAction::triggered, this, &EncountersWindow::openRegion);
     connect(m.recentRegionsMenu(), &QMenu::aboutToShow, this, &EncountersWindow::fillRecentRegions);
     connect(m.weatherCharts, &QAction::triggered, this, &EncountersWindow::showWeatherCharts);
+    connect(m.universalMonsters, &QAction::triggered, this,
+            [this] { chooseUniversalChart(kMonstersSlot); });
+    connect(m.universalAnimals, &QAction::triggered, this,
+            [this] { chooseUniversalChart(kAnimalsSlot); });
     connect(m.quit, &QAction::triggered, this, &QWidget::close);
     // Edit > Copy takes the view's selection when there is one.
     connect(m.copy, &QAction::triggered, this, [this] {

@@ -149,6 +149,10 @@ class EncountersWindow : public QWidget {
     void fillRecentRegions();
     void showWeatherCharts();
     bool loadWeatherInto(Season season, const std::string& path);
+    // A universal chart: chosen in the open dialog, or loaded from a path; remembered when it
+    // loads.
+    void chooseUniversalChart(ChartSlot slot);
+    void loadUniversalInto(ChartSlot slot, const std::string& path);
 
     // main_window_layout.cpp
     void applyLayout(const WindowLayout& layout);

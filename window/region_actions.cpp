@@ -136,16 +136,32 @@ void EncountersWindow::loadDroppedChart(const std::string& path) {
                                  "Summer weather", "Autumn weather", "Winter weather"});
     if (choice < 0) return;
     if (choice < 2) {
-        const ChartSlot slot = choice == 0 ? kMonstersSlot : kAnimalsSlot;
-        if (loadAndShow(platform_, store_, slot, path))
-            platform_.writeSetting(
-                settings::kFiles,
-                slot == kMonstersSlot ? settings::kUniversalMonsters : settings::kUniversalAnimals,
-                path);
-        EnableDisableButtons();
+        loadUniversalInto(choice == 0 ? kMonstersSlot : kAnimalsSlot, path);
         return;
     }
     loadWeatherInto(kSeasons[static_cast<std::size_t>(choice - 2)], path);
+}
+
+void EncountersWindow::chooseUniversalChart(ChartSlot slot) {
+    const char* key =
+        slot == kMonstersSlot ? settings::kUniversalMonsters : settings::kUniversalAnimals;
+    const std::string current = platform_.readSetting(
+        settings::kFiles, key,
+        slot == kMonstersSlot ? "Universal Monsters.oem" : "Universal Animals.oem");
+    const std::string chosen = ChooseFile(platform_,
+                                          slot == kMonstersSlot ? "Select Universal Monsters Chart"
+                                                                : "Select Universal Animals Chart",
+                                          current, kMiscellaneousChartFilter, 1);
+    if (!chosen.empty()) loadUniversalInto(slot, chosen);
+}
+
+void EncountersWindow::loadUniversalInto(ChartSlot slot, const std::string& path) {
+    if (loadAndShow(platform_, store_, slot, path))
+        platform_.writeSetting(
+            settings::kFiles,
+            slot == kMonstersSlot ? settings::kUniversalMonsters : settings::kUniversalAnimals,
+            rememberedPath(path));
+    EnableDisableButtons();
 }
 
 bool EncountersWindow::loadWeatherInto(Season season, const std::string& path) {

@@ -34,6 +34,9 @@ WindowMenus::WindowMenus(QWidget* window) : QObject(window) {
     recentRegions_ = file->addMenu(tr("&Recent Regions"));
     recentRegions_->setObjectName(QStringLiteral("menuRecentRegions"));
     weatherCharts = entry(file, "actionWeatherCharts", tr("&Weather Charts\u2026"));
+    universalMonsters =
+        entry(file, "actionUniversalMonsters", tr("Universal &Monsters Chart\u2026"));
+    universalAnimals = entry(file, "actionUniversalAnimals", tr("Universal &Animals Chart\u2026"));
     file->addSeparator();
     save = entry(file, "actionSave", tr("&Save Result\u2026"), QKeySequence::Save);
     print = entry(file, "actionPrint", tr("&Print\u2026"), QKeySequence::Print);

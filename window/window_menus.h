@@ -26,6 +26,8 @@ class WindowMenus : public QObject {
     // File
     QAction* openRegion = nullptr;
     QAction* weatherCharts = nullptr;
+    QAction* universalMonsters = nullptr;
+    QAction* universalAnimals = nullptr;
     QAction* save = nullptr;
     QAction* print = nullptr;
     QAction* quit = nullptr;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QAction>
@@ -455,6 +457,28 @@ TEST_F(DesktopShell, DroppedChartGoesToTheSlotItsExtensionNames) {
     window->loadDroppedChart(dir.file(""));
     EXPECT_GT(window->charts().charts[kMainSlot].count(), 0);
     EXPECT_EQ(label("lblMainChart")->text(), QStringLiteral("Moor"));
+}
+
+// File has an entry for each universal chart: it loads the chosen file and remembers it.
+TEST_F(DesktopShell, FileChoosesEachUniversalChart) {
+    TempDir dir;
+    for (const auto& [entry, slot, key, title] :
+         {std::tuple{"actionUniversalMonsters", kMonstersSlot, "UniversalMonsters",
+                     "Select Universal Monsters Chart"},
+          std::tuple{"actionUniversalAnimals", kAnimalsSlot, "UniversalAnimals",
+                     "Select Universal Animals Chart"}}) {
+        const std::string chart = dir.writeLines(std::string(entry) + ".oem",
+                                                 {"OlvarWorks - Secondary Encounter", "10,Bear"});
+        ASSERT_NE(action(entry), nullptr) << entry;
+        platform.fake.openAnswers.push_back(chart);
+        action(entry)->trigger();
+        EXPECT_EQ(platform.fake.openRequests.back().title, title);
+        EXPECT_EQ(window->charts().charts[slot].count(), 1) << entry;
+        EXPECT_EQ(platform.fake.readSetting("Files", key, ""), chart) << entry;
+        // Cancelling changes nothing.
+        action(entry)->trigger();
+        EXPECT_EQ(window->charts().charts[slot].count(), 1) << entry;
+    }
 }
 
 TEST_F(DesktopShell, WeatherChartsShowsAndLoadsEachSeason) {
