@@ -187,11 +187,16 @@ std::string percentText(double p) {
     const double percent = p * 100.0;
     if (percent == 0) return "0%";
     std::array<char, 32> buffer{};
-    // Four significant digits; below 0.01% three.
-    if (percent >= 0.01)
+    // Always in decimals, never with an exponent: four significant digits, below 0.01% three,
+    // and below a millionth of a percent only that.
+    constexpr double kSmallest = 1e-6;
+    if (percent < kSmallest) return "< 0.000001%";
+    if (percent >= 0.01) {
         std::snprintf(buffer.data(), buffer.size(), "%.4g%%", percent);
-    else
-        std::snprintf(buffer.data(), buffer.size(), "%.3g%%", percent);
+        return buffer.data();
+    }
+    const int decimals = 2 - static_cast<int>(std::floor(std::log10(percent)));
+    std::snprintf(buffer.data(), buffer.size(), "%.*f%%", decimals, percent);
     return buffer.data();
 }
 

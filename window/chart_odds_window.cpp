@@ -90,6 +90,8 @@ ChartOddsWindow::ChartOddsWindow(const ChartStore& store, ContextSource context,
     tblOddsRows->setColumnWidth(kChanceColumn, 140);
     tblOddsRows->setColumnWidth(kTextColumn, 360);
     tblOddsRows->horizontalHeader()->setStretchLastSection(true);
+    tblOddsRows->setWordWrap(true);
+    tblOddsRows->setTextElideMode(Qt::ElideNone);
 
     auto* top = new QHBoxLayout;
     top->addWidget(cmbOddsChart, 1);
@@ -150,6 +152,9 @@ void ChartOddsWindow::showChart() {
     const odds::ChartInspector inspector(store_);
     const bool still = context_().still;
 
+    // The figures of a stretch belong to the main chart: shown only while it is the one chosen.
+    const bool mainChosen = slotFromNumber(cmbOddsChart->currentData().toInt()) == kMainSlot;
+    lblOddsStretch->setVisible(mainChosen);
     QStringList stretch;
     if (!store_.charts[kMainSlot].rows.empty()) {
         const odds::ChartOdds main = inspector.encounterChart(kMainSlot);
@@ -210,6 +215,8 @@ void ChartOddsWindow::showChart() {
                 tblOddsRows->item(r, c)->setFont(marked);
         }
     }
+    // Long hazards wrap within their cell rather than being cut off.
+    tblOddsRows->resizeRowsToContents();
     showLastRoll();
 }
 

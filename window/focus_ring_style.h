@@ -7,7 +7,8 @@ namespace olvar {
 
 // The desktop's style with a focus ring that can be seen: a button with the keyboard focus gets
 // a ring in the palette's highlight colour inside its edge, the default button as much as any
-// other, so that the ring tells the focus apart from the default button's own frame.
+// other, and the default button has no frame of its own that could pass for a ring. An option
+// button shows a ring round its caption whenever it has the focus, also when its mnemonic gave it.
 class FocusRingStyle : public QProxyStyle {
   public:
     using QProxyStyle::QProxyStyle;

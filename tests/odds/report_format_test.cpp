@@ -59,6 +59,12 @@ TEST(PercentText, KeepsSmallChancesApart) {
     EXPECT_EQ(percentText(0.125), "12.5%");
     EXPECT_EQ(percentText(1.0), "100%");
     EXPECT_EQ(percentText(0.0000312), "0.00312%");
+    // One format for every figure: decimals, never an exponent.
+    EXPECT_EQ(percentText(1.49e-08), "0.00000149%");
+    EXPECT_EQ(percentText(0.0075), "0.75%");
+    EXPECT_EQ(percentText(1e-12), "< 0.000001%");
+    for (const double p : {1e-3, 1e-5, 1.49e-8, 3e-9})
+        EXPECT_EQ(percentText(p).find('e'), std::string::npos) << percentText(p);
 }
 
 }  // namespace

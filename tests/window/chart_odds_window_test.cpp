@@ -13,6 +13,7 @@
 #include "window/chance_bar_delegate.h"
 #include "window/chart_odds_action.h"
 #include "window/chart_odds_window.h"
+#include "window/tool_window.h"
 #include "window_fixture.h"
 
 namespace olvar::testing {
@@ -116,6 +117,44 @@ TEST_F(ChartOddsTest, ShowsTheRowTheLastRollChose) {
 
     odds->chkOddsLastRoll->setChecked(false);
     EXPECT_TRUE(odds->tblOddsRows->selectedItems().isEmpty());
+}
+
+// The stretch figures are the main chart's: they go when another chart is chosen.
+TEST_F(ChartOddsTest, TheStretchFiguresShowOnlyForTheMainChart) {
+    ChartOddsWindow* odds = open();
+    ASSERT_NE(odds, nullptr);
+    EXPECT_TRUE(odds->lblOddsStretch->isVisible());
+    choose(odds, kVegetationSlot);
+    EXPECT_FALSE(odds->lblOddsStretch->isVisible());
+    choose(odds, kMainSlot);
+    EXPECT_TRUE(odds->lblOddsStretch->isVisible());
+}
+
+// A tool window opens beside the main window where the screen has room, not over it.
+TEST_F(ChartOddsTest, AToolWindowOpensBesideTheMainWindow) {
+    window->move(0, 0);
+    window->show();
+    QWidget tool(window.get(), Qt::Window);
+    tool.resize(200, 150);
+    placeBesideParent(&tool);
+    tool.show();
+    EXPECT_GT(tool.x(), window->frameGeometry().right()) << tool.x();
+    EXPECT_EQ(tool.y(), window->frameGeometry().top());
+}
+
+// The Chart Odds window closes by its button and comes back where it was.
+TEST_F(ChartOddsTest, ClosesByItsButtonAndComesBackWhereItWas) {
+    window->show();
+    ChartOddsWindow* odds = open();
+    ASSERT_NE(odds, nullptr);
+    auto* close = odds->findChild<QPushButton*>(QStringLiteral("cmdToolClose"));
+    ASSERT_NE(close, nullptr);
+    close->click();
+    EXPECT_FALSE(odds->isVisible());
+    // Reopened, it comes back where it was.
+    const QPoint was = odds->pos();
+    open();
+    EXPECT_EQ(odds->pos(), was);
 }
 
 TEST_F(ChartOddsTest, TheChanceIsDrawnAsABarAsWideAsTheChance) {

@@ -544,6 +544,40 @@ TEST(FocusRing, ShowsOnEveryButtonTheDefaultIncluded) {
     EXPECT_GT(focusPixels(true), 200);
 }
 
+// The default button without the focus looks as any other button: nothing passes for a ring.
+TEST(FocusRing, TheDefaultButtonHasNoRingOfItsOwn) {
+    FocusRingStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPushButton button(QStringLiteral("Generate"));
+    button.setStyle(&style);
+    button.setGeometry(10, 10, 100, 24);
+    const QImage plain = button.grab().toImage();
+    button.setDefault(true);
+    EXPECT_EQ(button.grab().toImage(), plain);
+}
+
+// An option button given the focus by its mnemonic shows it.
+TEST(FocusRing, AnOptionReachedByItsMnemonicShowsTheFocus) {
+    FocusRingStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
+    QWidget host;
+    host.setStyle(&style);
+    QRadioButton other(QStringLiteral("&Moving"), &host);
+    QRadioButton option(QStringLiteral("St&ill"), &host);
+    other.setStyle(&style);
+    option.setStyle(&style);
+    option.setGeometry(10, 10, 110, 20);
+    other.setGeometry(10, 40, 110, 20);
+    host.show();
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    option.setChecked(true);
+    // A mnemonic gives the focus for this reason (and clicks the button a moment later).
+    option.setFocus(Qt::ShortcutFocusReason);
+    ASSERT_TRUE(option.hasFocus());
+    const QImage focused = option.grab().toImage();
+    other.setFocus(Qt::ShortcutFocusReason);
+    EXPECT_NE(option.grab().toImage(), focused);
+}
+
 }  // namespace
 }  // namespace olvar::testing
 
