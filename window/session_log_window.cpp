@@ -22,6 +22,7 @@
 #include "platform/gui_platform.h"
 #include "view/result_view.h"
 #include "window/clear_icon.h"
+#include "window/match_mark_delegate.h"
 #include "window/save_result.h"
 #include "window/tool_window.h"
 
@@ -81,6 +82,9 @@ SessionLogWindow::SessionLogWindow(log::SessionLog* log, GuiPlatform& platform, 
     tvwLog->setUniformRowHeights(true);
     tvwLog->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     tvwLog->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    // The searched words are marked in each line.
+    matchMarks_ = new MatchMarkDelegate(tvwLog);
+    tvwLog->setItemDelegateForColumn(2, matchMarks_);
     lblLogStatus = new QLabel(this);
     lblLogStatus->setObjectName(QStringLiteral("lblLogStatus"));
 
@@ -150,6 +154,7 @@ void SessionLogWindow::refresh() {
     }
     log::LogFilter filter;
     filter.search = txtLogSearch->text().toStdString();
+    matchMarks_->setWords(txtLogSearch->text().split(QLatin1Char(' '), Qt::SkipEmptyParts));
     filter.kind = cmbLogKind->currentData().toString().toStdString();
     filter.limit = kListLimit;
     std::vector<log::EntrySummary> entries;

@@ -69,6 +69,7 @@ class SessionLogWindow : public QWidget {
 
     log::SessionLog* log_;
     GuiPlatform& platform_;
+    class MatchMarkDelegate* matchMarks_ = nullptr;
 };
 
 }  // namespace olvar

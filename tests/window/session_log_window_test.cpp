@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,6 +30,7 @@
 #include "support/sample_store.h"
 #include "view/result_view.h"
 #include "window/journey_action.h"
+#include "window/match_mark_delegate.h"
 #include "window/session_log_action.h"
 #include "window/session_log_tool.h"
 #include "window/session_log_window.h"
@@ -243,6 +245,28 @@ TEST_F(SessionLogWindowTest, ClearAllAsksFirstAndEmptiesTheLog) {
     EXPECT_TRUE(rows().empty());
     EXPECT_EQ(panel->lblLogStatus->text(), QStringLiteral("The log is empty."));
     EXPECT_FALSE(panel->cmdLogClear->isEnabled());
+}
+
+// The list marks what a search matched.
+TEST_F(SessionLogWindowTest, SearchFindsInsideWordsAndMarksTheMatches) {
+    panel->txtLogSearch->setText(QStringLiteral("gobl"));
+    EXPECT_EQ(rows(), std::vector<std::string>{"generate|0:10 Goblins"});
+    const auto* marks = qobject_cast<MatchMarkDelegate*>(panel->tvwLog->itemDelegateForColumn(2));
+    ASSERT_NE(marks, nullptr);
+    EXPECT_EQ(marks->words(), QStringList{QStringLiteral("gobl")});
+    using Parts = QList<QPair<qsizetype, qsizetype>>;
+    EXPECT_EQ(matchedParts(QStringLiteral("0:10 Goblins"), marks->words()), (Parts{{5, 4}}));
+    EXPECT_EQ(matchedParts(QStringLiteral("Wolves and wolf"),
+                           {QStringLiteral("WOL"), QStringLiteral("lve")}),
+              (Parts{{0, 5}, {11, 3}}));
+    EXPECT_TRUE(matchedParts(QStringLiteral("Bears"), {QStringLiteral("wolf")}).isEmpty());
+    // Drawn, the marked line differs from the same line unmarked.
+    panel->resize(600, 300);
+    panel->show();
+    const QImage marked = panel->tvwLog->viewport()->grab().toImage();
+    const_cast<MatchMarkDelegate*>(marks)->setWords({});
+    panel->tvwLog->viewport()->update();
+    EXPECT_NE(panel->tvwLog->viewport()->grab().toImage(), marked);
 }
 
 TEST_F(SessionLogWindowTest, RefreshKeepsTheSelection) {
