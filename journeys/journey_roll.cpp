@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,9 @@ bool keepsItem(RandomSource& random, double persistence) {
 std::optional<WeatherReport> latestChange(const std::vector<WeatherReport>& changes,
                                           const std::vector<TimedEncounter>& sorted) {
     if (changes.empty()) return std::nullopt;
-    for (auto entry = sorted.rbegin(); entry != sorted.rend(); ++entry) {
-        for (auto change = changes.rbegin(); change != changes.rend(); ++change)
-            if (entry->text.find(weatherReportRtf(*change)) != std::string::npos) return *change;
+    for (const TimedEncounter& entry : std::ranges::reverse_view(sorted)) {
+        for (const WeatherReport& change : std::ranges::reverse_view(changes))
+            if (entry.text.find(weatherReportRtf(change)) != std::string::npos) return change;
     }
     return changes.back();
 }
