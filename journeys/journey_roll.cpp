@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <ranges>
 #include <string>
 #include <vector>
 
@@ -30,11 +29,17 @@ bool keepsItem(RandomSource& random, double persistence) {
 std::optional<WeatherReport> latestChange(const std::vector<WeatherReport>& changes,
                                           const std::vector<TimedEncounter>& sorted) {
     if (changes.empty()) return std::nullopt;
-    for (const TimedEncounter& entry : std::ranges::reverse_view(sorted)) {
-        for (const WeatherReport& change : std::ranges::reverse_view(changes))
-            if (entry.text.find(weatherReportRtf(change)) != std::string::npos) return change;
-    }
-    return changes.back();
+    const auto changeIn = [&changes](const TimedEncounter& entry) {
+        return std::find_if(
+            changes.rbegin(), changes.rend(), [&entry](const WeatherReport& change) {
+                return entry.text.find(weatherReportRtf(change)) != std::string::npos;
+            });
+    };
+    const auto last = std::find_if(
+        sorted.rbegin(), sorted.rend(),
+        [&](const TimedEncounter& entry) { return changeIn(entry) != changes.rend(); });
+    if (last == sorted.rend()) return changes.back();
+    return *changeIn(*last);
 }
 
 }  // namespace
