@@ -20,6 +20,7 @@
 #include "window/editor/chart_editor_action.h"
 #include "window/encounters_panel.h"
 #include "window/help_windows.h"
+#include "window/interchange_actions.h"
 #include "window/journey_action.h"
 #include "window/main_chart_panel.h"
 #include "window/result_clipboard.h"
@@ -69,6 +70,7 @@ EncountersWindow::EncountersWindow(GuiPlatform& platform, std::unique_ptr<Random
     toolsMenu()->addAction(createJourneyAction(*this));
     toolsMenu()->addAction(createChartOddsAction(*this));
     toolsMenu()->addAction(createChartEditorAction(*this));
+    addInterchangeActions(*this);
 }
 
 EncountersWindow::~EncountersWindow() = default;
