@@ -58,15 +58,14 @@ int windows1252Byte(char32_t codePoint) {
 }
 
 // \uN followed by its fallback: the Windows-1252 byte as \'hh where there is one (what Word
-// writes, and what readers without Unicode, unrtf's text output among them, show), else '?'.
+// writes, and what readers without Unicode, unrtf's text output among them, show), else '?' as
+// \'3f: a bare "?" after the number is lost to some readers (pandoc) together with the character
+// after it.
 void appendUnit(std::string& out, std::uint16_t unit, int fallbackByte) {
     out += "\\u";
     out += std::to_string(static_cast<int>(static_cast<std::int16_t>(unit)));
-    if (fallbackByte < 0) {
-        out += '?';
-        return;
-    }
     static constexpr std::string_view kHex = "0123456789abcdef";
+    if (fallbackByte < 0) fallbackByte = '?';
     out += "\\'";
     out += kHex[(fallbackByte >> 4) & 0xF];
     out += kHex[fallbackByte & 0xF];

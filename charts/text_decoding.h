@@ -25,7 +25,8 @@ std::string_view utf8ByteOrderMark(std::string_view bytes);
 // fragments inserted verbatim into RTF documents, so every character outside ASCII becomes the
 // RTF escape \uN with a fallback for readers without Unicode (N the signed 16-bit UTF-16 unit,
 // two escapes for a character beyond the basic plane). The fallback is the Windows-1252 byte as
-// \'hh where the code page has the character, else '?': "é" becomes "\u233\'e9".
+// \'hh where the code page has the character, else '?' as \'3f: "é" becomes "\u233\'e9", "ő"
+// "\u337\'3f".
 // NUL and the other control characters (everything below a blank except tab, and DEL) are
 // dropped; they have no meaning in a chart text and would cut a C string short. Line ends never
 // reach here: they end fields.

@@ -16,11 +16,11 @@
 #include "cli/log_recorder.h"
 #include "cli/odds_command.h"
 #include "cli/random_setup.h"
+#include "cli/result_output.h"
 #include "common/numbers.h"
 #include "generators/encounter_list.h"
 #include "output/result_document.h"
 #include "rtf/plain_text.h"
-#include "rtf/reader.h"
 #include "session/session.h"
 
 namespace olvar::cli {
@@ -38,8 +38,6 @@ struct CommandRun {
     }
 
     ConsolePlatform platform;
-    // Every result document begins with the same prologue, read once.
-    rtf::PreparedPrologue prologue{rtfHeader()};
     Session session;
     LogRecorder recorder;  // --record; the results are written to its output()
 };
@@ -64,13 +62,10 @@ CampaignInUse useCampaign(const CliOptions& options, CommandRun& run, std::ostre
     return inUse;
 }
 
-// One result as the output: the document itself with --rtf, else its plain text. It is recorded
-// first, so that a result that has been printed is in the log.
-void recordAndWrite(std::ostream& out, const CliOptions& options, CommandRun& run,
-                    const SessionResult& result) {
+// One result recorded, then added to the output: a result that has been printed is in the log.
+void recordAndWrite(CommandRun& run, ResultOutput& results, const SessionResult& result) {
     run.recorder.record(result);
-    const std::string document = resultDocument(result.body);
-    out << (options.rtf ? document : rtfToPlainText(document, run.prologue)) << '\n';
+    results.add(result.body);
 }
 
 // The slot a `roll` target names; the main slot for "main" (and for "weather", which rolls no
@@ -99,9 +94,8 @@ int runGenerate(const CliOptions& options, std::ostream& out, std::ostream& erro
     // The stretch as the clock counts it; hours the generator reads as none count as none.
     const double hours = readNumber(options.hoursText());
     const long long stretchMinutes = hours > 0 && hours < 1e6 ? std::llround(hours * 60.0) : 0;
-    std::ostream& shown = run.recorder.output();
+    ResultOutput results(run.recorder.output(), options.rtf, true);
     for (int i = 0; i < options.times; ++i) {
-        if (i > 0) shown << '\n';
         SessionResult result = run.session.generate();
         if (result.tooMany)
             run.platform.showMessageWithDetail(kTooManyEncounters, result.tooManyWhy);
@@ -109,8 +103,9 @@ int runGenerate(const CliOptions& options, std::ostream& out, std::ostream& erro
             result.body.insert(0, campaignStampRtf(*inUse.campaign, stretchMinutes));
             if (options.campaign.advance) advanceMinutes(*inUse.campaign, stretchMinutes);
         }
-        recordAndWrite(shown, options, run, result);
+        recordAndWrite(run, results, result);
     }
+    results.finish();
     const bool recorded = run.recorder.finish();
     if (inUse.campaign && options.campaign.advance &&
         !saveCampaignInUse(options, *inUse.campaign, errors))
@@ -135,9 +130,8 @@ int runRoll(const CliOptions& options, std::ostream& out, std::ostream& errors) 
 
     const CampaignInUse inUse = useCampaign(options, run, errors);
     if (inUse.failed) return kExitFailed;
-    std::ostream& shown = run.recorder.output();
+    ResultOutput results(run.recorder.output(), options.rtf, weather);
     for (int i = 0; i < options.times; ++i) {
-        if (weather && i > 0) shown << '\n';
         SessionResult result = weather ? run.session.rollWeather() : run.session.rollChart(slot);
         if (inUse.campaign) {
             // The weather pinned on the campaign's day is the day's weather.
@@ -146,8 +140,9 @@ int runRoll(const CliOptions& options, std::ostream& out, std::ostream& errors) 
                 result.body = pinnedWeatherRollBody(pinned->second);
             result.body.insert(0, campaignStampRtf(*inUse.campaign, 0));
         }
-        recordAndWrite(shown, options, run, result);
+        recordAndWrite(run, results, result);
     }
+    results.finish();
     return run.recorder.finish() ? kExitOk : kExitFailed;
 }
 
@@ -155,13 +150,19 @@ int runDice(const CliOptions& options, std::ostream& out, std::ostream& errors) 
     const auto target = parseDiceTarget(options.target);
     if (!target) return kExitUsage;
     CommandRun run(options, out, errors);
+    // A result is a number text, which holds none of RTF's signs.
+    ResultOutput results(run.recorder.output(), options.rtf, false);
     for (int i = 0; i < options.times; ++i) {
         const DiceRoll rolled = rollDiceBar(*target, run.session);
         if (rolled.message) run.platform.showMessage(*rolled.message);
-        if (!rolled.result) return kExitFailed;  // the recorder writes out what it holds
+        if (!rolled.result) {
+            results.finish();
+            return kExitFailed;  // the recorder writes out what it holds
+        }
         run.recorder.record(*rolled.roll);
-        run.recorder.output() << *rolled.result << '\n';
+        results.add(*rolled.result);
     }
+    results.finish();
     return run.recorder.finish() ? kExitOk : kExitFailed;
 }
 

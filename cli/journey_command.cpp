@@ -14,10 +14,10 @@
 #include "cli/log_recorder.h"
 #include "cli/random_setup.h"
 #include "journeys/journey_document.h"
-#include "journeys/journey_markdown.h"
 #include "journeys/journey_random.h"
 #include "journeys/journey_roll.h"
 #include "output/result_document.h"
+#include "rtf/markdown_text.h"
 #include "rtf/plain_text.h"
 #include "session/session.h"
 
@@ -82,11 +82,11 @@ int runJourney(const CliOptions& options, std::ostream& out, std::ostream& error
     LogRecorder recorder(options, out, errors);
     recorder.record(run.result);
     std::ostream& shown = recorder.output();
-    if (options.journey.markdown) {
-        shown << journeyMarkdown(run.outcome);
+    if (options.rtf) {
+        shown << resultDocument(run.result.body) << '\n';
     } else {
-        const std::string document = resultDocument(run.result.body);
-        shown << (options.rtf ? document : rtfToPlainText(document)) << '\n';
+        const rtf::Document document = bodyDocument(run.result.body);
+        shown << (options.journey.markdown ? markdownText(document) : plainText(document)) << '\n';
     }
     return recorder.finish() ? kExitOk : kExitFailed;
 }

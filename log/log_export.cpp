@@ -14,12 +14,6 @@ namespace olvar::log {
 
 namespace {
 
-std::string_view bodyOf(std::string_view document) {
-    if (document.starts_with(rtfHeader())) document.remove_prefix(rtfHeader().size());
-    if (document.ends_with(rtfFooter())) document.remove_suffix(rtfFooter().size());
-    return document;
-}
-
 // Plain text inside an RTF document: the signs RTF reserves escaped, other characters as \uN.
 std::string rtfText(std::string_view text) {
     std::string out;
@@ -38,7 +32,9 @@ std::string rtfText(std::string_view text) {
                 code = (code << 6) | (static_cast<unsigned char>(text[++i]) & 0x3fu);
             const int signedCode =
                 code > 0x7fff ? static_cast<int>(code) - 0x10000 : static_cast<int>(code);
-            out += "\\u" + std::to_string(code > 0xffff ? 63 : signedCode) + "?";
+            // The fallback hex-escaped: a reader that takes "?" for the start of the next word
+            // would lose what follows.
+            out += "\\u" + std::to_string(code > 0xffff ? 63 : signedCode) + "\\'3f";
         }
     }
     return out;
@@ -125,7 +121,7 @@ void ExportWriter::write(const LogEntry& entry) {
             // A blank line between entries, whether or not a body ends its last paragraph.
             if (!first_) out += "\\par ";
             out += "\\b " + rtfText(entryHeading(entry)) + "\\plain\\f2\\fs17\\par ";
-            const std::string_view body = bodyOf(entry.rtf);
+            const std::string_view body = resultBody(entry.rtf);
             out += body;
             if (!body.ends_with("\\par ") && !body.ends_with("\\par")) out += "\\par ";
             break;

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "charts/chart_names.h"
+#include "odds/shown_text.h"
 #include "odds/text_hazards.h"
 #include "odds/text_markers.h"
 
@@ -238,6 +239,7 @@ ChartOdds ChartInspector::encounterChart(ChartSlot slot) const {
         rowOdds.limit = entry.limit;
         rowOdds.stillLimit = main ? entry.stillLimit : std::int16_t{0};
         rowOdds.text = entry.text;
+        rowOdds.shown = shownText(entry.text);
         const double pMoving = moving.rows[index];
         const double pStill = still.rows[index];
         rowOdds.rangeMoving = moving.ranges[index];
@@ -412,8 +414,11 @@ ChartOdds ChartInspector::weatherChart(Season season, const std::string& file) c
         const WeatherEntry& entry = chart.rows[static_cast<std::size_t>(row)];
         RowOdds rowOdds;
         rowOdds.line = entry.line;
-        for (int item = 1; item <= 5; ++item)
+        for (int item = 1; item <= 5; ++item) {
             rowOdds.text += (item > 1 ? " / " : "") + weatherItemText(entry, item);
+            rowOdds.shown +=
+                (item > 1 ? " / " : "") + shownWeatherItem(weatherItemText(entry, item));
+        }
         rowOdds.p = 1.0 / count;
         for (int item = 1; item <= 5; ++item)
             rowOdds.pItems[static_cast<std::size_t>(item - 1)] =

@@ -19,6 +19,7 @@ struct RowOdds {
     std::int16_t limit = 0;
     std::int16_t stillLimit = 0;  // main charts only
     std::string text;             // as stored; weather rows: the five items joined by " / "
+    std::string shown;            // the text as it shows, UTF-8 (shownText, shownWeatherItem)
     double p = 0;                 // secondary and weather charts
     double pMoving = 0;           // main chart
     double pStill = 0;            // main chart

@@ -7,7 +7,9 @@
 #include <sstream>
 
 #include "charts/chart_names.h"
+#include "common/csv_text.h"
 #include "common/json_text.h"
+#include "rtf/markdown_text.h"
 
 namespace olvar::odds {
 
@@ -19,20 +21,15 @@ std::string number(double value) {
     return buffer.data();
 }
 
-std::string csvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string out = "\"";
-    for (const char c : text) out += (c == '"') ? std::string("\"\"") : std::string(1, c);
-    return out + "\"";
+// A row of the text report stays on one line.
+std::string oneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r') c = ' ';
+    return text;
 }
 
 std::string markdownCell(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        if (c == '|' || c == '\\' || c == '*' || c == '_' || c == '`') out += '\\';
-        out += c;
-    }
-    return out;
+    return markdownInline(text);
 }
 
 std::string chartTitle(const ChartOdds& chart) {
@@ -61,7 +58,7 @@ std::string json(const OddsReport& report) {
             out << (r ? "," : "") << "{\"line\":" << row.line;
             if (chart.kind != ChartKind::Weather) out << ",\"limit\":" << row.limit;
             if (main) out << ",\"stillLimit\":" << row.stillLimit;
-            out << ",\"text\":" << jsonString(row.text);
+            out << ",\"text\":" << jsonString(row.shown);
             if (main)
                 out << ",\"pMoving\":" << number(row.pMoving)
                     << ",\"pStill\":" << number(row.pStill);
@@ -114,7 +111,7 @@ std::string csv(const OddsReport& report) {
                 if (w.line == row.line) warnings += (warnings.empty() ? "" : "; ") + w.message;
             out << csvField(chart.file) << ',' << kindName(chart.kind) << ',' << row.line << ','
                 << (chart.kind == ChartKind::Weather ? "" : std::to_string(row.limit)) << ','
-                << (main ? std::to_string(row.stillLimit) : "") << ',' << csvField(row.text) << ','
+                << (main ? std::to_string(row.stillLimit) : "") << ',' << csvField(row.shown) << ','
                 << (main ? "" : number(row.p)) << ',' << (main ? number(row.pMoving) : "") << ','
                 << (main ? number(row.pStill) : "") << ',' << csvField(warnings) << '\n';
         }
@@ -140,7 +137,8 @@ std::string text(const OddsReport& report, bool markdown) {
             if (markdown) out << '\n';
         }
         if (markdown) {
-            out << (main ? "| Line | Limit | Still | Moving | Still | Text |\n"
+            out << (main ? "| Line | Limit moving | Limit still | Chance moving | Chance still | "
+                           "Text |\n"
                            "|---:|---:|---:|---:|---:|---|\n"
                     : chart.kind == ChartKind::Weather ? "| Line | Chance | Items |\n"
                                                          "|---:|---:|---|\n"
@@ -156,7 +154,7 @@ std::string text(const OddsReport& report, bool markdown) {
                         << percentText(row.pStill);
                 else
                     out << " | " << percentText(row.p);
-                out << " | " << markdownCell(row.text) << (row.hazard ? " (!)" : "") << " |\n";
+                out << " | " << markdownCell(row.shown) << (row.hazard ? " (!)" : "") << " |\n";
             } else {
                 out << "  " << (row.hazard ? '!' : ' ') << " line " << row.line;
                 if (chart.kind != ChartKind::Weather) out << "  limit " << row.limit;
@@ -165,16 +163,19 @@ std::string text(const OddsReport& report, bool markdown) {
                         << "  still " << percentText(row.pStill);
                 else
                     out << "  " << percentText(row.p);
-                out << "  " << row.text << '\n';
+                out << "  " << oneLine(row.shown) << '\n';
             }
         }
         if (!chart.warnings.empty()) {
             out << (markdown ? "\nWarnings:\n\n" : "  Warnings:\n");
             for (const OddsWarning& w : chart.warnings) {
-                out << (markdown ? "- " : "    ") << chart.file;
+                const std::string where =
+                    w.line > 0 ? chart.file + ':' + std::to_string(w.line) : chart.file;
                 // A warning on the chart as a whole names no line.
-                if (w.line > 0) out << ':' << w.line;
-                out << ": " << (markdown ? markdownCell(w.message) : w.message) << '\n';
+                if (markdown)
+                    out << "- " << markdownCell(where + ": " + w.message) << '\n';
+                else
+                    out << "    " << where << ": " << w.message << '\n';
             }
         }
     }

@@ -8,12 +8,21 @@
 
 namespace olvar::odds {
 
+namespace {
+
+// A chart text is an RTF fragment inserted into the result as it is.
+std::string visible(std::string_view fragment) {
+    return plainText(bodyDocument(fragment));
+}
+
+}  // namespace
+
 std::string shownText(const std::string& rowText) {
     std::string shown;
     for (const TextPart& part : textParts(rowText)) {
         if (!shown.empty()) shown += " / ";
         if (!part.link) {
-            shown += rtfToPlainText(resultDocument(part.text));
+            shown += visible(part.text);
             continue;
         }
         shown += "\u2192 ";
@@ -28,6 +37,13 @@ std::string shownText(const std::string& rowText) {
         }
     }
     return shown;
+}
+
+std::string shownWeatherItem(const std::string& item) {
+    if (item.empty() || item.front() != '!') return visible(item);
+    if (const std::optional<Season> season = linkedSeason(item))
+        return "\u2192 " + seasonName(*season) + " weather";
+    return visible(std::string_view(item).substr(1));
 }
 
 }  // namespace olvar::odds

@@ -10,4 +10,8 @@ namespace olvar::odds {
 // ("→ Social/Culture", "→ weather change", "→ nothing"). UTF-8.
 std::string shownText(const std::string& rowText);
 
+// A weather item as a report shows it: its visible characters, a link to a season as an arrow
+// and the season's weather ("→ Summer weather"), any other "!" text without the "!". UTF-8.
+std::string shownWeatherItem(const std::string& item);
+
 }  // namespace olvar::odds

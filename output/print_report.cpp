@@ -33,9 +33,7 @@ std::string rtfText(std::string_view text) {
 }  // namespace
 
 std::string printedBody(std::string_view viewRtf) {
-    std::string_view body = viewRtf;
-    if (body.starts_with(rtfHeader())) body.remove_prefix(rtfHeader().size());
-    if (body.ends_with(rtfFooter())) body.remove_suffix(rtfFooter().size());
+    const std::string_view body = resultBody(viewRtf);
 
     // One pass from the left does what replacing the first occurrence until none is left does:
     // "\fs24" never combines with its neighbours into a new "\fs17".

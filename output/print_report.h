@@ -20,8 +20,9 @@ struct ReportParameters {
     std::string journey;  // a journey's parameters when the result is a journey
 };
 
-// The result as printed: the view's document without rtfHeader at its start and rtfFooter at
-// its end (each only when present), every "\fs17" enlarged to "\fs24".
+// The result as printed: the view's document without rtfHeader (and the delimiter a body
+// beginning with a digit has after it) at its start and rtfFooter at its end (each only when
+// present), every "\fs17" enlarged to "\fs24".
 std::string printedBody(std::string_view viewRtf);
 
 // The report document: a 15-point title, the parameter block and the printed body at 12 points,

@@ -1,20 +1,31 @@
 // SPDX-License-Identifier: MIT
 #include "rtf/markdown_text.h"
 
-#include "rtf/reader.h"
+#include <cstddef>
+#include <vector>
 
 namespace olvar {
 
-namespace rtf {
-
 namespace {
 
-// Escapes what Markdown reads as markup anywhere in a line, and a leading "#", "-", "+", ">" or
-// "1." that would start a heading, list or quote.
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Escapes what Markdown reads as markup anywhere in a line ("&" would start an entity reference,
+// "<" raw HTML), and what starts a heading, list, quote or heading underline at a line's start:
+// a leading "#", "-", "+", "=", or a digit run followed by "." or ")".
 std::string escaped(std::string_view text, bool atLineStart) {
     std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
+    out.reserve(text.size() + text.size() / 8);
+    std::size_t digits = 0;  // the digits at the line's start so far
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool first = atLineStart && i == 0;
         switch (c) {
             case '\\':
             case '`':
@@ -26,106 +37,115 @@ std::string escaped(std::string_view text, bool atLineStart) {
             case '>':
             case '~':
             case '|':
+            case '&':
                 out += '\\';
                 break;
             case '#':
             case '-':
             case '+':
-                if (atLineStart && out.find_first_not_of(' ') == std::string::npos) out += '\\';
+            case '=':
+                if (first) out += '\\';
                 break;
             case '.':
-                if (atLineStart && !out.empty() &&
-                    out.find_first_not_of("0123456789") == std::string::npos)
-                    out += '\\';
+            case ')':
+                if (atLineStart && digits == i && digits > 0) out += '\\';
                 break;
             default:
                 break;
         }
+        if (atLineStart && digits == i && isDigit(c)) ++digits;
         out += c;
     }
     return out;
 }
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
+struct Emphasis {
+    bool bold = false;
+    bool italic = false;
+    bool strike = false;
+    bool operator==(const Emphasis&) const = default;
+};
+
+// The text of one stretch of the same emphasis, its markers around its non-blank middle.
+void writeRun(std::string& out, std::string_view run, Emphasis emphasis, bool& lineStart) {
+    const std::size_t first = run.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        out += run;
+        return;
+    }
+    std::size_t last = run.size();
+    while (last > first && isBlank(run[last - 1])) --last;
+    std::string open;
+    if (emphasis.bold) open += "**";
+    if (emphasis.italic) open += "*";
+    if (emphasis.strike) open += "~~";
+    const std::string close(open.rbegin(), open.rend());
+    out += run.substr(0, first);
+    out += open;
+    out += escaped(run.substr(first, last - first), lineStart);
+    out += close;
+    out += run.substr(last);
+    lineStart = false;
+}
+
+// One paragraph: runs of the same emphasis joined (underline and size do not show), line breaks
+// written only between visible lines.
+void writeParagraph(std::string& out, const rtf::Paragraph& paragraph) {
+    bool lineStart = true;
+    std::size_t pendingBreaks = 0;
+    std::string run;
+    Emphasis runEmphasis;
+    const auto flush = [&] {
+        if (run.empty()) return;
+        writeRun(out, run, runEmphasis, lineStart);
+        run.clear();
+    };
+    for (const rtf::Run& piece : paragraph.runs) {
+        if (piece.lineBreak) {
+            flush();
+            ++pendingBreaks;
+            continue;
+        }
+        const Emphasis emphasis{piece.style.bold, piece.style.italic, piece.style.strike};
+        if (pendingBreaks > 0 || !(emphasis == runEmphasis)) {
+            flush();
+            for (; pendingBreaks > 0; --pendingBreaks) out += "\\\n";
+            if (out.empty() || out.back() == '\n') lineStart = true;
+            runEmphasis = emphasis;
+        }
+        run += piece.text;
+    }
+    flush();
 }
 
 }  // namespace
 
-void MarkdownSink::startLine() {
-    if (pendingParagraphs_ > 0) {
-        if (!markdown_.empty()) markdown_ += "\n\n";
-        pendingParagraphs_ = 0;
-        pendingLineBreak_ = false;
-        lineStart_ = true;
-    } else if (pendingLineBreak_) {
-        markdown_ += "\\\n";
-        pendingLineBreak_ = false;
-        lineStart_ = true;
+std::string markdownText(const rtf::Document& document) {
+    std::string markdown;
+    for (const rtf::Paragraph& paragraph : document.paragraphs) {
+        if (paragraph.empty()) continue;
+        std::string written;
+        writeParagraph(written, paragraph);
+        if (written.empty()) continue;
+        if (!markdown.empty()) markdown += "\n\n";
+        markdown += written;
     }
+    return markdown;
 }
-
-void MarkdownSink::text(std::string_view utf8, const CharFormat& format) {
-    const Emphasis emphasis{format.bold, format.italic, format.strike};
-    if (pendingParagraphs_ > 0 || pendingLineBreak_ || !(emphasis == runEmphasis_)) {
-        flushRun();
-        startLine();
-        runEmphasis_ = emphasis;
-    }
-    run_ += utf8;
-}
-
-void MarkdownSink::flushRun() {
-    if (run_.empty()) return;
-    const std::size_t first = run_.find_first_not_of(" \t");
-    if (first == std::string::npos) {
-        markdown_ += run_;
-        run_.clear();
-        return;
-    }
-    std::size_t last = run_.size();
-    while (last > first && isBlank(run_[last - 1])) --last;
-    std::string open;
-    if (runEmphasis_.bold) open += "**";
-    if (runEmphasis_.italic) open += "*";
-    if (runEmphasis_.strike) open += "~~";
-    const std::string close(open.rbegin(), open.rend());
-    markdown_ += run_.substr(0, first);
-    markdown_ += open;
-    markdown_ += escaped(std::string_view(run_).substr(first, last - first), lineStart_);
-    markdown_ += close;
-    markdown_ += run_.substr(last);
-    lineStart_ = false;
-    run_.clear();
-}
-
-void MarkdownSink::lineBreak(const CharFormat&) {
-    flushRun();
-    startLine();
-    pendingLineBreak_ = true;
-}
-
-void MarkdownSink::paragraphEnd(const ParagraphFormat&, const CharFormat&) {
-    flushRun();
-    pendingLineBreak_ = false;
-    ++pendingParagraphs_;
-}
-
-void MarkdownSink::documentEnd(const ParagraphFormat&) {
-    flushRun();
-}
-
-std::string MarkdownSink::take() {
-    flushRun();
-    return std::move(markdown_);
-}
-
-}  // namespace rtf
 
 std::string rtfToMarkdown(std::string_view rtf) {
-    rtf::MarkdownSink sink;
-    rtf::read(rtf, sink);
-    return sink.take();
+    return markdownText(rtf::readDocument(rtf));
+}
+
+std::string markdownInline(std::string_view plain) {
+    std::string oneLine(plain);
+    for (char& c : oneLine)
+        if (c == '\n' || c == '\r') c = ' ';
+    const std::size_t first = oneLine.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    std::size_t last = oneLine.size();
+    while (last > first && isBlank(oneLine[last - 1])) --last;
+    return escaped(std::string_view(oneLine).substr(first, last - first), true);
 }
 
 }  // namespace olvar

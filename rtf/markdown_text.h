@@ -4,45 +4,22 @@
 #include <string>
 #include <string_view>
 
-#include "rtf/sink.h"
+#include "rtf/document.h"
 
 namespace olvar {
 
-// An RTF document as Markdown (CommonMark): bold as **…**, italic as *…*, struck text as ~~…~~,
+// A document as Markdown (CommonMark): bold as **…**, italic as *…*, struck text as ~~…~~,
 // paragraphs separated by a blank line, line breaks as a backslash at the line's end. Characters
-// that Markdown would read as markup are escaped; underlining and sizes have no Markdown form and
-// are left out. Trailing empty paragraphs are dropped, as in the plain text.
+// that Markdown would read as markup are escaped (entity references and raw HTML included);
+// underlining and sizes have no Markdown form and are left out. Trailing empty paragraphs are
+// dropped, as in the plain text.
+std::string markdownText(const rtf::Document& document);
+
+// The Markdown of an RTF document, read into the model once.
 std::string rtfToMarkdown(std::string_view rtf);
 
-namespace rtf {
+// Plain text as Markdown text that reads back as itself, also where a line or a table cell
+// begins; line ends become blanks. For headings, list items and table cells.
+std::string markdownInline(std::string_view plain);
 
-class MarkdownSink : public Sink {
-  public:
-    void text(std::string_view utf8, const CharFormat& format) override;
-    void lineBreak(const CharFormat& format) override;
-    void paragraphEnd(const ParagraphFormat& format, const CharFormat& mark) override;
-    void documentEnd(const ParagraphFormat& format) override;
-
-    std::string take();
-
-  private:
-    struct Emphasis {
-        bool bold = false;
-        bool italic = false;
-        bool strike = false;
-        bool operator==(const Emphasis&) const = default;
-    };
-    // Writes the run collected so far with its markers around its non-blank middle.
-    void flushRun();
-    void startLine();
-
-    std::string markdown_;
-    std::string run_;
-    Emphasis runEmphasis_;
-    bool lineStart_ = true;
-    std::size_t pendingParagraphs_ = 0;
-    bool pendingLineBreak_ = false;
-};
-
-}  // namespace rtf
 }  // namespace olvar

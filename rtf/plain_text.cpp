@@ -5,41 +5,26 @@
 
 namespace olvar {
 
-namespace rtf {
-
-void PlainTextSink::writePendingBreak() {
-    text_.append(pendingBreaks_, '\n');
-    pendingBreaks_ = 0;
+std::string plainText(const rtf::Document& document) {
+    std::string text;
+    for (std::size_t i = 0; i < document.paragraphs.size(); ++i) {
+        if (i > 0) text += '\n';
+        for (const rtf::Run& run : document.paragraphs[i].runs) {
+            if (run.lineBreak)
+                text += '\n';
+            else
+                text += run.text;
+        }
+    }
+    return text;
 }
-
-void PlainTextSink::text(std::string_view utf8, const CharFormat&) {
-    writePendingBreak();
-    text_ += utf8;
-}
-
-void PlainTextSink::lineBreak(const CharFormat&) {
-    writePendingBreak();
-    text_ += '\n';
-}
-
-void PlainTextSink::paragraphEnd(const ParagraphFormat&, const CharFormat&) {
-    ++pendingBreaks_;
-}
-
-void PlainTextSink::documentEnd(const ParagraphFormat&) {}
-
-}  // namespace rtf
 
 std::string rtfToPlainText(std::string_view rtf) {
-    rtf::PlainTextSink sink;
-    rtf::read(rtf, sink);
-    return sink.take();
+    return plainText(rtf::readDocument(rtf));
 }
 
 std::string rtfToPlainText(std::string_view rtf, const rtf::PreparedPrologue& prologue) {
-    rtf::PlainTextSink sink;
-    prologue.read(rtf, sink);
-    return sink.take();
+    return plainText(rtf::readDocument(rtf, prologue));
 }
 
 }  // namespace olvar

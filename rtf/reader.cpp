@@ -994,4 +994,20 @@ void PreparedPrologue::read(std::string_view rtf, Sink& sink) const {
     reader.run(rtf.substr(prologue_.size()));
 }
 
+void PreparedPrologue::readFollowing(std::string_view rest, Sink& sink) const {
+    if (!state_) {
+        std::string whole = prologue_;
+        // The delimiter of a last control word; after a brace none is needed.
+        const char last = prologue_.empty() ? '{' : prologue_.back();
+        if (isAsciiLetter(last) || (last >= '0' && last <= '9')) whole += ' ';
+        whole += rest;
+        rtf::read(whole, sink);
+        return;
+    }
+    Reader reader = state_->reader;
+    reader.setSink(sink);
+    for (const int twips : state_->tabWidths) sink.defaultTabWidth(twips);
+    reader.run(rest);
+}
+
 }  // namespace olvar::rtf

@@ -38,6 +38,10 @@ class PreparedPrologue {
 
     void read(std::string_view rtf, Sink& sink) const;
 
+    // Reads what follows the prologue as read() reads the prologue, the delimiter its last
+    // control word needs, and rest: a body that begins with a digit or a blank keeps it.
+    void readFollowing(std::string_view rest, Sink& sink) const;
+
     // Whether read() takes the short way for this document: the prologue could be read ahead
     // (it shows nothing and ends on a brace or a control word) and the document begins with it
     // followed by a byte that starts a new token.

@@ -10,7 +10,7 @@ packages=(
     clang clang-format clang-tidy libclang-rt-14-dev
     xvfb xauth fonts-dejavu-core
     unrtf poppler-utils xclip xdotool hyperfine time libxcb1-dev
-    libsqlite3-dev nettle-dev nlohmann-json3-dev libnova-dev
+    libsqlite3-dev nettle-dev nlohmann-json3-dev libnova-dev pandoc python3
     dpkg-dev appstream desktop-file-utils librsvg2-bin lintian
 )
 missing=()

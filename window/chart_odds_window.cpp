@@ -195,7 +195,7 @@ void ChartOddsWindow::showChart() {
         auto* hazard = new QTableWidgetItem(
             hazards.isEmpty() ? QString() : QStringLiteral("\u26a0 ") + hazards.join("; "));
         hazard->setToolTip(hazards.join(QStringLiteral("\n")));
-        const QString text = weather ? fromUtf8(row.text) : fromUtf8(odds::shownText(row.text));
+        const QString text = fromUtf8(row.shown);
         auto* textItem = new QTableWidgetItem(text);
         textItem->setToolTip(fromUtf8(row.text));
         tblOddsRows->setItem(r, kLineColumn, new QTableWidgetItem(QString::number(row.line)));

@@ -5,6 +5,10 @@
 
 #include <string>
 
+#include "output/result_document.h"
+#include "rtf/plain_text.h"
+#include "support/pandoc.h"
+
 namespace olvar {
 namespace {
 
@@ -36,17 +40,31 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"CurlyQuotesFromWindows1252", "\x93x\x94", TextEncoding::Windows1252,
                    "\\u8220\\'93x\\u8221\\'94"},
         DecodeCase{"UndefinedWindows1252ByteKeepsItsValue", "\x81", TextEncoding::Windows1252,
-                   "\\u129?"},
+                   "\\u129\\'3f"},
         DecodeCase{"OutsideWindows1252FallsBackToQuestionMark", "\xD0\x96", TextEncoding::Utf8,
-                   "\\u1046?"},
-        DecodeCase{"HighUnitsAreNegative", "\xEF\xBF\xBD", TextEncoding::Utf8, "\\u-3?"},
+                   "\\u1046\\'3f"},
+        DecodeCase{"HighUnitsAreNegative", "\xEF\xBF\xBD", TextEncoding::Utf8, "\\u-3\\'3f"},
         DecodeCase{"AstralCharacterIsASurrogatePair", "\xF0\x9F\x90\x89", TextEncoding::Utf8,
-                   "\\u-10179?\\u-9207?"},
+                   "\\u-10179\\'3f\\u-9207\\'3f"},
         DecodeCase{"NulDropped", std::string("Wol\0ves", 7), TextEncoding::Utf8, "Wolves"},
         DecodeCase{"ControlsDroppedTabKept", "a\x01\x1B\x7F\tb", TextEncoding::Windows1252, "a\tb"},
         DecodeCase{"StrayByteInUtf8IsTakenAsWindows1252", "\xE9", TextEncoding::Utf8,
                    "\\u233\\'e9"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A character outside the code page and the letter after it read back in our reader and in
+// pandoc, which takes a bare "?" fallback together with the next character.
+TEST(DecodeToRtfAscii, FallbackReadsBackInEveryReader) {
+    const std::string text = "\xD0\x96x \xC5\x91y";  // "Жx őy"
+    const std::string document = resultDocument(decodeToRtfAscii(text, TextEncoding::Utf8));
+    EXPECT_EQ(rtfToPlainText(document), text);
+    // Beyond the basic plane as a surrogate pair, which pandoc does not join.
+    const std::string dragon = "\xF0\x9F\x90\x89z";
+    EXPECT_EQ(rtfToPlainText(resultDocument(decodeToRtfAscii(dragon, TextEncoding::Utf8))), dragon);
+    if (testing::pandocInstalled()) {
+        EXPECT_EQ(testing::pandocRead(document, "rtf"), text);
+    }
+}
 
 struct DetectCase {
     const char* name;

@@ -303,7 +303,8 @@ TEST_F(CliRun, CheckOddsWritesJsonOverTheLoadedSet) {
                   "\",\"kind\":\"main\",\"rows\":["
                   "{\"line\":2,\"limit\":50,\"stillLimit\":25,\"text\":\"Wolves\",\"pMoving\":0.5,"
                   "\"pStill\":0.25},"
-                  "{\"line\":3,\"limit\":75,\"stillLimit\":50,\"text\":\"!S\",\"pMoving\":0.25,"
+                  "{\"line\":3,\"limit\":75,\"stillLimit\":50,\"text\":\"\u2192 Social/Culture\","
+                  "\"pMoving\":0.25,"
                   "\"pStill\":0.25}],"
                   "\"pEncounterMoving\":0.75,\"pEncounterStill\":0.5,"
                   "\"expectedMoving\":2.9977423696255,\"expectedStill\":0.999999970197678,"
@@ -688,15 +689,16 @@ TEST_F(JourneyRun, WithoutASeedTheDrawnOneReplaysIt) {
     EXPECT_EQ(run(with(with(fullSet(), {"--seed", found[1].str()}), journey)).out, drawn.out);
 }
 
-TEST_F(JourneyRun, MarkdownHasDayAndSegmentHeadings) {
+TEST_F(JourneyRun, MarkdownHasTheDaysAndSegmentsOfTheDocument) {
     const Outcome result = run(with(
         fullSet(), {"--seed", "1", "journey", "--days", "2", "--plan", "still 2", "--markdown"}));
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(result.out.rfind("# Journey\n", 0), 0u);
-    EXPECT_NE(result.out.find("\n## Day 2\n"), std::string::npos);
-    EXPECT_NE(result.out.find("\n### 06:00\xE2\x80\x93"
+    EXPECT_EQ(result.out.rfind("**Journey:** 2 days from 06:00", 0), 0u) << result.out;
+    EXPECT_NE(result.out.find("\n**Day 2**\n"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("\n06:00\xE2\x80\x93"
                               "08:00 still\n"),
-              std::string::npos);
+              std::string::npos)
+        << result.out;
 }
 
 TEST_F(JourneyRun, NeedsTheChartsGenerateNeeds) {

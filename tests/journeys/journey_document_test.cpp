@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "journeys/day_plan.h"
-#include "journeys/journey_markdown.h"
 #include "journeys/journey_roll.h"
 #include "output/result_document.h"
+#include "rtf/markdown_text.h"
 #include "rtf/plain_text.h"
 #include "support/sample_store.h"
 
@@ -77,15 +77,15 @@ TEST_F(JourneyDocumentTest, TheSeedDecidesEverything) {
 
 TEST_F(JourneyDocumentTest, MarkdownHasTheSameDaysAndSegments) {
     const JourneyOutcome outcome = rollJourney(*store, travel(42));
-    const std::string markdown = journeyMarkdown(outcome);
-    EXPECT_EQ(markdown.rfind("# Journey\n\n3 days from 06:00;", 0), 0u);
+    const std::string markdown = markdownText(bodyDocument(journeyBody(outcome)));
+    EXPECT_EQ(markdown.rfind("**Journey:** 3 days from 06:00;", 0), 0u);
     std::size_t at = 0;
-    for (const char* part : {"\n## Day 1\n",
-                             "\n### 06:00\xE2\x80\x93"
+    for (const char* part : {"\n**Day 1**\n",
+                             "\n06:00\xE2\x80\x93"
                              "10:00 moving\n",
-                             "\n### 14:00\xE2\x80\x93"
+                             "\n14:00\xE2\x80\x93"
                              "06:00 still\n",
-                             "\n## Day 3\n", "**Encounters per day:** Day 1: "}) {
+                             "\n**Day 3**\n", "**Encounters per day:** Day 1: "}) {
         const std::size_t found = markdown.find(part, at);
         ASSERT_NE(found, std::string::npos) << part;
         at = found;

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "output/print_report.h"
 #include "rtf/plain_text.h"
+#include "support/pandoc.h"
 
 namespace olvar {
 namespace {
@@ -45,6 +47,41 @@ TEST(ResultDocument, IsOneBalancedRtfGroup) {
 TEST(ResultDocument, FrameComesOffAgainForPrinting) {
     for (const char* body : {"Wolves", "\\b Terrain: \\plain\\f2 Swamp", ""})
         EXPECT_EQ(printedBody(resultDocument(body)), body) << body;
+}
+
+// A chart text can begin with digits or a blank, and a body with a chart text: the header's
+// size word must not take them for its number or its delimiter, in our reader or another.
+TEST(ResultDocument, BodyBeginningWithDigitsOrABlankKeepsThem) {
+    for (const std::string body : {"12 orcs from the hills", " 3 wolves", "7"}) {
+        const std::string document = resultDocument(body);
+        EXPECT_EQ(rtfToPlainText(document), body) << document;
+        EXPECT_EQ(plainText(bodyDocument(body)), body);
+        EXPECT_EQ(printedBody(document), body);
+        EXPECT_EQ(resultBody(document), body);
+        if (testing::pandocInstalled()) {
+            EXPECT_EQ(testing::pandocRead(document, "rtf"), body.substr(body.front() == ' '));
+        }
+    }
+    // A body beginning with a control word gets the header as it always was.
+    EXPECT_EQ(resultDocument("\\b x"), rtfHeader() + "\\b x" + rtfFooter());
+}
+
+// Reading a body alone gives the model of its whole document.
+TEST(ResultDocument, BodyReadAloneIsTheDocumentsModel) {
+    for (const char* body : {"\\b 00:05 \\plain\\f2\\fs17 - 12 Wolves\\par ", "12 orcs", " blank",
+                             "\\b Weather:\\plain\\f2\\fs17 \\par    \\ul Wind", "", "}", "a\\"})
+        EXPECT_EQ(bodyDocument(body), rtf::readDocument(resultDocument(body))) << body;
+}
+
+// Several results in one document: each stands in paragraphs of its own, with or without an
+// empty one between, as the plain text of each written one after another.
+TEST(ResultDocument, JoinedBodiesReadAsTheResultsInTurn) {
+    const std::vector<std::string> bodies{"12 orcs", "\\b 00:05 \\plain\\f2\\fs17 - Wolves\\par ",
+                                          "3 bears\\par", "4"};
+    EXPECT_EQ(rtfToPlainText(resultDocument(joinedBodies(bodies, false))),
+              "12 orcs\n00:05 - Wolves\n3 bears\n4");
+    EXPECT_EQ(rtfToPlainText(resultDocument(joinedBodies(bodies, true))),
+              "12 orcs\n\n00:05 - Wolves\n\n3 bears\n\n4");
 }
 
 struct ResultCase {

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "rtf/plain_text.h"
+#include "support/pandoc.h"
 
 namespace olvar {
 namespace {
@@ -44,11 +48,62 @@ INSTANTIATE_TEST_SUITE_P(
                      kHead + "# not a heading\\par - not a list\\par "
                              "12. not a number\\par +1}",
                      "\\# not a heading\n\n\\- not a list\n\n12\\. not a number\n\n\\+1"},
+        // "&amp;" would read as "&", "1)" would start an ordered list, "===" under a line a
+        // heading.
+        MarkdownCase{"EntitiesEscaped", kHead + "Salt &amp; pepper &#65;}",
+                     "Salt \\&amp; pepper \\&#65;"},
+        MarkdownCase{"ParenthesisListEscaped", kHead + "1) not a list\\par 12) nor this}",
+                     "1\\) not a list\n\n12\\) nor this"},
+        MarkdownCase{"HeadingUnderlineEscaped", kHead + "Title\\line ===}", "Title\\\n\\==="},
         MarkdownCase{"InnerMarkersKept", kHead + "Orcs - 2d6 #3}", "Orcs - 2d6 #3"},
         MarkdownCase{"LineBreak", kHead + "one\\line two}", "one\\\ntwo"},
         MarkdownCase{"Accents", kHead + "Caf\\'e9}", "Caf\xC3\xA9"},
         MarkdownCase{"Empty", "{\\rtf1 }", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What a CommonMark reader makes of the Markdown is the document's own plain text, for texts
+// that look like markup.
+std::vector<std::string> textLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        const std::size_t first = line.find_first_not_of(' ');
+        if (first != std::string::npos) lines.push_back(line.substr(first));
+        start = end + 1;
+    }
+    return lines;
+}
+
+class MarkdownReadBack : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(MarkdownReadBack, GivesThePlainTextInACommonMarkReader) {
+    if (!testing::pandocInstalled()) GTEST_SKIP() << "pandoc is not installed";
+    const std::string rtf = kHead + "\\b Label: \\b0 " + GetParam() + "\\par second}";
+    const std::string markdown = rtfToMarkdown(rtf);
+    EXPECT_EQ(textLines(testing::pandocRead(markdown, "commonmark")),
+              textLines(rtfToPlainText(rtf)))
+        << markdown;
+    // Nothing of the text becomes live HTML.
+    const std::string html = testing::pandocRead(markdown, "commonmark", "html");
+    EXPECT_EQ(html.find("<script"), std::string::npos) << html;
+    EXPECT_EQ(html.find("<b>"), std::string::npos) << html;
+    EXPECT_EQ(html.find("<del>"), std::string::npos) << html;
+    EXPECT_EQ(html.find("<ol"), std::string::npos) << html;
+    EXPECT_EQ(html.find("<h"), std::string::npos) << html;
+}
+
+INSTANTIATE_TEST_SUITE_P(HostileTexts, MarkdownReadBack,
+                         ::testing::Values("<script>alert(1)</script>", "<b>bold</b>", "~~struck~~",
+                                           "Salt &amp; pepper", "&#65; &copy;", "*not* _em_",
+                                           "`code`", "[link](http://x)", "a | b", "\\par 1) first",
+                                           "\\par 12. twelfth", "\\par # heading", "\\par - item",
+                                           "\\par + item", "\\par > quote",
+                                           "\\line ===", "\\line ---", "back\\\\slash", "!\\{x\\}"),
+                         [](const auto& info) { return "Text" + std::to_string(info.index); });
 
 }  // namespace
 }  // namespace olvar
