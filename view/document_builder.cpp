@@ -85,17 +85,20 @@ class DocumentSink : public rtf::Sink {
     }
 
     void text(std::string_view utf8, const rtf::CharFormat& format) override {
+        model_.text(utf8, format);
         openPendingBlocks();
         cursor_.insertText(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())),
                            charFormat(format));
     }
 
     void lineBreak(const rtf::CharFormat& format) override {
+        model_.lineBreak(format);
         openPendingBlocks();
         cursor_.insertText(QString(QChar::LineSeparator), charFormat(format));
     }
 
     void paragraphEnd(const rtf::ParagraphFormat& format, const rtf::CharFormat& mark) override {
+        model_.paragraphEnd(format, mark);
         if (!blockPending_) {
             cursor_.setBlockFormat(blockFormat(format));
             cursor_.setBlockCharFormat(charFormat(mark));
@@ -106,8 +109,11 @@ class DocumentSink : public rtf::Sink {
     }
 
     void documentEnd(const rtf::ParagraphFormat& format) override {
+        model_.documentEnd(format);
         if (!blockPending_) cursor_.setBlockFormat(blockFormat(format));
     }
+
+    rtf::Document takeModel() { return model_.take(); }
 
   private:
     void openPendingBlocks() {
@@ -154,6 +160,7 @@ class DocumentSink : public rtf::Sink {
 
     QTextDocument& document_;
     QTextCursor cursor_;
+    rtf::DocumentSink model_;
     bool blockPending_ = false;
     std::vector<std::pair<QTextBlockFormat, QTextCharFormat>> emptyParagraphs_;
     std::unordered_map<const rtf::Font*, QStringList> families_;
@@ -165,7 +172,7 @@ class DocumentSink : public rtf::Sink {
 
 }  // namespace
 
-void setDocumentFromRtf(QTextDocument& document, std::string_view rtf) {
+rtf::Document setDocumentFromRtf(QTextDocument& document, std::string_view rtf) {
     // Building needs no undo history; keeping it would double the work.
     const bool undo = document.isUndoRedoEnabled();
     document.setUndoRedoEnabled(false);
@@ -173,14 +180,17 @@ void setDocumentFromRtf(QTextDocument& document, std::string_view rtf) {
     QTextOption option = document.defaultTextOption();
     option.setTabStopDistance(twipsToPixels(720));  // the format's default tab width
     document.setDefaultTextOption(option);
+    rtf::Document model;
     {
         DocumentSink sink(document);
         rtf::read(rtf, sink);
+        model = sink.takeModel();
     }
     document.setUndoRedoEnabled(undo);
     // Lay the whole document out again: a layout built for the document before clear() can
     // otherwise keep its stale blocks and draw nothing.
     document.markContentsDirty(0, document.characterCount());
+    return model;
 }
 
 }  // namespace olvar

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "rtf/document.h"
+
 class QTextDocument;
 
 namespace olvar {
@@ -14,7 +16,9 @@ namespace olvar {
 // out, as in the plain text.
 // Faces are looked up in the font database for the first kMaxLookedUpFonts font table entries a
 // document uses; any further entry shows in the default face of its family class.
-void setDocumentFromRtf(QTextDocument& document, std::string_view rtf);
+// The same reading gives the document model, which the text formats are written from: the view
+// keeps the faces, colours, alignment, indents and tab stops the model has no use for.
+rtf::Document setDocumentFromRtf(QTextDocument& document, std::string_view rtf);
 
 inline constexpr std::size_t kMaxLookedUpFonts = 64;
 

@@ -29,7 +29,8 @@ void ResultView::setRtf(const std::string& rtf) {
 }
 
 void ResultView::showDocument() {
-    setDocumentFromRtf(*document(), rtf_);
+    model_ = setDocumentFromRtf(*document(), rtf_);
+    plainText_ = olvar::plainText(model_);
     if (zoomSteps_ != 0) {
         // Every run carries its own size; each is scaled.
         const double factor = 1.0 + zoomSteps_ / 10.0;
@@ -49,10 +50,6 @@ void ResultView::showDocument() {
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::Start);
     setTextCursor(cursor);  // nothing selected
-}
-
-std::string ResultView::plainText() const {
-    return rtfToPlainText(rtf_);
 }
 
 int ResultView::selectionLength() const {

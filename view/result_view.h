@@ -5,6 +5,8 @@
 
 #include <QTextEdit>
 
+#include "rtf/document.h"
+
 class QPagedPaintDevice;
 
 namespace olvar {
@@ -21,7 +23,10 @@ class ResultView : public QTextEdit {
     const std::string& rtf() const { return rtf_; }
 
     // The visible characters without the final paragraph break.
-    std::string plainText() const;
+    const std::string& plainText() const { return plainText_; }
+
+    // The document as the text formats are written from it, read with the view's own document.
+    const rtf::Document& model() const { return model_; }
 
     // Characters the user has selected; 0 after a document is set.
     int selectionLength() const;
@@ -56,6 +61,8 @@ class ResultView : public QTextEdit {
     int zoomSteps_ = 0;
 
     std::string rtf_;
+    rtf::Document model_;
+    std::string plainText_;
     int rightMarginTwips_ = 0;
 };
 

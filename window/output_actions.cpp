@@ -23,7 +23,7 @@ void EncountersWindow::copyResult() {
 }
 
 void EncountersWindow::copyResultAsMarkdown() {
-    const std::string markdown = rtfToMarkdown(resultView()->rtf());
+    const std::string markdown = markdownText(resultView()->model());
     platform_.setClipboardContents({markdown, {}, {}, markdown});
 }
 

@@ -2,11 +2,9 @@
 #include "window/result_clipboard.h"
 
 #include <QTextCursor>
-#include <QTextDocument>
 #include <QTextDocumentFragment>
 
-#include "view/document_builder.h"
-#include "view/print_document.h"
+#include "rtf/html_text.h"
 #include "view/result_view.h"
 
 namespace olvar {
@@ -17,11 +15,7 @@ ClipboardContents resultClipboard(const ResultView& view, bool selectionFirst) {
         const QTextDocumentFragment fragment = cursor.selection();
         return {fragment.toPlainText().toStdString(), {}, fragment.toHtml().toStdString(), {}};
     }
-    // The HTML of the document at its own sizes, not at the view's zoom.
-    QTextDocument document;
-    document.setDefaultFont(resultDocumentFont());
-    setDocumentFromRtf(document, view.rtf());
-    return {view.plainText(), view.rtf(), document.toHtml().toStdString(), {}};
+    return {view.plainText(), view.rtf(), htmlText(view.model()), {}};
 }
 
 }  // namespace olvar

@@ -5,8 +5,10 @@
 
 #include <string>
 
+#include "rtf/html_text.h"
 #include "rtf/plain_text.h"
 #include "rtf/reader.h"
+#include "support/pandoc.h"
 
 namespace olvar::rtf {
 namespace {
@@ -64,6 +66,29 @@ INSTANTIATE_TEST_SUITE_P(Bodies, ReadFollowing,
                          ::testing::Values("12 orcs from the hills", " two blanks", "\\b Bold\\b0 ",
                                            "a\\par b\\line c\\par ", "Caf\\'e9 \\u8364\\'80",
                                            "unclosed {\\b group", "stray } brace", ""));
+
+// The HTML reads back, in an HTML reader, as the plain text, with the formatting as elements and
+// nothing of the text as markup.
+TEST(HtmlText, ReadsBackAsThePlainTextWithItsFormatting) {
+    const Document document =
+        readDocument(kHead +
+                     "\\b Day 1\\b0\\par <script>x()</script> &amp; \"q\" \\i it\\i0  "
+                     "\\ul under\\ulnone  \\strike gone\\strike0\\line 12 orcs}");
+    const std::string html = htmlText(document);
+    EXPECT_NE(html.find("<strong>Day 1</strong>"), std::string::npos) << html;
+    EXPECT_NE(html.find("&lt;script&gt;x()&lt;/script&gt; &amp;amp; &quot;q&quot;"),
+              std::string::npos)
+        << html;
+    EXPECT_NE(html.find("<em>it</em>"), std::string::npos) << html;
+    EXPECT_NE(html.find("<u>under</u>"), std::string::npos) << html;
+    EXPECT_NE(html.find("<s>gone</s><br>12 orcs"), std::string::npos) << html;
+    if (!olvar::testing::pandocInstalled()) GTEST_SKIP() << "pandoc is not installed";
+    std::string read = olvar::testing::pandocRead(html, "html");
+    // pandoc writes a paragraph break as an empty line, and struck text between "~~".
+    for (std::size_t at; (at = read.find("\n\n")) != std::string::npos;) read.erase(at, 1);
+    for (std::size_t at; (at = read.find("~~")) != std::string::npos;) read.erase(at, 2);
+    EXPECT_EQ(read, plainText(document));
+}
 
 }  // namespace
 }  // namespace olvar::rtf

@@ -3,6 +3,9 @@
 
 #include <tuple>
 
+#include <QTextBlock>
+#include <QTextDocument>
+
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QAction>
@@ -117,9 +120,12 @@ TEST_F(DesktopShell, CopyPutsPlainTextRtfAndHtml) {
     button("cmdECopy")->click();
     EXPECT_EQ(platform.clipboard.plainText, "00:05 - Wolves");
     EXPECT_EQ(platform.clipboard.rtf, view()->rtf());
-    EXPECT_NE(platform.clipboard.html.find("font-weight:700"), std::string::npos)
-        << platform.clipboard.html;
-    EXPECT_NE(platform.clipboard.html.find("Wolves"), std::string::npos);
+    // An HTML reader gets the text and the bold stamp.
+    QTextDocument html;
+    html.setHtml(QString::fromStdString(platform.clipboard.html));
+    EXPECT_EQ(html.toPlainText(), QStringLiteral("00:05 - Wolves")) << platform.clipboard.html;
+    EXPECT_EQ(html.begin().begin().fragment().text(), QStringLiteral("00:05 "));
+    EXPECT_EQ(html.begin().begin().fragment().charFormat().fontWeight(), QFont::Bold);
     EXPECT_TRUE(platform.clipboard.markdown.empty());
 }
 
