@@ -22,7 +22,7 @@ log::LogEntry logEntryOf(const SessionResult& result) {
     for (const ResultChart& chart : result.charts)
         entry.charts.push_back({chart.role, chart.name, chart.path, chart.sha256});
     entry.rtf = resultDocument(result.body);
-    entry.plainText = rtfToPlainText(entry.rtf);
+    entry.plainText = plainText(bodyDocument(result.body));
     return entry;
 }
 
