@@ -20,12 +20,9 @@ constexpr const char* kChartOptions =
     "  --hours H          the hours text (default 4, or 2 with --still)\n"
     "  --season S         spring, summer, autumn or winter (default spring)\n"
     "  --seed N           repeatable results: the same charts, options and seed give the same\n"
-    "                     output on every machine
-"
-    "  --rtf              write the RTF document instead of its plain text (one document
-"
-    "                     holding every result of the run)
-"
+    "                     output on every machine\n"
+    "  --rtf              write the RTF document instead of its plain text (one document\n"
+    "                     holding every result of the run)\n"
     "  --help             this help, or a command's with the command\n"
     "  --version          the version and the licence\n"
     "  --record           generate, roll, dice, journey: append each result to the session log\n"
