@@ -118,9 +118,10 @@ TEST_F(CliCampaign, ResultsAreStampedAndOtherwiseAsWithoutACampaign) {
     }
     const Outcome markdown =
         rolled({"journey", "--days", "1", "--plan", "still 24", "--markdown", "--campaign", file_});
-    EXPECT_NE(markdown.out.find("\n## Day 1: Monday 1 July 2024 AD; Moon: "), std::string::npos)
+    // The journey's document in the shared Markdown: the day's line in bold, the segment's line.
+    EXPECT_NE(markdown.out.find("\n**Day 1: Monday 1 July 2024 AD; Moon: "), std::string::npos)
         << markdown.out;
-    EXPECT_NE(markdown.out.find("### 08:00\xe2\x80\x93"
+    EXPECT_NE(markdown.out.find("\n08:00\xe2\x80\x93"
                                 "08:00 still (night from "),
               std::string::npos)
         << markdown.out;
