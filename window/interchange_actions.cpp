@@ -54,7 +54,7 @@ bool writeAll(GuiPlatform& platform,
 
 void importChart(EncountersWindow& window) {
     GuiPlatform& platform = window.platform();
-    const std::string source = platform.chooseOpenFile({"Import Chart", "", kTableFilter, 1});
+    const std::string source = platform.chooseOpenFile({"Import Chart", "", kTableFilter, 1, {}});
     if (source.empty()) return;
     const ChartFileRead file = readChartFile(source);
     if (!file.ok) {
@@ -70,7 +70,7 @@ void importChart(EncountersWindow& window) {
         (sourcePath.parent_path() / (sourcePath.stem().string() + ix::chartExtension(kind)))
             .string();
     const std::string target =
-        platform.chooseSaveFile({"Save Chart", initial, chartFilter(kind), 1});
+        platform.chooseSaveFile({"Save Chart", initial, chartFilter(kind), 1, {}});
     if (target.empty()) return;
     if (!writeAll(platform, {{target, dialog.result().fileText}})) return;
     // Into its slot, as a chart dropped on the window: by its extension, or for an .oem file
@@ -161,7 +161,7 @@ std::vector<std::pair<std::string, std::string>> exportFiles(
 void exportCharts(EncountersWindow& window, const std::vector<ix::ExportChart>& charts,
                   const std::string& initialName) {
     GuiPlatform& platform = window.platform();
-    const SaveTarget target = platform.chooseSaveTarget({"Export", initialName, kExportFilter, 1});
+    const SaveTarget target = platform.chooseSaveTarget({"Export", initialName, kExportFilter, 1, {}});
     if (target.path.empty()) return;
     const std::optional<ix::ExportFormat> format = formatOfFilter(target.filterIndex);
     if (!format) return;
