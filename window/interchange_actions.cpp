@@ -161,7 +161,8 @@ std::vector<std::pair<std::string, std::string>> exportFiles(
 void exportCharts(EncountersWindow& window, const std::vector<ix::ExportChart>& charts,
                   const std::string& initialName) {
     GuiPlatform& platform = window.platform();
-    const SaveTarget target = platform.chooseSaveTarget({"Export", initialName, kExportFilter, 1, {}});
+    const SaveTarget target =
+        platform.chooseSaveTarget({"Export", initialName, kExportFilter, 1, {}});
     if (target.path.empty()) return;
     const std::optional<ix::ExportFormat> format = formatOfFilter(target.filterIndex);
     if (!format) return;

@@ -49,16 +49,17 @@ class InterchangeWindowTest : public WindowTest {
     fs::path dir;
 };
 
-TEST_F(InterchangeWindowTest, TheFileMenuHasTheThreeEntriesAfterWeatherCharts) {
+TEST_F(InterchangeWindowTest, TheFileMenuHasTheThreeEntriesAfterTheChartEntries) {
     auto* file = window->menuBar()->findChild<QMenu*>(QStringLiteral("menuFile"));
     ASSERT_NE(file, nullptr);
     QStringList names;
     for (QAction* a : file->actions())
         names << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-    const auto at = names.indexOf(QStringLiteral("actionWeatherCharts"));
-    ASSERT_GE(at, 0);
+    // The entries that choose charts (the seasons, then the universal charts) come first.
+    const auto at = names.indexOf(QStringLiteral("actionUniversalAnimals"));
+    ASSERT_GT(at, names.indexOf(QStringLiteral("actionWeatherCharts")));
     EXPECT_EQ(names.mid(at, 6),
-              (QStringList{QStringLiteral("actionWeatherCharts"), QStringLiteral("-"),
+              (QStringList{QStringLiteral("actionUniversalAnimals"), QStringLiteral("-"),
                            QStringLiteral("actionImportChart"), QStringLiteral("actionExportChart"),
                            QStringLiteral("actionExportRegion"), QStringLiteral("-")}));
     EXPECT_EQ(action("actionImportChart")->text(), QStringLiteral("&Import Chart\u2026"));
