@@ -12,6 +12,6 @@ if [ -z "$tidy" ]; then
 fi
 cd "$root"
 ls app/*.cpp charts/*.cpp cli/*.cpp common/*.cpp dice/*.cpp generators/*.cpp journeys/*.cpp \
-    interchange/*.cpp log/*.cpp odds/*.cpp output/*.cpp editing/*.cpp campaign/*.cpp \
+    interchange/*.cpp log/*.cpp odds/*.cpp output/*.cpp editing/*.cpp campaign/*.cpp session/*.cpp \
     platform/*.cpp rtf/*.cpp view/*.cpp window/*.cpp window/editor/*.cpp 2>/dev/null |
     xargs -P "${OLVAR_TIDY_JOBS:-$(nproc)}" -n 2 "$tidy" -p "$build_dir" --quiet
