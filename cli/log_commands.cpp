@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "cli/log_commands.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "cli/commands.h"
 #include "cli/log_recorder.h"
@@ -14,6 +17,8 @@
 namespace olvar::cli {
 
 namespace {
+
+constexpr std::size_t kFirstLineSpan = 400;  // characters of the plain text a line reads
 
 log::LogFilter filterOf(const CliOptions& options) {
     log::LogFilter filter;
@@ -56,6 +61,215 @@ int checkLog(log::OpenOutcome& opened, std::ostream& out, std::ostream& errors) 
     return kExitFailed;
 }
 
+// The entries a command could read, and what kept the others from it.
+struct Readable {
+    std::vector<log::LogEntry> entries;
+    std::int64_t unreadable = 0;
+    std::string damage;  // SQLite's word for it, when the log is damaged
+};
+
+Readable readable(log::SessionLog& log, const std::vector<std::int64_t>& ids) {
+    Readable found;
+    for (const std::int64_t id : ids) {
+        try {
+            for (log::LogEntry& entry : log.entries(std::vector<std::int64_t>{id}))
+                found.entries.push_back(std::move(entry));
+        } catch (const sqlite::Error& error) {
+            if (!error.damaged()) throw;
+            found.damage = error.what();
+            ++found.unreadable;
+        }
+    }
+    return found;
+}
+
+// A damaged log is read entry by entry, so that what can still be read is given.
+Readable readable(log::SessionLog& log, const log::LogFilter& filter) {
+    Readable found;
+    try {
+        found.entries = log.entries(filter);
+        return found;
+    } catch (const sqlite::Error& error) {
+        if (!error.damaged()) throw;
+        found.damage = error.what();
+    }
+    found.unreadable = log.readEach(
+        filter, [&found](const log::LogEntry& entry) { found.entries.push_back(entry); });
+    std::stable_sort(found.entries.begin(), found.entries.end(),
+                     [](const log::LogEntry& a, const log::LogEntry& b) {
+                         return a.session != b.session ? a.session > b.session : a.id > b.id;
+                     });
+    if (filter.limit > 0 && found.entries.size() > static_cast<std::size_t>(filter.limit))
+        found.entries.resize(static_cast<std::size_t>(filter.limit));
+    return found;
+}
+
+// The length of the well-formed UTF-8 sequence at i: 1 for ASCII, 2 to 4, or 0 for none.
+std::size_t utf8SequenceLength(const std::string& text, std::size_t i) {
+    const auto at = [&text](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = at(i);
+    if (lead < 0x80) return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80;  // the bounds of the second byte, which rule out overlong forms
+    unsigned char high = 0xbf;
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        if (lead == 0xe0) low = 0xa0;
+        if (lead == 0xed) high = 0x9f;  // no surrogates
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        if (lead == 0xf0) low = 0x90;
+        if (lead == 0xf4) high = 0x8f;
+    } else {
+        return 0;
+    }
+    if (i + length > text.size()) return 0;
+    if (at(i + 1) < low || at(i + 1) > high) return 0;
+    for (std::size_t k = 2; k < length; ++k)
+        if (at(i + k) < 0x80 || at(i + k) > 0xbf) return 0;
+    return length;
+}
+
+// Tab, newline, NUL, the backslash and bytes that are not UTF-8 would break the line's fields or
+// a reader's decoding: they are written as escapes.
+std::string fieldText(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const std::size_t length = utf8SequenceLength(text, i);
+        if (length > 1) {
+            out.append(text, i, length);
+            i += length;
+            continue;
+        }
+        ++i;
+        if (byte == '\t') {
+            out += "\\t";
+        } else if (byte == '\n') {
+            out += "\\n";
+        } else if (byte == '\r') {
+            out += "\\r";
+        } else if (byte == '\\') {
+            out += "\\\\";
+        } else if (byte < 0x20 || byte == 0x7f || length == 0) {
+            static constexpr const char* kHex = "0123456789abcdef";
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xf];
+        } else {
+            out += static_cast<char>(byte);
+        }
+    }
+    return out;
+}
+
+void writeSummary(std::ostream& out, const log::EntrySummary& entry) {
+    out << entry.id << '\t' << log::localTimeText(entry.timeMs) << '\t' << fieldText(entry.kind)
+        << '\t' << fieldText(entry.firstLine) << '\n';
+}
+
+int toldDamage(const Readable& found, const log::SessionLog& log, std::ostream& errors) {
+    if (found.damage.empty()) return kExitOk;
+    errors << "olvar-encounters-cli: the session log " << log.path() << " is damaged ("
+           << found.damage << "): " << found.unreadable
+           << (found.unreadable == 1 ? " entry" : " entries")
+           << " could not be read; what could be read is given\n";
+    return kExitFailed;
+}
+
+void writeSummaries(std::ostream& out, const std::vector<log::EntrySummary>& page) {
+    for (const log::EntrySummary& entry : page) writeSummary(out, entry);
+}
+
+int listEntries(log::SessionLog& log, log::LogFilter filter, std::ostream& out,
+                std::ostream& errors) {
+    std::vector<log::EntrySummary> page;
+    try {
+        page = log.list(filter);
+    } catch (const sqlite::Error& error) {
+        if (!error.damaged()) throw;
+        const Readable found = readable(log, filter);
+        for (const log::LogEntry& entry : found.entries)
+            writeSummary(out, {entry.id, entry.session, entry.timeMs, entry.kind,
+                               log::firstLine(entry.plainText.substr(0, kFirstLineSpan))});
+        return toldDamage(found, log, errors);
+    }
+    writeSummaries(out, page);
+    if (filter.limit > 0 && static_cast<int>(page.size()) == filter.limit) {
+        filter.limit = 0;
+        const std::int64_t all = log.count(filter);
+        if (all > static_cast<std::int64_t>(page.size()))
+            errors << "olvar-encounters-cli: the newest " << page.size() << " of " << all
+                   << " entries (--limit 0 lists them all)\n";
+    }
+    return kExitOk;
+}
+
+// Each id asked for that was not given is told; so is damage.
+int toldMissing(const log::SessionLog& log, const std::vector<std::int64_t>& ids,
+                const std::vector<std::int64_t>& given, const Readable& found,
+                std::ostream& errors) {
+    int code = toldDamage(found, log, errors);
+    if (!found.damage.empty()) return code;
+    for (const std::int64_t id : ids) {
+        if (std::find(given.begin(), given.end(), id) != given.end()) continue;
+        errors << "olvar-encounters-cli: there is no entry " << id << '\n';
+        code = kExitFailed;
+    }
+    return code;
+}
+
+std::vector<std::int64_t> idsOf(const std::vector<log::LogEntry>& entries) {
+    std::vector<std::int64_t> ids;
+    ids.reserve(entries.size());
+    for (const log::LogEntry& entry : entries) ids.push_back(entry.id);
+    return ids;
+}
+
+// Each entry written as it is read. A damaged log is read entry by entry from where the reading
+// failed, so that what can still be read is given; found tells what could not be.
+Readable exportEach(log::SessionLog& log, const CliOptions& options,
+                    const log::SessionLog::Visit& write, log::SessionLog::Charts charts,
+                    std::vector<std::int64_t>& given) {
+    Readable found;
+    const auto visit = [&write, &given](const log::LogEntry& entry) {
+        write(entry);
+        given.push_back(entry.id);
+    };
+    if (!options.logIds.empty()) {
+        for (const std::int64_t id : options.logIds) {
+            try {
+                log.forEachEntry(std::vector<std::int64_t>{id}, visit, charts);
+            } catch (const sqlite::Error& error) {
+                if (!error.damaged()) throw;
+                found.damage = error.what();
+                ++found.unreadable;
+            }
+        }
+        return found;
+    }
+    const log::LogFilter filter = filterOf(options);
+    try {
+        log.forEachEntry(filter, visit, charts);
+        return found;
+    } catch (const sqlite::Error& error) {
+        if (!error.damaged()) throw;
+        found.damage = error.what();
+    }
+    const std::vector<std::int64_t> before = given;
+    found.unreadable = log.readEach(
+        filter,
+        [&visit, &before](const log::LogEntry& entry) {
+            if (std::find(before.begin(), before.end(), entry.id) == before.end()) visit(entry);
+        },
+        charts);
+    return found;
+}
+
 }  // namespace
 
 int runLog(const CliOptions& options, std::ostream& out, std::ostream& errors) {
@@ -66,11 +280,21 @@ int runLog(const CliOptions& options, std::ostream& out, std::ostream& errors) {
         return kExitFailed;
     }
     // Reading never creates a log where there was none.
-    if (!std::filesystem::exists(path)) {
+    std::error_code unreachable;
+    const auto status = std::filesystem::status(path, unreachable);
+    if (status.type() == std::filesystem::file_type::not_found) {
         errors << "olvar-encounters-cli: there is no session log at " << path << '\n';
         return kExitFailed;
     }
-    log::OpenOutcome opened = log::SessionLog::open(path);
+    if (unreachable) {
+        errors << "olvar-encounters-cli: the session log " << path
+               << " cannot be reached: " << unreachable.message() << '\n';
+        return kExitFailed;
+    }
+    // Only the check, which sets a damaged file aside, opens the log for writing.
+    log::OpenOutcome opened = options.logAction == LogAction::Check
+                                  ? log::SessionLog::open(path)
+                                  : log::SessionLog::openForReading(path);
     if (!opened.notice.empty()) errors << "olvar-encounters-cli: " << opened.notice << '\n';
     if (!opened.log) return kExitFailed;
     // Damage found at open has set the file aside already.
@@ -82,37 +306,17 @@ int runLog(const CliOptions& options, std::ostream& out, std::ostream& errors) {
             case LogAction::List: {
                 log::LogFilter filter = filterOf(options);
                 filter.limit = options.logLimit;
-                const std::vector<log::EntrySummary> page = log.list(filter);
-                std::string line;
-                for (const log::EntrySummary& entry : page) {
-                    line = std::to_string(entry.id) + '\t' + log::localTimeText(entry.timeMs) +
-                           '\t' + entry.kind + '\t' + entry.firstLine + '\n';
-                    out.write(line.data(), static_cast<std::streamsize>(line.size()));
-                }
-                if (filter.limit > 0 && static_cast<int>(page.size()) == filter.limit) {
-                    filter.limit = 0;
-                    const std::int64_t all = log.count(filter);
-                    if (all > static_cast<std::int64_t>(page.size()))
-                        errors << "olvar-encounters-cli: the newest " << page.size() << " of "
-                               << all << " entries (--limit 0 lists them all)\n";
-                }
-                return kExitOk;
+                return listEntries(log, filter, out, errors);
             }
             case LogAction::Show: {
-                const std::vector<log::LogEntry> found = log.entries(options.logIds);
-                for (std::size_t i = 0; i < found.size(); ++i) {
+                const Readable found = readable(log, options.logIds);
+                for (std::size_t i = 0; i < found.entries.size(); ++i) {
                     if (i > 0) out << '\n';
-                    out << log::entryHeading(found[i]) << '\n';
-                    writeParameters(out, found[i]);
-                    out << '\n' << found[i].plainText << '\n';
+                    out << log::entryHeading(found.entries[i]) << '\n';
+                    writeParameters(out, found.entries[i]);
+                    out << '\n' << found.entries[i].plainText << '\n';
                 }
-                if (found.size() == options.logIds.size()) return kExitOk;
-                for (const std::int64_t id : options.logIds) {
-                    bool there = false;
-                    for (const log::LogEntry& entry : found) there = there || entry.id == id;
-                    if (!there) errors << "olvar-encounters-cli: there is no entry " << id << '\n';
-                }
-                return kExitFailed;
+                return toldMissing(log, options.logIds, idsOf(found.entries), found, errors);
             }
             case LogAction::Export: {
                 const log::ExportFormat format = *log::exportFormatNamed(options.logFormat);
@@ -122,12 +326,10 @@ int runLog(const CliOptions& options, std::ostream& out, std::ostream& errors) {
                 const auto charts = format == log::ExportFormat::Json
                                         ? log::SessionLog::Charts::With
                                         : log::SessionLog::Charts::Without;
-                if (options.logIds.empty())
-                    log.forEachEntry(filterOf(options), write, charts);
-                else
-                    log.forEachEntry(options.logIds, write, charts);
+                std::vector<std::int64_t> given;
+                const Readable found = exportEach(log, options, write, charts, given);
                 writer.finish();
-                return kExitOk;
+                return toldMissing(log, options.logIds, given, found, errors);
             }
             case LogAction::Check:
                 return checkLog(opened, out, errors);

@@ -75,6 +75,7 @@ void LogRecorder::record(const SessionResult& result) {
         if (!log_->inBatch() && log_->beginBatch().empty()) batchBegun_ = now;
     }
     const RecordOutcome recorded = recorder_.record(result);
+    if (!recorded.notice.empty()) errors_ << "olvar-encounters-cli: " << recorded.notice << '\n';
     if (!recorded.failureToTell.empty())
         errors_ << "olvar-encounters-cli: the session log could not be written: "
                 << recorded.failureToTell << '\n';

@@ -51,7 +51,60 @@ INSERT INTO entries_fts(entries_fts) VALUES ('rebuild');
 
 constexpr std::array<const char*, 2> kMigrations{kVersion1, kVersion2};
 
+// What each version must hold: statements that prepare only when their tables and columns are
+// there, and the triggers that keep the search index in step.
+constexpr std::array<const char*, 3> kVersion1Reads{
+    "SELECT id, started FROM sessions",
+    "SELECT id, session, time, kind, still, hours, season, rtf, plain FROM entries",
+    "SELECT entry, role, name, path, sha256 FROM entry_charts"};
+constexpr std::array<const char*, 2> kVersion2Reads{
+    "SELECT rolled, parts, result, total FROM entries",
+    "SELECT 1 FROM entries_fts_data, entries_fts_idx, entries_fts_docsize, entries_fts_config"};
+constexpr std::array<const char*, 2> kVersion2Triggers{"entries_fts_insert", "entries_fts_delete"};
+
+bool prepares(sqlite::Database& db, const char* sql, std::string& why) {
+    try {
+        sqlite::Statement statement(db, sql);
+        return true;
+    } catch (const sqlite::Error& error) {
+        why = error.what();
+        return false;
+    }
+}
+
+bool hasTrigger(sqlite::Database& db, const char* name) {
+    sqlite::Statement trigger(db,
+                              "SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND name = ?");
+    trigger.bind(1, name);
+    return trigger.step();
+}
+
 }  // namespace
+
+std::string schemaProblem(sqlite::Database& db) {
+    const int version = schemaVersion(db);
+    if (version == 0) {
+        sqlite::Statement tables(db, "SELECT count(*) FROM sqlite_master");
+        tables.step();
+        return tables.integer(0) == 0 ? std::string() : "not a session log";
+    }
+    std::string why;
+    for (const char* sql : kVersion1Reads)
+        if (!prepares(db, sql, why)) return "damaged (" + why + ")";
+    if (version < 2) return {};
+    for (const char* sql : kVersion2Reads)
+        if (!prepares(db, sql, why)) return "damaged (" + why + ")";
+    for (const char* name : kVersion2Triggers)
+        if (!hasTrigger(db, name)) return std::string("damaged (no trigger ") + name + ")";
+    // The index's own structure is read by any search; a term no text holds reads little else.
+    try {
+        sqlite::Statement(db, "SELECT rowid FROM entries_fts WHERE entries_fts MATCH 'q0x9z'")
+            .step();
+    } catch (const sqlite::Error& error) {
+        return std::string("damaged (the search index: ") + error.what() + ")";
+    }
+    return {};
+}
 
 int schemaVersion(sqlite::Database& db) {
     sqlite::Statement version(db, "PRAGMA user_version");

@@ -20,7 +20,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kBusyTimeoutMs = 5000;
-constexpr int kFirstLineSpan = 400;  // characters of the plain text a summary reads
+// Bytes of the plain text a summary reads (400 characters or more), as bytes: SQLite's text
+// functions would end the text at a NUL a chart text may hold.
+constexpr int kFirstLineSpan = 1600;
 
 std::int64_t systemNow() {
     using namespace std::chrono;
@@ -93,6 +95,7 @@ std::unique_ptr<sqlite::Database> openChecked(const std::string& path) {
         }
         if (schemaVersion(*db) > SessionLog::kSchemaVersion)
             throw Unusable{"written by a newer version of Olvar Encounters"};
+        if (std::string why = schemaProblem(*db); !why.empty()) throw Unusable{std::move(why)};
         db->exec("PRAGMA journal_mode = WAL");
     } catch (const sqlite::Error& error) {
         if (isDamage(error)) throw Unusable{"damaged"};
@@ -121,6 +124,48 @@ std::unique_ptr<sqlite::Database> openWaiting(const std::string& path) {
     }
 }
 
+bool cannotShareReading(const sqlite::Error& error) {
+    return error.primary() == SQLITE_READONLY || error.primary() == SQLITE_CANTOPEN;
+}
+
+// A connection that never writes the file: no write-ahead log turned on, no migration. In a
+// folder this user cannot write, a log in write-ahead mode is read as it stands on disk.
+std::unique_ptr<sqlite::Database> openReadOnly(const std::string& path) {
+    if (sqlite3_compileoption_used("ENABLE_FTS5") == 0)
+        throw sqlite::Error(SQLITE_ERROR, "this SQLite library has no full-text search (FTS5)");
+    auto db = std::make_unique<sqlite::Database>(path, sqlite::Access::ReadOnly);
+    sqlite3_busy_timeout(db->handle(), kBusyTimeoutMs);
+    try {
+        try {
+            sqlite::Statement(*db, "SELECT count(*) FROM sqlite_master").step();
+        } catch (const sqlite::Error& error) {
+            if (!cannotShareReading(error)) throw;
+            db = std::make_unique<sqlite::Database>(path, sqlite::Access::Immutable);
+            sqlite::Statement(*db, "SELECT count(*) FROM sqlite_master").step();
+        }
+        const int version = schemaVersion(*db);
+        if (version > SessionLog::kSchemaVersion)
+            throw Unusable{"written by a newer version of Olvar Encounters"};
+        // A damaged schema is read as far as it goes (a listing needs no search index), so that
+        // a file set aside stays readable.
+        if (version == 0 && schemaProblem(*db).empty()) {
+            // An empty file reads as a log with no entries.
+            db = std::make_unique<sqlite::Database>(":memory:");
+            migrate(*db, SessionLog::kSchemaVersion);
+        } else if (version == 0) {
+            throw Unusable{"not a session log"};
+        } else if (version < SessionLog::kSchemaVersion) {
+            throw Unusable{
+                "from an earlier version of Olvar Encounters and is brought up to date by the "
+                "next result recorded into it"};
+        }
+    } catch (const sqlite::Error& error) {
+        if (isDamage(error)) throw Unusable{"damaged"};
+        throw;
+    }
+    return db;
+}
+
 std::string stamp(std::int64_t ms) {
     const auto seconds = static_cast<std::time_t>(ms / 1000);
     std::tm local{};
@@ -135,16 +180,25 @@ std::string stamp(std::int64_t ms) {
 std::string setAsideDamaged(const std::string& path, std::int64_t nowMs) {
     const std::string base = path + ".damaged-" + stamp(nowMs);
     std::string aside = base;
-    for (int n = 2; fs::exists(aside) || fs::exists(aside + "-wal"); ++n)
+    std::error_code ignored;
+    for (int n = 2; fs::exists(aside, ignored) || fs::exists(aside + "-wal", ignored); ++n)
         aside = base + "-" + std::to_string(n);
     fs::rename(path, aside);
-    std::error_code ignored;
-    if (fs::exists(path + "-wal")) fs::rename(path + "-wal", aside + "-wal", ignored);
+    if (fs::exists(path + "-wal", ignored)) fs::rename(path + "-wal", aside + "-wal", ignored);
     fs::remove(path + "-shm", ignored);
     return aside;
 }
 
 namespace {
+
+// A text cut at a byte count, without the part of a UTF-8 character the cut left at its end.
+std::string withoutCutCharacter(std::string text) {
+    if (text.size() < static_cast<std::size_t>(kFirstLineSpan)) return text;
+    std::size_t end = text.size();
+    while (end > 0 && (static_cast<unsigned char>(text[end - 1]) & 0xc0) == 0x80) --end;
+    if (end > 0 && static_cast<unsigned char>(text[end - 1]) >= 0xc0) text.resize(end - 1);
+    return text;
+}
 
 // The twelve values of an entry from parameter first on, borrowed: the entry stays while the
 // statement is stepped.
@@ -279,6 +333,40 @@ OpenOutcome SessionLog::open(const std::string& path, Clock clock) {
     return outcome;
 }
 
+OpenOutcome SessionLog::openForReading(const std::string& path) {
+    OpenOutcome outcome;
+    try {
+        outcome.log = std::make_unique<SessionLog>(openReadOnly(path), path, systemNow);
+    } catch (const Unusable& unusable) {
+        outcome.notice = "The session log " + path + " is " + unusable.why + ".";
+    } catch (const std::exception& error) {
+        outcome.notice = "The session log " + path + " cannot be read: " + error.what() + ".";
+    }
+    return outcome;
+}
+
+std::string SessionLog::replaceDamaged(const std::string& why) {
+    // Closed without folding its write-ahead log into the file, which goes aside as it is.
+    sqlite3_db_config(db_->handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // The statements and any batch belong to the old connection and go with it.
+    batch_.reset();
+    pending_.clear();
+    insertSession_.reset();
+    keepSession_.reset();
+    insertEntry_.reset();
+    insertChart_.reset();
+    insertEntries_.reset();
+    insertCharts_.reset();
+    pendingChartRows_ = 0;
+    sessionKept_ = false;
+    db_.reset();
+    session_ = 0;
+    const std::string aside = setAsideDamaged(path_, clock_());
+    db_ = openWaiting(path_);
+    return "The session log " + path_ + " was damaged (" + why + "); it has been set aside as " +
+           aside + " and a new log has been started.";
+}
+
 sqlite::Statement& SessionLog::prepared(std::unique_ptr<sqlite::Statement>& statement,
                                         const std::string& sql) {
     if (!statement)
@@ -374,21 +462,42 @@ void SessionLog::insertPending() {
 AppendOutcome SessionLog::append(LogEntry entry) {
     if (batch_) {
         try {
-            return {insert(entry), {}};
+            return {insert(entry), {}, {}};
         } catch (const sqlite::Error& error) {
             dropBatch();
-            return {0, error.what()};
+            if (!isDamage(error)) return {0, error.what(), {}};
+            // The batch went with its transaction; the next results go into a fresh log.
+            try {
+                return {0, error.what(), replaceDamaged(error.what())};
+            } catch (const std::exception& failure) {
+                return {0, failure.what(), {}};
+            } catch (const Unusable& unusable) {
+                return {0, unusable.why, {}};
+            }
         }
     }
-    const std::int64_t sessionBefore = session_;
-    try {
-        sqlite::Transaction transaction(*db_);
-        const std::int64_t id = insert(entry);
-        transaction.commit();
-        return {id, {}};
-    } catch (const sqlite::Error& error) {
-        session_ = sessionBefore;  // its row went with the transaction
-        return {0, error.what()};
+    std::string notice;
+    std::string damage;
+    for (;;) {
+        const std::int64_t sessionBefore = session_;
+        try {
+            sqlite::Transaction transaction(*db_);
+            const std::int64_t id = insert(entry);
+            transaction.commit();
+            return {id, {}, notice};
+        } catch (const sqlite::Error& error) {
+            session_ = sessionBefore;  // its row went with the transaction
+            // Damage that shows only now: the file goes aside and the entry into a fresh log.
+            if (!isDamage(error) || !notice.empty()) return {0, error.what(), notice};
+            damage = error.what();
+        }
+        try {
+            notice = replaceDamaged(damage);
+        } catch (const std::exception& error) {
+            return {0, error.what(), {}};
+        } catch (const Unusable& unusable) {
+            return {0, unusable.why, {}};
+        }
     }
 }
 
@@ -438,14 +547,15 @@ void SessionLog::dropBatch() {
 
 std::vector<EntrySummary> SessionLog::list(const LogFilter& filter) {
     const Where where = whereOf(filter);
-    sqlite::Statement select(*db_, selectSql("id, session, time, kind, substr(plain, 1, " +
-                                                 std::to_string(kFirstLineSpan) + ")",
-                                             filter, where));
+    sqlite::Statement select(*db_,
+                             selectSql("id, session, time, kind, substr(CAST(plain AS BLOB), 1, " +
+                                           std::to_string(kFirstLineSpan) + ")",
+                                       filter, where));
     bindWhere(select, where);
     std::vector<EntrySummary> summaries;
     while (select.step())
         summaries.push_back({select.integer(0), select.integer(1), select.integer(2),
-                             select.text(3), firstLine(select.text(4))});
+                             select.text(3), firstLine(withoutCutCharacter(select.text(4)))});
     return summaries;
 }
 

@@ -16,6 +16,9 @@ namespace olvar::log {
 struct AppendOutcome {
     std::int64_t id = 0;
     std::string error;  // empty on success
+    // When not empty, to be shown once: the file was found damaged and set aside, and the entry
+    // went into a fresh log.
+    std::string notice;
     bool ok() const { return error.empty(); }
 };
 
@@ -43,6 +46,9 @@ class SessionLog {
     // newer schema is renamed aside (path + ".damaged-YYYYMMDD-HHMMSS", made unique) and a
     // fresh log is started in its place.
     static OpenOutcome open(const std::string& path, Clock clock = {});
+    // Opens the log for reading only: the file is never created, changed or set aside, and needs
+    // no write permission on it or its folder. The notice tells why there is no log.
+    static OpenOutcome openForReading(const std::string& path);
 
     AppendOutcome append(LogEntry entry);
     // Many entries in one transaction, in one session: for importing and generated logs.
@@ -73,6 +79,12 @@ class SessionLog {
     // SQLite's full integrity check of the file: empty when it is sound, else what it found.
     std::vector<std::string> check();
 
+    // For a damaged log, whose listing fails: every entry that can still be read and passes the
+    // filter (its search and limit aside from the search's words), newest id first, handed to
+    // `visit`. Gives how many entries could not be read.
+    std::int64_t readEach(const LogFilter& filter, const Visit& visit,
+                          Charts charts = Charts::With);
+
     // Both give the empty text, or why the log could not be written.
     std::string remove(const std::vector<std::int64_t>& ids);
     std::string clear();
@@ -91,6 +103,8 @@ class SessionLog {
                                 const std::string& sql);
     void insertPending();
     void dropBatch();
+    // Sets the damaged file aside and starts a fresh one in its place; gives the notice.
+    std::string replaceDamaged(const std::string& why);
 
     std::unique_ptr<sqlite::Database> db_;
     std::string path_;

@@ -5,9 +5,46 @@
 
 namespace olvar::sqlite {
 
-Database::Database(const std::string& path) {
-    const int code =
-        sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+namespace {
+
+// The path as an SQLite file URI, its own marks escaped.
+std::string fileUri(const std::string& path, const char* query) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr const char* kHex = "0123456789ABCDEF";
+            const auto byte = static_cast<unsigned char>(c);
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + query;
+}
+
+}  // namespace
+
+bool Error::damaged() const {
+    return primary() == SQLITE_CORRUPT || primary() == SQLITE_NOTADB;
+}
+
+Database::Database(const std::string& path, Access access) {
+    int code = SQLITE_OK;
+    switch (access) {
+        case Access::ReadWrite:
+            code = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                   nullptr);
+            break;
+        case Access::ReadOnly:
+            code = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
+            break;
+        case Access::Immutable:
+            code = sqlite3_open_v2(fileUri(path, "?immutable=1").c_str(), &db_,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+            break;
+    }
     if (code != SQLITE_OK) {
         const std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
         sqlite3_close(db_);

@@ -18,16 +18,26 @@ class Error : public std::runtime_error {
     int code() const { return code_; }
     // The primary result code (SQLITE_FULL, SQLITE_CORRUPT, ...), without the extended bits.
     int primary() const { return code_ & 0xff; }
+    // Whether the file is damaged or no database at all (SQLITE_CORRUPT, SQLITE_NOTADB).
+    bool damaged() const;
 
   private:
     int code_;
 };
 
+// How a connection may use its file.
+enum class Access {
+    ReadWrite,  // created when missing
+    ReadOnly,   // never created, written or given a write-ahead log's side files
+    // Read-only on a file that nothing writes meanwhile: for a folder this user cannot write,
+    // where even reading a write-ahead log file would need a side file made.
+    Immutable,
+};
+
 // One connection, closed when it goes.
 class Database {
   public:
-    // Opens (creating when missing) the file for reading and writing.
-    explicit Database(const std::string& path);
+    explicit Database(const std::string& path, Access access = Access::ReadWrite);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;

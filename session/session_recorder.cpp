@@ -31,12 +31,12 @@ RecordOutcome SessionRecorder::record(const SessionResult& result) {
     const log::AppendOutcome appended = log_->append(logEntryOf(result));
     if (appended.ok()) {
         failing_ = false;
-        return {true, {}};
+        return {true, {}, appended.notice};
     }
     everFailed_ = true;
-    if (failing_) return {};
+    if (failing_) return {false, {}, appended.notice};
     failing_ = true;
-    return {false, appended.error};
+    return {false, appended.error, appended.notice};
 }
 
 }  // namespace olvar

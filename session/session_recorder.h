@@ -19,6 +19,8 @@ log::LogEntry logEntryOf(const SessionResult& result);
 struct RecordOutcome {
     bool appended = false;
     std::string failureToTell;
+    // When not empty, to be told once: the log was found damaged and set aside (see AppendOutcome).
+    std::string notice;
 };
 
 // Appends the results of a session to its log, the moment each is produced. Without a log it

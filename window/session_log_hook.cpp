@@ -34,6 +34,7 @@ void EncountersWindow::recordResult(const SessionResult& result) {
         sessionLogSource_ = {};
     }
     const RecordOutcome recorded = recorder_.record(result);
+    if (!recorded.notice.empty()) platform_.showMessage(recorded.notice);
     if (recorded.appended) emit sessionLogChanged();
     // Told once for a run of failures, not for every result while the disk stays full.
     if (!recorded.failureToTell.empty())

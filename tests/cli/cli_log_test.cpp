@@ -398,4 +398,121 @@ TEST_F(CliLog, EveryPrintedResultSurvivesAKillNineRightAfter) {
         EXPECT_EQ(logged[logged.size() - 1 - i].result, results[i]) << i;
 }
 
+// Run as root, permissions hold only for another user: the command runs as nobody then.
+std::string asUserBoundByPermissions() {
+    return ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+}
+
+olvar::log::LogEntry plainEntry(const std::string& plain) {
+    olvar::log::LogEntry entry;
+    entry.kind = "generate";
+    entry.rtf = "{\\rtf1 x}";
+    entry.plainText = plain;
+    return entry;
+}
+
+TEST_F(CliLog, ALogThatCannotBeReachedIsToldForEveryCommand) {
+    const fs::path loop = dir_ / "loop.sqlite";
+    fs::create_symlink(loop.filename(), loop);
+    const fs::path shut = dir_ / "shut";
+    fs::create_directories(shut);
+    fs::permissions(shut, fs::perms::owner_all);
+    const std::string user = asUserBoundByPermissions();
+    for (const std::string& file : {loop.string(), (shut / "log.sqlite").string()}) {
+        for (const std::vector<std::string>& command :
+             {std::vector<std::string>{"log", "list"},
+              {"log", "show", "1"},
+              {"log", "export"},
+              {"--charts", OLVAR_SAMPLES_DIR, "generate", "--record", "--seed", "1"}}) {
+            std::vector<std::string> arguments{"--log", file};
+            arguments.insert(arguments.end(), command.begin(), command.end());
+            const Outcome outcome = run(arguments, user);
+            EXPECT_EQ(outcome.exitCode, 1) << file << ' ' << command.back() << outcome.err;
+            EXPECT_NE(outcome.err.find(file), std::string::npos) << outcome.err;
+            EXPECT_EQ(outcome.err.find("terminate"), std::string::npos) << outcome.err;
+        }
+    }
+}
+
+TEST_F(CliLog, ALogInAFolderThatCannotBeWrittenIsRead) {
+    ASSERT_EQ(run(withLog({"roll", "terrain", "--record"})).exitCode, 0);
+    ASSERT_EQ(run(withLog({"roll", "water", "--record"})).exitCode, 0);
+    const fs::path folder = fs::path(log_).parent_path();
+    const auto filesIn = [&folder] {
+        std::vector<std::string> names;
+        for (const auto& file : fs::directory_iterator(folder)) names.push_back(file.path());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> before = filesIn();
+    fs::permissions(log_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
+    const std::string user = asUserBoundByPermissions();
+    const Outcome listed = run({"--log", log_, "log", "list"}, user);
+    const Outcome exported = run({"--log", log_, "log", "export", "--format", "json"}, user);
+    const Outcome shown = run({"--log", log_, "log", "show", "1"}, user);
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(listed.exitCode, 0) << listed.err;
+    EXPECT_EQ(lines(listed.out).size(), 2u) << listed.out;
+    EXPECT_EQ(exported.exitCode, 0) << exported.err;
+    EXPECT_EQ(shown.exitCode, 0) << shown.err;
+    EXPECT_EQ(filesIn(), before);
+}
+
+// The line keeps its four tab-separated fields whatever a chart's text holds.
+TEST_F(CliLog, ListWritesTabsNulAndBrokenUtf8AsEscapes) {
+    {
+        auto log = olvar::log::SessionLog::open(log_).log;
+        ASSERT_NE(log, nullptr);
+        ASSERT_TRUE(log->append(plainEntry(std::string("a\tb\0c\xff"
+                                                       "d\\e \xC3\xA9",
+                                                       12)))
+                        .ok());
+    }
+    const Outcome listed = run({"--log", log_, "log", "list"});
+    ASSERT_EQ(listed.exitCode, 0) << listed.err;
+    const std::vector<std::string> rows = lines(listed.out);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(std::count(rows[0].begin(), rows[0].end(), '\t'), 3) << rows[0];
+    EXPECT_EQ(rows[0].substr(rows[0].rfind('\t') + 1), "a\\tb\\x00c\\xffd\\\\e \xC3\xA9");
+}
+
+TEST_F(CliLog, ExportOfAMissingEntrySaysSo) {
+    ASSERT_EQ(run(withLog({"roll", "terrain", "--record"})).exitCode, 0);
+    const Outcome exported = run(withLog({"log", "export", "1", "999999"}));
+    EXPECT_EQ(exported.exitCode, 1);
+    EXPECT_NE(exported.err.find("there is no entry 999999"), std::string::npos) << exported.err;
+    EXPECT_NE(exported.out.find("Terrain"), std::string::npos) << exported.out;
+}
+
+// Pages lost in the middle of the file: the entries outside them are still listed and exported,
+// and the damage is told.
+TEST_F(CliLog, ADamagedLogGivesWhatCanStillBeRead) {
+    {
+        auto log = olvar::log::SessionLog::open(log_).log;
+        ASSERT_NE(log, nullptr);
+        std::vector<olvar::log::LogEntry> entries;
+        for (int i = 0; i < 400; ++i)
+            entries.push_back(plainEntry("entry " + std::to_string(i) + std::string(3000, 'x')));
+        log->appendAll(std::move(entries));
+    }
+    {
+        std::fstream file(log_, std::ios::in | std::ios::out | std::ios::binary);
+        const std::string zeros(4096 * 20, '\0');
+        file.seekp(static_cast<std::streamoff>(fs::file_size(log_) / 2));
+        file.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
+    }
+    const Outcome listed = run({"--log", log_, "log", "list"});
+    EXPECT_EQ(listed.exitCode, 1);
+    EXPECT_NE(listed.err.find("is damaged"), std::string::npos) << listed.err;
+    const std::size_t count = lines(listed.out).size();
+    EXPECT_GT(count, 300u);
+    EXPECT_LT(count, 400u);
+    const Outcome exported = run({"--log", log_, "log", "export", "--format", "json"});
+    EXPECT_EQ(exported.exitCode, 1);
+    EXPECT_NE(exported.out.find("entry 399"), std::string::npos);
+}
+
 }  // namespace

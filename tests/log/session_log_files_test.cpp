@@ -2,6 +2,7 @@
 // The log file itself: older schemas, damaged and newer files, a full disk.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <functional>
@@ -103,6 +104,30 @@ TEST_F(LogFileTest, AnUnusableFileIsSetAsideAndAFreshLogStarted) {
              writeBytes(p, whole.substr(0, whole.size() / 2));
          },
          "damaged"},
+        {"no entries table",
+         [this](const std::string& p) {
+             { openLog(p)->append(entryWith("kept")); }
+             sqlite::Database db(p);
+             db.exec(
+                 "DROP TRIGGER entries_fts_insert; DROP TRIGGER entries_fts_delete;"
+                 "DROP TABLE entry_charts; DROP TABLE entries");
+         },
+         "damaged (no such table: entries)"},
+        {"its search data deleted",
+         [this](const std::string& p) {
+             { openLog(p)->append(entryWith("kept")); }
+             sqlite::Database(p).exec("DELETE FROM entries_fts_data");
+         },
+         "damaged (the search index"},
+        {"a search trigger dropped",
+         [this](const std::string& p) {
+             { openLog(p)->append(entryWith("kept")); }
+             sqlite::Database(p).exec("DROP TRIGGER entries_fts_delete");
+         },
+         "damaged (no trigger entries_fts_delete)"},
+        {"another program's database",
+         [](const std::string& p) { sqlite::Database(p).exec("CREATE TABLE accounts(x)"); },
+         "not a session log"},
         {"a newer schema",
          [](const std::string& p) {
              sqlite::Database db(p);
@@ -209,6 +234,85 @@ TEST_F(LogFileTest, AnAppendThatCannotBeWrittenSaysSoAndTheLogStaysUsable) {
     const AppendOutcome after = log->append(entryWith("after"));
     EXPECT_TRUE(after.ok()) << after.error;
     EXPECT_EQ(log->count({}), 2);
+}
+
+// Damage that the checks at open cannot see shows on a later write: the file goes aside whole and
+// the entry into a fresh log, told once; what the old file holds stays readable.
+TEST_F(LogFileTest, DamageMetByAnAppendSetsTheFileAsideAndKeepsTheEntry) {
+    auto log = openLog(path());
+    ASSERT_TRUE(log->append(entryWith("before the damage")).ok());
+    sqlite::Database(path()).exec("DELETE FROM entries_fts_data");
+
+    const AppendOutcome appended = log->append(entryWith("after the damage"));
+    ASSERT_TRUE(appended.ok()) << appended.error;
+    EXPECT_NE(appended.notice.find("damaged"), std::string::npos) << appended.notice;
+    const std::string aside = path() + ".damaged-";
+    ASSERT_NE(appended.notice.find(aside), std::string::npos) << appended.notice;
+    EXPECT_EQ(log->list({}).size(), 1u);
+    EXPECT_EQ(log->list(searching("after")).size(), 1u);
+    EXPECT_EQ(log->append(entryWith("next")).notice, "");
+
+    std::string asidePath;
+    for (const auto& file : fs::directory_iterator(folder_))
+        if (file.path().string().starts_with(aside) && !file.path().string().ends_with("-wal"))
+            asidePath = file.path().string();
+    OpenOutcome old = SessionLog::openForReading(asidePath);
+    ASSERT_NE(old.log, nullptr) << old.notice;
+    const std::vector<EntrySummary> kept = old.log->list({});
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].firstLine, "before the damage");
+}
+
+// Reading never creates, migrates or sets aside a file.
+TEST_F(LogFileTest, ReadingLeavesTheFileAsItIs) {
+    EXPECT_EQ(SessionLog::openForReading(path("missing.sqlite")).log, nullptr);
+    EXPECT_FALSE(fs::exists(path("missing.sqlite")));
+
+    writeVersion1File(path("old.sqlite"));
+    const std::string before = readBytes(path("old.sqlite"));
+    const OpenOutcome old = SessionLog::openForReading(path("old.sqlite"));
+    EXPECT_EQ(old.log, nullptr);
+    EXPECT_NE(old.notice.find("earlier version"), std::string::npos) << old.notice;
+    EXPECT_EQ(readBytes(path("old.sqlite")), before);
+
+    writeBytes(path("garbage.sqlite"), std::string(5000, '\x5a'));
+    const OpenOutcome garbage = SessionLog::openForReading(path("garbage.sqlite"));
+    EXPECT_EQ(garbage.log, nullptr);
+    EXPECT_NE(garbage.notice.find("damaged"), std::string::npos) << garbage.notice;
+    EXPECT_TRUE(fs::exists(path("garbage.sqlite")));
+
+    writeBytes(path("empty.sqlite"), "");
+    const OpenOutcome empty = SessionLog::openForReading(path("empty.sqlite"));
+    ASSERT_NE(empty.log, nullptr) << empty.notice;
+    EXPECT_EQ(empty.log->count({}), 0);
+    EXPECT_EQ(fs::file_size(path("empty.sqlite")), 0u);
+}
+
+// Pages lost in the middle of a long log: every entry outside them is still read, one by one.
+TEST_F(LogFileTest, ADamagedLogIsReadEntryByEntry) {
+    {
+        auto log = openLog(path());
+        std::vector<LogEntry> entries;
+        for (int i = 0; i < 400; ++i)
+            entries.push_back(entryWith("entry " + std::to_string(i) + std::string(3000, 'x')));
+        log->appendAll(std::move(entries));
+    }
+    {
+        std::fstream file(path(), std::ios::in | std::ios::out | std::ios::binary);
+        const std::string zeros(4096 * 20, '\0');
+        file.seekp(static_cast<std::streamoff>(fs::file_size(path()) / 2));
+        file.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
+    }
+    OpenOutcome opened = SessionLog::openForReading(path());
+    ASSERT_NE(opened.log, nullptr) << opened.notice;
+    EXPECT_THROW(opened.log->list({}), sqlite::Error);
+    std::vector<std::int64_t> ids;
+    const std::int64_t unreadable =
+        opened.log->readEach({}, [&ids](const LogEntry& entry) { ids.push_back(entry.id); });
+    EXPECT_GT(unreadable, 0);
+    EXPECT_EQ(ids.size() + static_cast<std::size_t>(unreadable), 400u);
+    EXPECT_EQ(ids.front(), 400);
+    EXPECT_TRUE(std::is_sorted(ids.rbegin(), ids.rend()));
 }
 
 }  // namespace
