@@ -69,6 +69,16 @@ std::string nightMark(const SegmentOutcome& segment, const JourneyDayCalendar& d
     return startsAtNight ? " (night)" : "";
 }
 
+std::string journeyTooLargeText(const JourneyOutcome& outcome) {
+    const std::string where =
+        outcome.days.empty() ? "its first day alone would"
+                             : "it ends after day " + std::to_string(outcome.days.size()) + " of " +
+                                   std::to_string(outcome.journey.days) + ", as the next would";
+    return std::string("((error: the journey would pass ") + kMaxDocumentText +
+           ", the most one journey may hold: " + where +
+           " take it past; roll fewer days or shorten the chart texts))";
+}
+
 std::string journeyBody(const JourneyOutcome& outcome) {
     std::string body;
     body.reserve(outcome.days.size() * 2048);
@@ -110,6 +120,8 @@ std::string journeyBody(const JourneyOutcome& outcome) {
             if (segment.reachedLimit) body += kLimitNote;
         }
     }
+
+    if (outcome.tooLarge) body += "\\par " + journeyTooLargeText(outcome) + "\\par ";
 
     body += "\\par \\b Encounters per day: ";
     body += kBodyStyle;

@@ -31,6 +31,10 @@ std::string nightMark(const SegmentOutcome& segment, const JourneyDayCalendar& d
 // encounters of each day.
 std::string journeyBody(const JourneyOutcome& outcome);
 
+// What stands after the last day of a journey cut short (tooLarge), as a result's own limit is
+// told: "((error: the journey would pass 8 MB, ...))".
+std::string journeyTooLargeText(const JourneyOutcome& outcome);
+
 // The whole result document of a journey, rolled from its seed: what the window shows and what
 // the command line writes with --rtf, byte for byte.
 std::string journeyDocument(const ChartStore& store, const Journey& journey);

@@ -9,6 +9,7 @@
 #include "common/numbers.h"
 #include "generators/chart_roller.h"
 #include "generators/encounter_list.h"
+#include "generators/result_limit.h"
 #include "generators/roll_context.h"
 #include "journeys/journey_random.h"
 #include "output/weather_report.h"
@@ -40,6 +41,15 @@ std::optional<WeatherReport> latestChange(const std::vector<WeatherReport>& chan
         [&](const TimedEncounter& entry) { return changeIn(entry) != changes.rend(); });
     if (last == sorted.rend()) return changes.back();
     return *changeIn(*last);
+}
+
+// The bytes a text takes in the document, with the marks and times set around it.
+constexpr std::size_t kFrameBytes = 64;
+
+std::size_t segmentBytes(const SegmentOutcome& segment) {
+    std::size_t bytes = kFrameBytes;
+    for (const TimedEncounter& entry : segment.encounters) bytes += kFrameBytes + entry.text.size();
+    return bytes;
 }
 
 }  // namespace
@@ -74,6 +84,15 @@ JourneyOutcome rollJourney(const ChartStore& store, const Journey& journey, Rand
     // What the roller reads while a segment rolls: its mode and hours, and the journey's season.
     RollContext context{false, "0", season};
 
+    std::size_t used = 0;
+    const auto full = [&outcome, &used](std::size_t more) {
+        used += more;
+        if (used <= kMaxJourneyBytes) return false;
+        outcome.days.pop_back();
+        outcome.tooLarge = true;
+        return true;
+    };
+
     for (int number = 1; number <= journey.days; ++number) {
         JourneyDay& day = outcome.days.emplace_back();
         day.number = number;
@@ -103,7 +122,11 @@ JourneyOutcome rollJourney(const ChartStore& store, const Journey& journey, Rand
         }
 
         for (const ChartSlot slot : journey.dailySlots)
-            day.dailyRolls.push_back(DailyRoll{slot, roller.RandomEncounter(slot, context)});
+            day.dailyRolls.push_back(
+                DailyRoll{slot, withinResultLimit(roller.RandomEncounter(slot, context))});
+        std::size_t dayBytes = kFrameBytes + day.weather.size();
+        for (const DailyRoll& roll : day.dailyRolls) dayBytes += kFrameBytes + roll.text.size();
+        if (full(dayBytes)) return outcome;
 
         int clock = journey.startMinute;
         for (const Segment& segment : journey.plan) {
@@ -121,6 +144,7 @@ JourneyOutcome rollJourney(const ChartStore& store, const Journey& journey, Rand
                 carried = latest;
             rolled.encounters = std::move(list.entries);
             rolled.reachedLimit = list.tooMany;
+            if (full(segmentBytes(rolled))) return outcome;
             clock += segmentMinutes(segment);
         }
     }

@@ -9,6 +9,7 @@
 #include "generators/encounter_list.h"
 #include "generators/random_source.h"
 #include "journeys/journey.h"
+#include "output/document_limit.h"
 
 namespace olvar {
 
@@ -39,13 +40,22 @@ struct JourneyDay {
 struct JourneyOutcome {
     Journey journey;
     std::vector<JourneyDay> days;
+    // The days rolled stopped short of the journey's: one more would have taken its document past
+    // kMaxJourneyBytes.
+    bool tooLarge = false;
 };
+
+// The most a journey's texts may hold (the document's frame aside), a little under the most one
+// document may hold.
+inline constexpr std::size_t kMaxJourneyBytes = kMaxDocumentBytes - std::size_t{64} * 1024;
 
 // Rolls the journey on the charts, every draw from `random`. Each day: the weather report (from
 // day 2 on, each item keeps the text it had at the end of the previous day with a chance equal
 // to the persistence, drawn only when that lies strictly between 0 and 1; a "Weather Change"
 // link replaces the carried items), then the daily rolls in slot order, then the segments in
-// the plan's order, each rolled as Generate rolls a stretch.
+// the plan's order, each rolled as Generate rolls a stretch. The bytes the document will hold
+// are counted as each segment is rolled: a day that would take it past kMaxJourneyBytes is
+// dropped and the journey ends with the day before (tooLarge).
 JourneyOutcome rollJourney(const ChartStore& store, const Journey& journey, RandomSource& random);
 
 // The same, on a source made from the journey's seed.

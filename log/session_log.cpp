@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "log/log_schema.h"
+#include "output/document_limit.h"
 
 namespace olvar::log {
 
@@ -459,7 +460,24 @@ void SessionLog::insertPending() {
     pending_.clear();
 }
 
+std::int64_t SessionLog::documentBytes(const std::vector<std::int64_t>& ids) {
+    sqlite::Statement size(*db_, "SELECT length(CAST(rtf AS BLOB)) FROM entries WHERE id = ?");
+    std::int64_t bytes = 0;
+    for (const std::int64_t id : ids) {
+        size.reset();
+        size.bind(1, id);
+        if (size.step()) bytes += size.integer(0);
+    }
+    return bytes;
+}
+
 AppendOutcome SessionLog::append(LogEntry entry) {
+    // What the view could not show again is not kept.
+    if (entry.rtf.size() > kMaxDocumentBytes)
+        return {0,
+                "the result is " + std::to_string(entry.rtf.size() >> 20) + " MB, more than the " +
+                    kMaxDocumentText + " the log keeps of one result",
+                {}};
     if (batch_) {
         try {
             return {insert(entry), {}, {}};

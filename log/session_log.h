@@ -79,6 +79,10 @@ class SessionLog {
     // SQLite's full integrity check of the file: empty when it is sound, else what it found.
     std::vector<std::string> check();
 
+    // The bytes of RTF the entries of these ids hold together: what showing or printing them
+    // would lay out.
+    std::int64_t documentBytes(const std::vector<std::int64_t>& ids);
+
     // For a damaged log, whose listing fails: every entry that can still be read and passes the
     // filter (its search and limit aside from the search's words), newest id first, handed to
     // `visit`. Gives how many entries could not be read.

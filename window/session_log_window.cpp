@@ -19,6 +19,7 @@
 
 #include "log/log_time.h"
 #include "log/session_log.h"
+#include "output/document_limit.h"
 #include "platform/gui_platform.h"
 #include "view/result_view.h"
 #include "window/clear_icon.h"
@@ -263,7 +264,23 @@ void SessionLogWindow::saveSelected() {
     if (!stage.empty()) platform_.showMessage("Error" + stage + " " + path);
 }
 
+bool SessionLogWindow::fitsTheView(const std::vector<std::int64_t>& ids) {
+    try {
+        const std::int64_t bytes = log_->documentBytes(ids);
+        if (bytes <= static_cast<std::int64_t>(kMaxDocumentBytes)) return true;
+        platform_.showMessage(
+            std::string(ids.size() == 1 ? "The entry holds " : "The entries hold ") +
+            std::to_string(bytes >> 20) + " MB, more than the " + kMaxDocumentText +
+            " the result view shows and Print lays out. olvar-encounters-cli log export writes "
+            "it whole.");
+    } catch (const std::exception& error) {
+        tell("read", error.what());
+    }
+    return false;
+}
+
 void SessionLogWindow::printSelected() {
+    if (!fitsTheView(selectedIds())) return;
     const std::string rtf = selectedDocument(log::ExportFormat::Rtf);
     if (rtf.empty()) return;
     const std::unique_ptr<QPrinter> printer = platform_.choosePrinter(false);
@@ -277,7 +294,7 @@ void SessionLogWindow::printSelected() {
 
 void SessionLogWindow::showSelected() {
     const std::vector<std::int64_t> ids = selectedIds();
-    if (ids.size() != 1) return;
+    if (ids.size() != 1 || !fitsTheView(ids)) return;
     try {
         const std::vector<log::LogEntry> found = log_->entries(ids);
         if (!found.empty()) emit showInResultView(qs(found.front().rtf));

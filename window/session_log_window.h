@@ -62,6 +62,8 @@ class SessionLogWindow : public QWidget {
     void saveSelected();
     void printSelected();
     void showSelected();
+    // Whether the entries are small enough to show and print; a message when not.
+    bool fitsTheView(const std::vector<std::int64_t>& ids);
     void deleteSelected();
     void clearAll();
     // A failed read or write of the log, told in a message box.

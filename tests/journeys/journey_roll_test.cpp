@@ -10,6 +10,7 @@
 
 #include "generators/chart_roller.h"
 #include "journeys/journey_document.h"
+#include "journeys/journey_markdown.h"
 #include "output/weather_report.h"
 #include "support/scripted_random.h"
 
@@ -269,6 +270,40 @@ TEST_F(JourneyRollTest, DailyRollsComeAfterTheWeatherBeforeTheSegments) {
     const std::string body = journeyBody(outcome);
     EXPECT_NE(body.find("\\b Social/Culture: \\plain\\f2\\fs17 Pilgrims [Social/Culture:33]\\par "),
               std::string::npos);
+}
+
+// A journey has a bound of its own, counted as its segments are rolled: texts each well under a
+// result's limit, over a year of full segments, would otherwise make hundreds of MB.
+TEST_F(JourneyRollTest, AJourneyPastItsBoundEndsWithTheDayBeforeAndSaysSo) {
+    Journey journey;
+    journey.days = kMaxJourneyDays;
+    journey.plan = {{SegmentMode::Moving, 6},
+                    {SegmentMode::Moving, 6},
+                    {SegmentMode::Still, 6},
+                    {SegmentMode::Still, 6}};
+    journey.seed = 5;
+
+    setMain({{100, 100, "Wolves"}});
+    const JourneyOutcome modest = rollJourney(*store, journey);
+    EXPECT_FALSE(modest.tooLarge);
+    EXPECT_EQ(modest.days.size(), static_cast<std::size_t>(kMaxJourneyDays));
+
+    setMain({{100, 100, "Wolves " + std::string(9000, 'x')}});
+    const JourneyOutcome huge = rollJourney(*store, journey);
+    ASSERT_TRUE(huge.tooLarge);
+    ASSERT_GT(huge.days.size(), 0u);
+    ASSERT_LT(huge.days.size(), static_cast<std::size_t>(kMaxJourneyDays));
+    const std::string body = journeyBody(huge);
+    EXPECT_LE(body.size(), kMaxDocumentBytes);
+    EXPECT_GT(body.size(), kMaxDocumentBytes * 9 / 10);
+    const std::string told =
+        "((error: the journey would pass 8 MB, the most one journey may "
+        "hold: it ends after day " +
+        std::to_string(huge.days.size()) + " of 365";
+    const std::size_t at = body.find(told);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_GT(at, body.rfind("\\b Day " + std::to_string(huge.days.size())));
+    EXPECT_NE(journeyMarkdown(huge).find(told), std::string::npos);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "log/log_schema.h"
 #include "log/session_log.h"
 #include "log/sqlite_db.h"
+#include "output/document_limit.h"
 #include "support/result_entries.h"
 
 namespace olvar::log {
@@ -261,6 +262,21 @@ TEST_F(LogFileTest, DamageMetByAnAppendSetsTheFileAsideAndKeepsTheEntry) {
     const std::vector<EntrySummary> kept = old.log->list({});
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].firstLine, "before the damage");
+}
+
+// What the view could not show again is not kept; the log goes on.
+TEST_F(LogFileTest, AnEntryPastTheDocumentBoundIsRefused) {
+    auto log = openLog(path());
+    LogEntry huge = entryWith("Day 1");
+    huge.rtf = std::string(kMaxDocumentBytes + 1, 'x');
+    const AppendOutcome refused = log->append(huge);
+    EXPECT_FALSE(refused.ok());
+    EXPECT_NE(refused.error.find("more than the 8 MB the log keeps of one result"),
+              std::string::npos)
+        << refused.error;
+    EXPECT_EQ(log->count({}), 0);
+    huge.rtf.resize(kMaxDocumentBytes);
+    EXPECT_TRUE(log->append(huge).ok());
 }
 
 // Reading never creates, migrates or sets aside a file.

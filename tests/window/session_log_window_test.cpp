@@ -24,6 +24,7 @@
 #include "journeys/journey.h"
 #include "log/log_export.h"
 #include "log/session_log.h"
+#include "output/document_limit.h"
 #include "rtf/plain_text.h"
 #include "support/fake_gui_platform.h"
 #include "support/result_entries.h"
@@ -195,6 +196,24 @@ TEST_F(SessionLogWindowTest, ShowInResultViewHandsOnTheEntrysDocument) {
     ASSERT_EQ(shown.count(), 1);
     EXPECT_EQ(shown.at(0).at(0).toString().toStdString(),
               log->entries(std::vector<std::int64_t>{second}).at(0).rtf);
+}
+
+// An entry kept before the log had a bound is neither laid out nor printed: a message says why.
+TEST_F(SessionLogWindowTest, AnEntryPastWhatTheViewShowsIsToldNotShown) {
+    log::LogEntry huge = chartEntry(log::kKindJourney, "Day 1");
+    huge.rtf = "{\\rtf1 " + std::string(kMaxDocumentBytes + 1, 'x') + "}";
+    log->appendAll({huge});
+    panel->refresh();
+    QSignalSpy shown(panel.get(), &SessionLogWindow::showInResultView);
+    selectRows({{0, 0}});
+    panel->cmdLogShow->click();
+    panel->cmdLogPrint->click();
+    EXPECT_EQ(shown.count(), 0);
+    EXPECT_TRUE(platform.printerRequests.empty());
+    ASSERT_EQ(platform.fake.messages.size(), 2u);
+    EXPECT_NE(platform.fake.messages[0].find("more than the 8 MB the result view shows"),
+              std::string::npos)
+        << platform.fake.messages[0];
 }
 
 TEST_F(SessionLogWindowTest, DeleteAsksFirstAndRemovesOnlyOnYes) {
