@@ -32,7 +32,7 @@ std::string nightMark(const SegmentOutcome& segment, const JourneyDayCalendar& d
 std::string journeyBody(const JourneyOutcome& outcome);
 
 // What stands after the last day of a journey cut short (tooLarge), as a result's own limit is
-// told: "((error: the journey would pass 8 MB, ...))".
+// told: "((error: the journey would pass 4 MB, ...))".
 std::string journeyTooLargeText(const JourneyOutcome& outcome);
 
 // The whole result document of a journey, rolled from its seed: what the window shows and what

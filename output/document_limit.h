@@ -6,12 +6,13 @@
 namespace olvar {
 
 // The most one document may hold, in bytes of RTF: a journey, an entry the session log keeps,
-// what the result view shows and Print lays out. A year of journey on real charts, a day of 24
-// one-hour segments with every daily roll, is under 3 MB; the view lays this much out in a few
-// seconds, where the hundreds of MB a journey once reached froze the window for minutes.
-inline constexpr std::size_t kMaxDocumentBytes = std::size_t{8} * 1024 * 1024;
+// what the log window shows and prints. The densest year of journey measured on real charts, days
+// of 24 one-hour segments with every daily roll, is 2.8 MB; the result view takes some seconds
+// a MB to build and lay out a document, where the hundreds of MB a journey once reached froze
+// the window for minutes.
+inline constexpr std::size_t kMaxDocumentBytes = std::size_t{4} * 1024 * 1024;
 
-// "8 MB": the limit as messages give it.
-inline constexpr const char* kMaxDocumentText = "8 MB";
+// "4 MB": the limit as messages give it.
+inline constexpr const char* kMaxDocumentText = "4 MB";
 
 }  // namespace olvar

@@ -295,9 +295,9 @@ TEST_F(JourneyRollTest, AJourneyPastItsBoundEndsWithTheDayBeforeAndSaysSo) {
     ASSERT_LT(huge.days.size(), static_cast<std::size_t>(kMaxJourneyDays));
     const std::string body = journeyBody(huge);
     EXPECT_LE(body.size(), kMaxDocumentBytes);
-    EXPECT_GT(body.size(), kMaxDocumentBytes * 9 / 10);
+    EXPECT_GT(body.size(), kMaxDocumentBytes / 2);  // a day of these is some 0.9 MB
     const std::string told =
-        "((error: the journey would pass 8 MB, the most one journey may "
+        "((error: the journey would pass 4 MB, the most one journey may "
         "hold: it ends after day " +
         std::to_string(huge.days.size()) + " of 365";
     const std::size_t at = body.find(told);

@@ -271,7 +271,7 @@ TEST_F(LogFileTest, AnEntryPastTheDocumentBoundIsRefused) {
     huge.rtf = std::string(kMaxDocumentBytes + 1, 'x');
     const AppendOutcome refused = log->append(huge);
     EXPECT_FALSE(refused.ok());
-    EXPECT_NE(refused.error.find("more than the 8 MB the log keeps of one result"),
+    EXPECT_NE(refused.error.find("more than the 4 MB the log keeps of one result"),
               std::string::npos)
         << refused.error;
     EXPECT_EQ(log->count({}), 0);

@@ -211,7 +211,7 @@ TEST_F(SessionLogWindowTest, AnEntryPastWhatTheViewShowsIsToldNotShown) {
     EXPECT_EQ(shown.count(), 0);
     EXPECT_TRUE(platform.printerRequests.empty());
     ASSERT_EQ(platform.fake.messages.size(), 2u);
-    EXPECT_NE(platform.fake.messages[0].find("more than the 8 MB the result view shows"),
+    EXPECT_NE(platform.fake.messages[0].find("more than the 4 MB the result view shows"),
               std::string::npos)
         << platform.fake.messages[0];
 }
