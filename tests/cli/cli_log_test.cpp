@@ -23,6 +23,21 @@
 #include "support/command_outcome.h"
 
 namespace {
+// Zeroes pages from the one holding an entry's own text (not the search index's), so that
+// reading that entry meets the damage.
+void zeroPagesOfEntry(const std::string& file, const std::string& text, std::size_t pages) {
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::size_t at = bytes.find(text);
+    ASSERT_NE(at, std::string::npos);
+    std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+    const std::string zeros(4096 * pages, '\0');
+    out.seekp(static_cast<std::streamoff>(at / 4096 * 4096));
+    out.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
+}
 
 namespace fs = std::filesystem;
 using olvar::testing::lines;
@@ -498,12 +513,7 @@ TEST_F(CliLog, ADamagedLogGivesWhatCanStillBeRead) {
             entries.push_back(plainEntry("entry " + std::to_string(i) + std::string(3000, 'x')));
         log->appendAll(std::move(entries));
     }
-    {
-        std::fstream file(log_, std::ios::in | std::ios::out | std::ios::binary);
-        const std::string zeros(4096 * 20, '\0');
-        file.seekp(static_cast<std::streamoff>(fs::file_size(log_) / 2));
-        file.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
-    }
+    zeroPagesOfEntry(log_, "entry 200x", 20);
     const Outcome listed = run({"--log", log_, "log", "list"});
     EXPECT_EQ(listed.exitCode, 1);
     EXPECT_NE(listed.err.find("is damaged"), std::string::npos) << listed.err;

@@ -31,6 +31,22 @@ std::string readBytes(const std::string& path) {
     return bytes.str();
 }
 
+// Zeroes pages from the one holding an entry's own text (not the search index's), so that
+// reading that entry meets the damage.
+void zeroPagesOfEntry(const std::string& file, const std::string& text, std::size_t pages) {
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::size_t at = bytes.find(text);
+    ASSERT_NE(at, std::string::npos);
+    std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+    const std::string zeros(4096 * pages, '\0');
+    out.seekp(static_cast<std::streamoff>(at / 4096 * 4096));
+    out.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
+}
+
 void writeBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
@@ -182,8 +198,10 @@ TEST_F(LogFileTest, TheFullCheckComesWhenTheSizeDisagreesWithTheHeaderOrOnReques
     }
     std::string bytes = readBytes(path());
     ASSERT_GT(bytes.size(), 40000u);
-    // A page in the middle overwritten: the header still agrees with the size.
-    bytes.replace(8 * 4096, 4096, std::string(4096, '\x5a'));
+    // A page of entries in the middle overwritten: the header still agrees with the size.
+    const std::size_t page = bytes.find("entry 150x") / 4096 * 4096;
+    ASSERT_LT(page, bytes.size());
+    bytes.replace(page, 4096, std::string(4096, '\x5a'));
     writeBytes(path(), bytes);
     {
         OpenOutcome quiet = SessionLog::open(path(), clock());
@@ -313,12 +331,7 @@ TEST_F(LogFileTest, ADamagedLogIsReadEntryByEntry) {
             entries.push_back(entryWith("entry " + std::to_string(i) + std::string(3000, 'x')));
         log->appendAll(std::move(entries));
     }
-    {
-        std::fstream file(path(), std::ios::in | std::ios::out | std::ios::binary);
-        const std::string zeros(4096 * 20, '\0');
-        file.seekp(static_cast<std::streamoff>(fs::file_size(path()) / 2));
-        file.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
-    }
+    zeroPagesOfEntry(path(), "entry 200x", 20);
     OpenOutcome opened = SessionLog::openForReading(path());
     ASSERT_NE(opened.log, nullptr) << opened.notice;
     EXPECT_THROW(opened.log->list({}), sqlite::Error);

@@ -24,6 +24,7 @@
 #include "journeys/journey.h"
 #include "log/log_export.h"
 #include "log/session_log.h"
+#include "log/sqlite_db.h"
 #include "output/document_limit.h"
 #include "rtf/plain_text.h"
 #include "support/fake_gui_platform.h"
@@ -200,9 +201,14 @@ TEST_F(SessionLogWindowTest, ShowInResultViewHandsOnTheEntrysDocument) {
 
 // An entry kept before the log had a bound is neither laid out nor printed: a message says why.
 TEST_F(SessionLogWindowTest, AnEntryPastWhatTheViewShowsIsToldNotShown) {
-    log::LogEntry huge = chartEntry(log::kKindJourney, "Day 1");
-    huge.rtf = "{\\rtf1 " + std::string(kMaxDocumentBytes + 1, 'x') + "}";
-    log->appendAll({huge});
+    // The log keeps no such entry now; one written by an earlier version is put in its place.
+    const std::int64_t id = log->append(chartEntry(log::kKindJourney, "Day 1")).id;
+    {
+        sqlite::Database db(file.path());
+        sqlite::Statement grow(db, "UPDATE entries SET rtf = ? WHERE id = ?");
+        grow.bind(1, "{\\rtf1 " + std::string(kMaxDocumentBytes + 1, 'x') + "}").bind(2, id);
+        grow.step();
+    }
     panel->refresh();
     QSignalSpy shown(panel.get(), &SessionLogWindow::showInResultView);
     selectRows({{0, 0}});
