@@ -553,7 +553,15 @@ std::string SessionLog::commitBatch() {
         return {};
     } catch (const sqlite::Error& error) {
         dropBatch();
-        return error.what();
+        if (!isDamage(error)) return error.what();
+        // The batch went with its transaction; the next results go into a fresh log.
+        try {
+            return replaceDamaged(error.what());
+        } catch (const std::exception& failure) {
+            return failure.what();
+        } catch (const Unusable& unusable) {
+            return unusable.why;
+        }
     }
 }
 

@@ -282,6 +282,31 @@ TEST_F(LogFileTest, DamageMetByAnAppendSetsTheFileAsideAndKeepsTheEntry) {
     EXPECT_EQ(kept[0].firstLine, "before the damage");
 }
 
+// Damage met when a batch is committed: the batch is lost with its transaction and told, the file
+// goes aside, and the next entries go into a fresh log on a connection that has let go of the old
+// file's statements.
+TEST_F(LogFileTest, DamageMetByABatchSetsTheFileAsideAndTheNextEntriesGoIntoAFreshLog) {
+    auto log = openLog(path());
+    ASSERT_TRUE(log->append(entryWith("before the damage")).ok());
+    sqlite::Database(path()).exec("DELETE FROM entries_fts_data");
+
+    ASSERT_EQ(log->beginBatch(), "");
+    ASSERT_TRUE(log->append(entryWith("in the batch")).ok());
+    const std::string why = log->commitBatch();
+    EXPECT_NE(why.find("damaged"), std::string::npos) << why;
+    EXPECT_NE(why.find(path() + ".damaged-"), std::string::npos) << why;
+    EXPECT_FALSE(log->inBatch());
+
+    ASSERT_EQ(log->beginBatch(), "");
+    for (int i = 0; i < 300; ++i) ASSERT_TRUE(log->append(entryWith("after")).ok());
+    EXPECT_EQ(log->commitBatch(), "");
+    const AppendOutcome single = log->append(entryWith("single"));
+    ASSERT_TRUE(single.ok()) << single.error;
+    EXPECT_EQ(single.notice, "");
+    EXPECT_EQ(log->count({}), 301);
+    EXPECT_EQ(log->count(searching("after")), 300);
+}
+
 // What the view could not show again is not kept; the log goes on.
 TEST_F(LogFileTest, AnEntryPastTheDocumentBoundIsRefused) {
     auto log = openLog(path());
