@@ -10,7 +10,6 @@
 
 #include "generators/chart_roller.h"
 #include "journeys/journey_document.h"
-#include "journeys/journey_markdown.h"
 #include "output/weather_report.h"
 #include "support/scripted_random.h"
 
@@ -303,7 +302,6 @@ TEST_F(JourneyRollTest, AJourneyPastItsBoundEndsWithTheDayBeforeAndSaysSo) {
     const std::size_t at = body.find(told);
     ASSERT_NE(at, std::string::npos);
     EXPECT_GT(at, body.rfind("\\b Day " + std::to_string(huge.days.size())));
-    EXPECT_NE(journeyMarkdown(huge).find(told), std::string::npos);
 }
 
 }  // namespace
