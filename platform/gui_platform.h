@@ -29,8 +29,10 @@ struct ClipboardContents {
 class GuiPlatform : public Platform {
   public:
     // The print dialog, with the selection option offered when text is selected and no page
-    // numbers. Gives the chosen printer, or nothing when the user cancels.
-    virtual std::unique_ptr<QPrinter> choosePrinter(bool offerSelection) = 0;
+    // numbers. The printer comes named docName (the job's name, and the name a PDF printed from
+    // it is suggested under). Gives the chosen printer, or nothing when the user cancels.
+    virtual std::unique_ptr<QPrinter> choosePrinter(bool offerSelection,
+                                                    const std::string& docName) = 0;
     // A question titled "Olvar Encounters" before something that cannot be undone, with a button
     // named for the action ("Delete") and Cancel, Cancel being the default. True for the action.
     virtual bool confirm(const std::string& text, const std::string& action) = 0;

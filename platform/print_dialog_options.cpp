@@ -4,8 +4,12 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QList>
+#include <QLocale>
+#include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
+
+#include "platform/paper_size.h"
 
 namespace olvar {
 
@@ -36,6 +40,13 @@ void restrictPrintDialog(QPrintDialog& dialog, bool offerSelection) {
             label->text().remove(QLatin1Char('&')).trimmed() == QPrintDialog::tr("to");
         if (namesHidden || between) label->hide();
     }
+}
+
+std::unique_ptr<QPrinter> printerForDialog(const std::string& docName) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setPageSize(QPageSize(localePaperSize(QLocale::system())));
+    if (!docName.empty()) printer->setDocName(QString::fromStdString(docName));
+    return printer;
 }
 
 }  // namespace olvar

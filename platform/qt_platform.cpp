@@ -18,10 +18,8 @@
 #include <QInputDialog>
 #include <QLayout>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -31,7 +29,6 @@
 #include <QTimer>
 
 #include "platform/file_filter.h"
-#include "platform/paper_size.h"
 #include "platform/print_dialog_options.h"
 
 namespace olvar {
@@ -332,10 +329,9 @@ std::string QtPlatform::settingsWriteFailure() {
     return settingsFailure_;
 }
 
-std::unique_ptr<QPrinter> QtPlatform::choosePrinter(bool offerSelection) {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    // The dialog offers the locale's paper (Letter in the United States, A4 in most places).
-    printer->setPageSize(QPageSize(localePaperSize(QLocale::system())));
+std::unique_ptr<QPrinter> QtPlatform::choosePrinter(bool offerSelection,
+                                                    const std::string& docName) {
+    std::unique_ptr<QPrinter> printer = printerForDialog(docName);
     QPrintDialog dialog(printer.get(), parent_);
     dialog.setWindowTitle(QObject::tr("Print Result"));
     restrictPrintDialog(dialog, offerSelection);

@@ -48,7 +48,8 @@ class QtPlatform : public GuiPlatform {
     void writeSetting(const std::string& section, const std::string& key,
                       const std::string& value) override;
     std::string settingsWriteFailure() override;
-    std::unique_ptr<QPrinter> choosePrinter(bool offerSelection) override;
+    std::unique_ptr<QPrinter> choosePrinter(bool offerSelection,
+                                            const std::string& docName) override;
     bool confirm(const std::string& text, const std::string& action) override;
     SaveTarget chooseSaveTarget(const FileDialogRequest& request) override;
     int chooseItem(const std::string& text, const std::vector<std::string>& items) override;

@@ -8,6 +8,8 @@
 #include "window/chart_odds_window.h"
 #include "window/editor/chart_editor_action.h"
 #include "window/main_window.h"
+#include "window/saved_state.h"
+#include "window/tool_window.h"
 
 namespace olvar {
 
@@ -17,6 +19,7 @@ ChartOddsWindow* openChartOdds(EncountersWindow& window) {
     if (!odds) {
         odds = new ChartOddsWindow(
             window.charts(), [&window] { return window.rollContext(); }, window.roller(), &window);
+        placeBesideParent(odds, &window.platform(), settings::kChartOddsWindow);
         const auto refresh = [odds] { odds->refresh(); };
         QObject::connect(odds, &ChartOddsWindow::editRequested, &window, [&window](int chart) {
             if (const auto place = editing::placeFromNumber(chart)) openChartEditor(window, *place);

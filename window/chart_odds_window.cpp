@@ -106,7 +106,6 @@ ChartOddsWindow::ChartOddsWindow(const ChartStore& store, ContextSource context,
     bottom->addWidget(addCloseControls(this));
     layout->addLayout(bottom);
     resize(900, 560);
-    placeBesideParent(this);
 
     connect(cmbOddsChart, &QComboBox::currentIndexChanged, this, [this] { showChart(); });
     connect(chkOddsLastRoll, &QCheckBox::toggled, this, [this] { showLastRoll(); });

@@ -17,4 +17,10 @@ inline QRect pixelRect(const TwipsRect& rect) {
             twipsToPixels(rect.top + rect.height) - top};
 }
 
+// The twips rectangle of a pixel rectangle (a screen's area, a window's place).
+inline TwipsRect twipsRect(const QRect& pixels) {
+    return {pixelsToTwips(pixels.left()), pixelsToTwips(pixels.top()),
+            pixelsToTwips(pixels.width()), pixelsToTwips(pixels.height())};
+}
+
 }  // namespace olvar

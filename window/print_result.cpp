@@ -14,9 +14,8 @@ namespace olvar {
 void printResultReport(GuiPlatform& platform, const std::string& resultRtf,
                        const ReportParameters& parameters, const std::string& title,
                        bool offerSelection) {
-    const std::unique_ptr<QPrinter> printer = platform.choosePrinter(offerSelection);
+    const std::unique_ptr<QPrinter> printer = platform.choosePrinter(offerSelection, title);
     if (!printer) return;
-    printer->setDocName(QString::fromStdString(title));
     printRtfDocument(*printer, reportDocument(parameters, resultRtf));
     if (printer->printerState() == QPrinter::Error) platform.showMessage(kPrintFailedMessage);
 }

@@ -19,6 +19,9 @@ inline constexpr const char* kTop = "Top";
 inline constexpr const char* kWidth = "Width";
 inline constexpr const char* kHeight = "Height";
 inline constexpr const char* kWindowState = "WindowState";
+// The tool windows' places, each in its own section with the keys above.
+inline constexpr const char* kSessionLogWindow = "SessionLogWindow";
+inline constexpr const char* kChartOddsWindow = "ChartOddsWindow";
 
 inline constexpr const char* kStartup = "Startup";
 inline constexpr const char* kLastDieSize = "LastDieSize";

@@ -25,6 +25,7 @@
 #include "window/clear_icon.h"
 #include "window/match_mark_delegate.h"
 #include "window/save_result.h"
+#include "window/saved_state.h"
 #include "window/tool_window.h"
 
 namespace olvar {
@@ -130,7 +131,7 @@ SessionLogWindow::SessionLogWindow(log::SessionLog* log, GuiPlatform& platform, 
     deleteKey->setShortcutContext(Qt::WidgetShortcut);
     connect(deleteKey, &QAction::triggered, cmdLogDelete, &QPushButton::click);
     tvwLog->addAction(deleteKey);
-    placeBesideParent(this);
+    placeBesideParent(this, &platform, settings::kSessionLogWindow);
 
     if (log_ == nullptr) {
         txtLogSearch->setEnabled(false);
@@ -283,7 +284,7 @@ void SessionLogWindow::printSelected() {
     if (!fitsTheView(selectedIds())) return;
     const std::string rtf = selectedDocument(log::ExportFormat::Rtf);
     if (rtf.empty()) return;
-    const std::unique_ptr<QPrinter> printer = platform_.choosePrinter(false);
+    const std::unique_ptr<QPrinter> printer = platform_.choosePrinter(false, {});
     if (!printer) return;
     ResultView page;
     page.setRtf(rtf);

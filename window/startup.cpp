@@ -17,6 +17,7 @@
 #include "window/chart_location.h"
 #include "window/main_chart_panel.h"
 #include "window/main_window.h"
+#include "window/pixel_rect.h"
 #include "window/placement.h"
 #include "window/saved_state.h"
 #include "window/secondary_charts_panel.h"
@@ -24,11 +25,6 @@
 namespace olvar {
 
 namespace {
-
-TwipsRect twipsRect(const QRect& pixels) {
-    return {pixelsToTwips(pixels.left()), pixelsToTwips(pixels.top()),
-            pixelsToTwips(pixels.width()), pixelsToTwips(pixels.height())};
-}
 
 // One of the two universal charts that startup cannot go on without.
 struct UniversalChart {

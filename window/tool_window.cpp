@@ -2,13 +2,23 @@
 #include "window/tool_window.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include <QAction>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
+
+#include "common/numbers.h"
+#include "common/twips.h"
+#include "platform/platform.h"
+#include "window/pixel_rect.h"
+#include "window/placement.h"
+#include "window/saved_state.h"
 
 namespace olvar {
 
@@ -18,19 +28,58 @@ constexpr int kGap = 8;
 
 class PlaceOnFirstShow : public QObject {
   public:
-    explicit PlaceOnFirstShow(QWidget* tool) : QObject(tool), tool_(tool) {
+    PlaceOnFirstShow(QWidget* tool, Platform* settings, const char* section)
+        : QObject(tool), tool_(tool), settings_(section ? settings : nullptr), section_(section) {
         tool->installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == tool_ && event->type() == QEvent::Show && !placed_) {
+        if (watched != tool_) return QObject::eventFilter(watched, event);
+        if (event->type() == QEvent::Show && !placed_) {
+            if (!restore()) place();
             placed_ = true;
-            place();
+        } else if (placed_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                               event->type() == QEvent::Hide)) {
+            save();
         }
         return QObject::eventFilter(watched, event);
     }
 
   private:
+    // The place kept by an earlier run, made safe for the screens attached now.
+    bool restore() {
+        if (settings_ == nullptr) return false;
+        for (const char* key :
+             {settings::kLeft, settings::kTop, settings::kWidth, settings::kHeight})
+            if (settings_->readSetting(section_, key, "").empty()) return false;
+        const QScreen* primaryScreen = QGuiApplication::primaryScreen();
+        if (primaryScreen == nullptr) return false;
+        const TwipsRect primary = twipsRect(primaryScreen->availableGeometry());
+        std::vector<TwipsRect> screens;
+        for (const QScreen* screen : QGuiApplication::screens())
+            screens.push_back(twipsRect(screen->availableGeometry()));
+        const QSize minimum = tool_->minimumSizeHint().expandedTo(QSize(1, 1));
+        TwipsRect kept{storedTwips(*settings_, section_, settings::kLeft, 0),
+                       storedTwips(*settings_, section_, settings::kTop, 0),
+                       std::max(pixelsToTwips(minimum.width()),
+                                storedTwips(*settings_, section_, settings::kWidth, 0)),
+                       std::max(pixelsToTwips(minimum.height()),
+                                storedTwips(*settings_, section_, settings::kHeight, 0))};
+        kept = placeOnScreens(kept, screens, primary);
+        tool_->move(twipsToPixels(kept.left), twipsToPixels(kept.top));
+        tool_->resize(twipsToPixels(kept.width), twipsToPixels(kept.height));
+        return true;
+    }
+
+    void save() {
+        if (settings_ == nullptr || tool_->isMinimized() || tool_->isMaximized()) return;
+        const auto twips = [](int pixels) { return numberText(pixelsToTwips(pixels)); };
+        settings_->writeSetting(section_, settings::kLeft, twips(tool_->x()));
+        settings_->writeSetting(section_, settings::kTop, twips(tool_->y()));
+        settings_->writeSetting(section_, settings::kWidth, twips(tool_->width()));
+        settings_->writeSetting(section_, settings::kHeight, twips(tool_->height()));
+    }
+
     void place() {
         const QWidget* owner = tool_->parentWidget() ? tool_->parentWidget()->window() : nullptr;
         if (owner == nullptr) return;
@@ -51,6 +100,8 @@ class PlaceOnFirstShow : public QObject {
     }
 
     QWidget* tool_;
+    Platform* settings_;
+    const char* section_;
     bool placed_ = false;
 };
 
@@ -70,8 +121,8 @@ QPushButton* addCloseControls(QWidget* tool) {
     return close;
 }
 
-void placeBesideParent(QWidget* tool) {
-    new PlaceOnFirstShow(tool);
+void placeBesideParent(QWidget* tool, Platform* settings, const char* section) {
+    new PlaceOnFirstShow(tool, settings, section);
 }
 
 }  // namespace olvar

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include <QAbstractSpinBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -72,6 +76,24 @@ TEST_P(PrintDialogRange, OffersNoPageRange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Selection, PrintDialogRange, ::testing::Bool());
+
+// The dialog starts from a printer named for the job, so that printing to a file suggests the
+// PDF under that name rather than Qt's "print.pdf" (Qt's Unix dialog fills the name in on X11).
+TEST(PrintDialogFile, SuggestsThePdfUnderTheJobsName) {
+    const std::string name = "Terrain Roll \xE2\x80\x93 For\xC3\xAAt Nord";
+    const std::unique_ptr<QPrinter> printer = printerForDialog(name);
+    QPrintDialog dialog(printer.get());
+    restrictPrintDialog(dialog, false);
+    dialog.show();
+    ASSERT_NE(dialog.printer(), nullptr);
+    EXPECT_EQ(dialog.printer()->docName(), QString::fromStdString(name));
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) return;
+    const auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(file->text().endsWith(QLatin1Char('/') + QString::fromStdString(name) +
+                                      QStringLiteral(".pdf")))
+        << file->text().toStdString();
+}
 
 }  // namespace
 }  // namespace olvar

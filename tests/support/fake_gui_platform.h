@@ -114,8 +114,12 @@ class FakeGuiPlatform : public GuiPlatform {
         return answer;
     }
 
-    std::unique_ptr<QPrinter> choosePrinter(bool offerSelection) override {
+    // The job names the printers were asked for under, in order.
+    std::vector<std::string> printerDocNames;
+    std::unique_ptr<QPrinter> choosePrinter(bool offerSelection,
+                                            const std::string& docName) override {
         printerRequests.push_back(offerSelection);
+        printerDocNames.push_back(docName);
         if (printerAnswers.empty()) return nullptr;
         const std::string path = printerAnswers.front();
         printerAnswers.pop_front();
@@ -123,6 +127,7 @@ class FakeGuiPlatform : public GuiPlatform {
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(QString::fromStdString(path));
+        printer->setDocName(QString::fromStdString(docName));
         return printer;
     }
 };

@@ -7,9 +7,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableWidget>
 
 #include "odds/chart_odds.h"
+#include "support/scripted_random.h"
 #include "window/chance_bar_delegate.h"
 #include "window/chart_odds_action.h"
 #include "window/chart_odds_window.h"
@@ -155,6 +157,53 @@ TEST_F(ChartOddsTest, ClosesByItsButtonAndComesBackWhereItWas) {
     const QPoint was = odds->pos();
     open();
     EXPECT_EQ(odds->pos(), was);
+}
+
+// The window's place and size are kept in the settings: the next run opens it there.
+TEST_F(ChartOddsTest, ComesBackWhereItWasInTheNextRun) {
+    window->show();
+    ChartOddsWindow* odds = open();
+    ASSERT_NE(odds, nullptr);
+    odds->move(230, 170);
+    odds->resize(700, 420);
+    odds->close();
+
+    window.reset();
+    window = std::make_unique<EncountersWindow>(platform, std::make_unique<ScriptedRandom>());
+    window->show();
+    odds = open();
+    ASSERT_NE(odds, nullptr);
+    EXPECT_EQ(odds->pos(), QPoint(230, 170));
+    EXPECT_EQ(odds->size(), QSize(700, 420));
+}
+
+// A damaged or far-off stored place comes back fitted to the screen, as the main window's does.
+TEST_F(ChartOddsTest, ADamagedStoredPlaceIsFittedToTheScreen) {
+    struct Case {
+        const char* left;
+        const char* top;
+        const char* width;
+        const char* height;
+    };
+    for (const Case& c : {Case{"99999999", "99999999", "99999999", "99999999"},
+                          Case{"-4e7", "x", "1e999", "-30"}}) {
+        SCOPED_TRACE(c.left);
+        platform.fake.settings["ChartOddsWindow/Left"] = c.left;
+        platform.fake.settings["ChartOddsWindow/Top"] = c.top;
+        platform.fake.settings["ChartOddsWindow/Width"] = c.width;
+        platform.fake.settings["ChartOddsWindow/Height"] = c.height;
+        window.reset();
+        window = std::make_unique<EncountersWindow>(platform, std::make_unique<ScriptedRandom>());
+        window->show();
+        ChartOddsWindow* odds = open();
+        ASSERT_NE(odds, nullptr);
+        const QRect area = odds->screen()->availableGeometry();
+        EXPECT_TRUE(area.contains(odds->pos())) << odds->x() << "," << odds->y();
+        EXPECT_LE(odds->width(), area.width());
+        EXPECT_LE(odds->height(), area.height());
+        EXPECT_GT(odds->width(), 0);
+        EXPECT_GT(odds->height(), 0);
+    }
 }
 
 TEST_F(ChartOddsTest, TheChanceIsDrawnAsABarAsWideAsTheChance) {

@@ -201,6 +201,9 @@ TEST_F(OutputActions, PrintedPdfIsTitledByTheResultsKindAndMainChart) {
     const std::string pdf = file("terrain.pdf");
     platform.printerAnswers.push_back(pdf);
     button("cmdEPrint")->click();
+    // The printer is named before the dialog shows: the dialog suggests the PDF under that name.
+    EXPECT_EQ(platform.printerDocNames,
+              std::vector<std::string>{"Terrain Roll \xE2\x80\x93 For\xC3\xAAt Nord"});
     ASSERT_TRUE(std::filesystem::exists(pdf));
     const std::optional<QString> title = pdfInfo(pdf, QStringLiteral("Title"));
     if (!title) GTEST_SKIP() << "pdfinfo is not installed";

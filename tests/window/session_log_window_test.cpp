@@ -261,6 +261,21 @@ TEST_F(SessionLogWindowTest, ClosesByButtonEscAndCtrlW) {
     }
 }
 
+// The log window's place and size are kept in the settings: the next run opens it there.
+TEST_F(SessionLogWindowTest, ComesBackWhereItWasInTheNextRun) {
+    panel->show();
+    panel->move(260, 140);
+    panel->resize(760, 460);
+    panel->close();
+    EXPECT_FALSE(platform.fake.settings["SessionLogWindow/Width"].empty());
+
+    panel.reset();
+    SessionLogWindow next(log.get(), platform);
+    next.show();
+    EXPECT_EQ(next.pos(), QPoint(260, 140));
+    EXPECT_EQ(next.size(), QSize(760, 460));
+}
+
 TEST_F(SessionLogWindowTest, ClearAllAsksFirstAndEmptiesTheLog) {
     platform.confirmAnswers = {false, true};
     panel->cmdLogClear->click();
