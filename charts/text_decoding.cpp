@@ -84,6 +84,31 @@ void appendCodePoint(std::string& out, char32_t codePoint) {
     }
 }
 
+// Reads the file's bytes code point by code point and hands each to append.
+template <typename Append>
+std::string decodeBytes(std::string_view bytes, TextEncoding encoding, Append append) {
+    std::string out;
+    out.reserve(bytes.size());
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        char32_t codePoint = byte;
+        std::size_t length = 1;
+        if (byte >= 0x80) {
+            if (encoding == TextEncoding::Utf8) {
+                length = utf8Sequence(bytes.substr(i), codePoint);
+                // Only a file found valid is read as UTF-8; should a stray byte come anyway, it
+                // is taken as Windows-1252 rather than lost.
+                if (length == 0) length = 1, codePoint = byte;
+            }
+            if (length == 1 && byte <= 0x9F) codePoint = kWindows1252High[byte - 0x80];
+        }
+        append(out, codePoint);
+        i += length;
+    }
+    return out;
+}
+
 }  // namespace
 
 TextEncoding detectEncoding(std::string_view bytes) {
@@ -116,26 +141,7 @@ std::string_view utf8ByteOrderMark(std::string_view bytes) {
 }
 
 std::string decodeToRtfAscii(std::string_view bytes, TextEncoding encoding) {
-    std::string out;
-    out.reserve(bytes.size());
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        char32_t codePoint = byte;
-        std::size_t length = 1;
-        if (byte >= 0x80) {
-            if (encoding == TextEncoding::Utf8) {
-                length = utf8Sequence(bytes.substr(i), codePoint);
-                // Only a file found valid is read as UTF-8; should a stray byte come anyway, it
-                // is taken as Windows-1252 rather than lost.
-                if (length == 0) length = 1, codePoint = byte;
-            }
-            if (length == 1 && byte <= 0x9F) codePoint = kWindows1252High[byte - 0x80];
-        }
-        appendCodePoint(out, codePoint);
-        i += length;
-    }
-    return out;
+    return decodeBytes(bytes, encoding, appendCodePoint);
 }
 
 namespace {
@@ -161,24 +167,7 @@ void appendUtf8(std::string& out, char32_t codePoint) {
 }  // namespace
 
 std::string bytesToUtf8(std::string_view bytes, TextEncoding encoding) {
-    std::string out;
-    out.reserve(bytes.size());
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        char32_t codePoint = byte;
-        std::size_t length = 1;
-        if (byte >= 0x80) {
-            if (encoding == TextEncoding::Utf8) {
-                length = utf8Sequence(bytes.substr(i), codePoint);
-                if (length == 0) length = 1, codePoint = byte;
-            }
-            if (length == 1 && byte <= 0x9F) codePoint = kWindows1252High[byte - 0x80];
-        }
-        appendUtf8(out, codePoint);
-        i += length;
-    }
-    return out;
+    return decodeBytes(bytes, encoding, appendUtf8);
 }
 
 std::optional<std::string> utf8ToBytes(std::string_view text, TextEncoding encoding,

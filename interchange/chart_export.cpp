@@ -12,6 +12,7 @@
 #include "interchange/markup_text.h"
 #include "interchange/range_text.h"
 #include "odds/chart_inspector.h"
+#include "odds/text_markers.h"
 
 namespace olvar::interchange {
 
@@ -42,25 +43,6 @@ std::string trimmedSlotName(ChartSlot slot) {
     std::string name = ChartName(slot);
     while (!name.empty() && name.back() == ' ') name.pop_back();
     return name;
-}
-
-std::optional<ChartSlot> linkedSlot(char letter) {
-    switch (std::toupper(static_cast<unsigned char>(letter))) {
-        case 'S':
-            return kSocialSlot;
-        case 'T':
-            return kTerrainSlot;
-        case 'V':
-            return kVegetationSlot;
-        case 'W':
-            return kWaterSlot;
-        case 'U':
-            return kAnimalsSlot;
-        case 'M':
-            return kMonstersSlot;
-        default:
-            return std::nullopt;
-    }
 }
 
 // The tables of one chart, with the rolls each row takes as the odds inspector finds them.
@@ -210,7 +192,7 @@ ExportOutcome exportFoundry(const std::vector<ExportChart>& charts) {
             result["type"] = "text";
             if (link) {
                 const char letter = row.chartText.size() > 1 ? row.chartText[1] : ' ';
-                const std::optional<ChartSlot> slot = linkedSlot(letter);
+                const std::optional<ChartSlot> slot = odds::linkedSlot(letter);
                 const Table* target = slot ? tableOfSlot(*slot) : nullptr;
                 html = target ? target->name
                        : slot ? trimmedSlotName(*slot)
