@@ -11,7 +11,5 @@ if [ -z "$tidy" ]; then
     exit 0
 fi
 cd "$root"
-ls app/*.cpp charts/*.cpp cli/*.cpp common/*.cpp dice/*.cpp generators/*.cpp journeys/*.cpp \
-    interchange/*.cpp log/*.cpp odds/*.cpp output/*.cpp editing/*.cpp campaign/*.cpp session/*.cpp \
-    platform/*.cpp rtf/*.cpp view/*.cpp window/*.cpp window/editor/*.cpp 2>/dev/null |
+find src -name "*.cpp" | sort |
     xargs -P "${OLVAR_TIDY_JOBS:-$(nproc)}" -n 2 "$tidy" -p "$build_dir" --quiet

@@ -52,4 +52,4 @@ if [[ ! -e $store ]]; then
 fi
 
 cd "$samples"
-XDG_CONFIG_HOME="$profile" exec "$build/app/olvar-encounters"
+XDG_CONFIG_HOME="$profile" exec "$build/src/app/olvar-encounters"

@@ -11,7 +11,7 @@ build=$(cd "${1:-build/dev}" && pwd)
 startup_runs=${2:-21}
 runs=${RUNS:-7}
 here=$(cd "$(dirname "$0")/.." && pwd)
-cli="$build/cli/olvar-encounters-cli"
+cli="$build/src/cli/olvar-encounters-cli"
 charts="$here/samples/charts"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -14,7 +14,7 @@ runs=${2:-21}
 here=$(cd "$(dirname "$0")/.." && pwd)
 probe="$build/bench/startup_probe"
 timer="$build/bench/startup_timer"
-app="$build/app/olvar-encounters"
+app="$build/src/app/olvar-encounters"
 command -v Xvfb > /dev/null || { echo "Xvfb not installed: start-up not measured"; exit 0; }
 [ -x "$probe" ] && [ -x "$timer" ] || { echo "no $probe or $timer: start-up not measured"; exit 0; }
 [ -x "$app" ] && [ -d "$here/samples/charts" ] ||

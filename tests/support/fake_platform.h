@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/platform.h"
+#include "ports/platform.h"
 
 namespace olvar::testing {
 

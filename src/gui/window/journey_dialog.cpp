@@ -25,7 +25,7 @@
 #include "journeys/day_plan.h"
 #include "journeys/journey_document.h"
 #include "journeys/journey_random.h"
-#include "platform/platform.h"
+#include "ports/platform.h"
 
 namespace olvar {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "charts/chart_record.h"
-#include "platform/platform.h"
+#include "ports/platform.h"
 
 namespace olvar {
 

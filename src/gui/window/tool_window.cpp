@@ -15,7 +15,7 @@
 
 #include "common/numbers.h"
 #include "common/twips.h"
-#include "platform/platform.h"
+#include "ports/platform.h"
 #include "window/pixel_rect.h"
 #include "window/placement.h"
 #include "window/saved_state.h"

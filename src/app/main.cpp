@@ -10,8 +10,8 @@
 #include <QStandardPaths>
 
 #include "generators/pcg_random_source.h"
-#include "platform/platform.h"
 #include "platform/qt_platform.h"
+#include "ports/platform.h"
 #include "window/focus_ring_style.h"
 #include "window/group_frame_style.h"
 #include "window/main_window.h"

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "generators/random_source.h"
-#include "platform/platform.h"
+#include "ports/platform.h"
 
 namespace olvar::cli {
 

@@ -12,7 +12,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "platform/platform.h"
+#include "ports/platform.h"
 
 namespace olvar {
 
