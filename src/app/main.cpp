@@ -12,11 +12,11 @@
 #include "generators/pcg_random_source.h"
 #include "platform/qt_platform.h"
 #include "ports/platform.h"
-#include "window/focus_ring_style.h"
-#include "window/group_frame_style.h"
-#include "window/main_window.h"
-#include "window/session_log_action.h"
-#include "window/session_log_tool.h"
+#include "window/main/main_window.h"
+#include "window/style/focus_ring_style.h"
+#include "window/style/group_frame_style.h"
+#include "window/tools/log/session_log_action.h"
+#include "window/tools/log/session_log_tool.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/chart_location.h"
+#include "window/main/chart_location.h"
 
 #include <gtest/gtest.h>
 

@@ -12,10 +12,10 @@
 
 #include "odds/chart_odds.h"
 #include "support/scripted_random.h"
-#include "window/chance_bar_delegate.h"
-#include "window/chart_odds_action.h"
-#include "window/chart_odds_window.h"
-#include "window/tool_window.h"
+#include "window/tools/odds/chance_bar_delegate.h"
+#include "window/tools/odds/chart_odds_action.h"
+#include "window/tools/odds/chart_odds_window.h"
+#include "window/tools/tool_window.h"
 #include "window_fixture.h"
 
 namespace olvar::testing {

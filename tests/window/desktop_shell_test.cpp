@@ -21,8 +21,8 @@
 
 #include "charts/chart_fixtures.h"
 #include "common/twips.h"
-#include "window/elided_label.h"
-#include "window/help_windows.h"
+#include "window/controls/elided_label.h"
+#include "window/tools/help/help_windows.h"
 #include "window_fixture.h"
 
 namespace olvar::testing {
@@ -512,7 +512,7 @@ TEST_F(DesktopShell, WeatherChartsShowsAndLoadsEachSeason) {
 #include <QImage>
 #include <QStyleFactory>
 
-#include "window/focus_ring_style.h"
+#include "window/style/focus_ring_style.h"
 
 namespace olvar::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "window/pressable_label.h"
+#include "window/controls/pressable_label.h"
 #include "window_fixture.h"
 
 namespace olvar::testing {

@@ -6,7 +6,7 @@
 #include <QStyleFactory>
 #include <cstdlib>
 
-#include "window/group_frame_style.h"
+#include "window/style/group_frame_style.h"
 
 namespace olvar {
 namespace {

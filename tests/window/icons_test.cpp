@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "window/app_icon.h"
-#include "window/folder_icon.h"
+#include "window/style/app_icon.h"
+#include "window/style/folder_icon.h"
 
 namespace olvar {
 namespace {

@@ -25,8 +25,8 @@
 #include "output/print_report.h"
 #include "support/sample_store.h"
 #include "view/result_view.h"
-#include "window/journey_action.h"
-#include "window/journey_dialog.h"
+#include "window/tools/journey/journey_action.h"
+#include "window/tools/journey/journey_dialog.h"
 #include "window_fixture.h"
 
 namespace olvar {

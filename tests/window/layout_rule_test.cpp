@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/layout_rule.h"
+#include "window/layout/layout_rule.h"
 
 #include <gtest/gtest.h>
 

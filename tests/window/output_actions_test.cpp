@@ -21,7 +21,7 @@
 
 #include "common/twips.h"
 #include "view/result_view.h"
-#include "window/layout_rule.h"
+#include "window/layout/layout_rule.h"
 #include "window_fixture.h"
 
 namespace olvar::testing {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "window/placement.h"
+#include "window/layout/placement.h"
 
 namespace olvar {
 namespace {

@@ -23,8 +23,8 @@
 #include "support/fake_gui_platform.h"
 #include "support/fake_platform.h"
 #include "view/result_view.h"
-#include "window/print_result.h"
-#include "window/save_result.h"
+#include "window/output/print_result.h"
+#include "window/output/save_result.h"
 
 namespace olvar {
 namespace {

@@ -31,11 +31,11 @@
 #include "support/result_entries.h"
 #include "support/sample_store.h"
 #include "view/result_view.h"
-#include "window/journey_action.h"
-#include "window/match_mark_delegate.h"
-#include "window/session_log_action.h"
-#include "window/session_log_tool.h"
-#include "window/session_log_window.h"
+#include "window/tools/journey/journey_action.h"
+#include "window/tools/log/match_mark_delegate.h"
+#include "window/tools/log/session_log_action.h"
+#include "window/tools/log/session_log_tool.h"
+#include "window/tools/log/session_log_window.h"
 #include "window_fixture.h"
 
 namespace olvar {

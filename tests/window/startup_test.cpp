@@ -17,8 +17,8 @@
 
 #include "charts/chart_fixtures.h"
 #include "common/twips.h"
-#include "window/control_geometry.h"
-#include "window/placement.h"
+#include "window/layout/control_geometry.h"
+#include "window/layout/placement.h"
 #include "window_fixture.h"
 
 namespace olvar::testing {

@@ -14,8 +14,8 @@
 #include <QSet>
 
 #include "view/result_view.h"
-#include "window/control_geometry.h"
-#include "window/pressable_label.h"
+#include "window/controls/pressable_label.h"
+#include "window/layout/control_geometry.h"
 #include "window_fixture.h"
 
 namespace olvar::testing {

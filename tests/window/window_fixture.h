@@ -18,7 +18,7 @@
 #include "support/fake_gui_platform.h"
 #include "support/scripted_random.h"
 #include "view/result_view.h"
-#include "window/main_window.h"
+#include "window/main/main_window.h"
 
 namespace olvar::testing {
 

@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <QStringList>
+#include <QWidget>
+
+#include "charts/chart_record.h"
+#include "dice/dice_bar.h"
+#include "generators/chart_roller.h"
+#include "generators/random_source.h"
+#include "generators/roll_context.h"
+#include "output/print_report.h"
+#include "platform/gui_platform.h"
+#include "session/session.h"
+#include "session/session_recorder.h"
+
+class QCloseEvent;
+class QMenu;
+class QMenuBar;
+
+namespace olvar {
+
+class DiceBarPanel;
+class EncountersPanel;
+class MainChartPanel;
+class WindowMenus;
+class ResultView;
+class SecondaryChartsPanel;
+struct WindowLayout;
+namespace log {
+class SessionLog;
+}  // namespace log
+
+// The result on show and the state that produced it, kept together so that printing reports the
+// parameters of this result, not whatever the controls say later.
+struct ShownResult {
+    std::string rtf;
+    ReportParameters parameters;
+    std::string kind = {};  // kindName of its kind ("generate", ...); empty when not known
+};
+
+// The program's one window. It owns the session (the charts, the random source, the roller and
+// the dice bar) for the life of the process, lays out its four groups (each a panel that owns its
+// controls), forwards their requests to the session and shows what it returns. Its members live
+// together in window/main/, a file for each concern:
+//   main_window.cpp          construction, window state, button states, showing a body
+//   main_window_layout.cpp   the resize rule
+//   default_keys.cpp         Enter (Generate) and Esc (the dice bar's C)
+//   encounter_actions.cpp    Generate, the single-chart roll buttons, Clear
+//   chart_selection.cpp      the folder buttons, dropped chart files and charts saved in the editor
+//   region_actions.cpp       regions, the recent regions, universal and weather charts
+//   dice_bar_actions.cpp     the dice bar's buttons and labels
+//   output_actions.cpp       Copy, Save and Print
+//   startup.cpp, shutdown.cpp  settings read at startup and written on close
+//   session_log_hook.cpp     appending shown results and dice rolls to the session log
+class EncountersWindow : public QWidget {
+    Q_OBJECT
+  public:
+    EncountersWindow(GuiPlatform& platform, std::unique_ptr<RandomSource> random,
+                     QWidget* parent = nullptr);
+    ~EncountersWindow() override;
+
+    // Window state the generators read.
+    bool isStill() const;
+    Season currentSeason() const;
+    std::string hoursText() const;
+    // The three together, as a roll takes them.
+    RollContext rollContext() const;
+
+    // Sets the enabled state of Generate, the four secondary roll buttons and the four output
+    // buttons from the loaded charts and the view's content.
+    void EnableDisableButtons();
+
+    // Replaces the view's document by the result document of this body, keeps the parameters
+    // that produced it for printing, then refreshes the buttons.
+    void showBody(std::string_view body);
+    // The same for a body rolled with other parameters than the controls show (a journey).
+    void showBody(std::string_view body, const ReportParameters& parameters);
+    const ShownResult& shownResult() const { return shown_; }
+    // The parameters the controls give now, as the report prints them.
+    ReportParameters currentParameters() const;
+
+    // Whether the view holds a result (anything but the empty-result text).
+    bool hasResult() const;
+
+    ChartStore& charts() { return store_; }
+    const ChartStore& charts() const { return store_; }
+    RandomSource& random() { return session_.random(); }
+    ChartRoller& roller() { return session_.roller(); }
+    GuiPlatform& platform() { return platform_; }
+    // The session, its choices those the controls show now.
+    Session& session();
+    // The dice bar's captions and remembered custom-die parameters.
+    DiceBar& diceBar() { return diceBar_; }
+    const DiceBar& diceBar() const { return diceBar_; }
+
+    ResultView* resultView() const;
+
+    // The Tools menu, for the tool windows to add their entries to; it shows once it has one.
+    QMenu* toolsMenu() const;
+    QMenuBar* menuBar() const;
+
+    // Loads the region of a main chart or a folder (main and secondary charts by the same name)
+    // and remembers it among the recent regions.
+    void loadRegion(const std::string& chosen);
+    // A chart file dropped on the result view.
+    void loadDroppedChart(const std::string& path);
+    // Loads a chart saved in the chart editor into its slot or season, as a chosen chart loads.
+    void reloadChart(ChartSlot slot, const std::string& path);
+    void reloadWeatherChart(Season season, const std::string& path);
+
+    // Restores the placement and the last choices from the settings store, loads the
+    // remembered charts and makes sure the universal and weather charts are loaded, asking for
+    // missing files. Call it once before the window is shown. False when the user chose to quit
+    // rather than locate a universal chart: nothing has been written then, and the window should
+    // close unseen.
+    bool startup();
+    // Writes the placement, the choices and the paths of the loaded main and secondary charts to
+    // the settings store. A window closes through it once its startup has gone through.
+    void saveSettings();
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    // The area under the menu bar that the layout rule lays out.
+    QWidget* clientArea() const { return client_; }
+    int menuBarHeight() const;
+
+    void wirePanels();
+    void wireMenus();
+    void setTabChain();
+    // The menu entries follow their buttons.
+    void syncMenuStates();
+
+    // region_actions.cpp
+    void openRegion();
+    QStringList recentRegions();
+    void rememberRegion(const std::string& mainPath);
+    void fillRecentRegions();
+    void showWeatherCharts();
+    bool loadWeatherInto(Season season, const std::string& path);
+    // A universal chart: chosen in the open dialog, or loaded from a path; remembered when it
+    // loads.
+    void chooseUniversalChart(ChartSlot slot);
+    void loadUniversalInto(ChartSlot slot, const std::string& path);
+
+    // main_window_layout.cpp
+    void applyLayout(const WindowLayout& layout);
+
+    // default_keys.cpp
+    void installDefaultKeys();
+    bool handleDefaultKey(QObject* watched, int key);
+
+    // encounter_actions.cpp
+    void generateEncounters();
+    void rollSecondary(ChartSlot slot);
+    void rollWeather();
+    void clearResult();
+
+    // output_actions.cpp: Copy, Save and Print of the view's result.
+    void copyResult();
+    void copyResultAsMarkdown();
+    void saveResult();
+    void printResult();
+
+    // chart_selection.cpp: the folder buttons and chart files dropped on a slot's label or
+    // folder button.
+    void chooseChart(ChartSlot slot);
+    void loadChartInto(ChartSlot slot, const std::string& path);
+    // The slot's name box shows the chart's name; its tooltip the whole path.
+    void showChartName(ChartSlot slot, const std::string& path);
+    // The slot's name box shows "(none)", without a tooltip.
+    void showNoChart(ChartSlot slot);
+
+    // dice_bar_actions.cpp: every dice-bar button, and copying the result or the total.
+    void connectDiceBar();
+    void showDiceCaptions();
+
+    // ---- Session log: session_log_hook.cpp ----------------------------------------------------
+  public:
+    // Every result shown and every dice-bar roll from now on is appended to this log (none
+    // when null). A failed append is told once, until one succeeds again.
+    void setSessionLog(log::SessionLog* log);
+    // The same, the log asked for only when the first entry is to be appended.
+    void setSessionLogSource(std::function<log::SessionLog*()> source);
+    // Puts a logged document back in the view, as it was shown; nothing is appended.
+    void showLoggedDocument(const std::string& rtf);
+    // Appends a result of the session; a failed append is told once, until one succeeds again.
+    void recordResult(const SessionResult& result);
+
+  signals:
+    // An entry has been appended.
+    void sessionLogChanged();
+
+  private:
+    SessionRecorder recorder_;
+    std::function<log::SessionLog*()> sessionLogSource_;
+    // ---- end of session log -------------------------------------------------------------------
+
+    GuiPlatform& platform_;
+    Session session_;
+    // The session's store and dice bar, as the window's members reach them.
+    ChartStore& store_ = session_.store();
+    DiceBar& diceBar_ = session_.diceBar();
+
+    WindowMenus* menus_ = nullptr;
+    QWidget* client_ = nullptr;
+    DiceBarPanel* diceBarPanel_ = nullptr;
+    MainChartPanel* mainChart_ = nullptr;
+    SecondaryChartsPanel* secondary_ = nullptr;
+    EncountersPanel* encounters_ = nullptr;
+
+    // The names the five chart boxes show, by slot, as the report prints them.
+    BySlot<std::string> chartNames_;
+    ShownResult shown_;
+    bool startedUp_ = false;
+};
+
+}  // namespace olvar

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: MIT
+#include "window/main/window_menus.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
+namespace olvar {
+
+namespace {
+
+QAction* entry(QMenu* menu, const char* name, const QString& text,
+               const QKeySequence& shortcut = {}) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QString::fromLatin1(name));
+    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+    return action;
+}
+
+}  // namespace
+
+WindowMenus::WindowMenus(QWidget* window) : QObject(window) {
+    menuBar_ = new QMenuBar(window);
+    menuBar_->setObjectName(QStringLiteral("menuBar"));
+    // The menu bar stays inside the window on every desktop, above the designed client area.
+    menuBar_->setNativeMenuBar(false);
+
+    QMenu* file = menuBar_->addMenu(tr("&File"));
+    file->setObjectName(QStringLiteral("menuFile"));
+    openRegion = entry(file, "actionOpenRegion", tr("&Open Region\u2026"), QKeySequence::Open);
+    recentRegions_ = file->addMenu(tr("&Recent Regions"));
+    recentRegions_->setObjectName(QStringLiteral("menuRecentRegions"));
+    weatherCharts = entry(file, "actionWeatherCharts", tr("&Weather Charts\u2026"));
+    universalMonsters =
+        entry(file, "actionUniversalMonsters", tr("Universal &Monsters Chart\u2026"));
+    universalAnimals = entry(file, "actionUniversalAnimals", tr("Universal &Animals Chart\u2026"));
+    file->addSeparator();
+    save = entry(file, "actionSave", tr("&Save Result\u2026"), QKeySequence::Save);
+    print = entry(file, "actionPrint", tr("&Print\u2026"), QKeySequence::Print);
+    file->addSeparator();
+    quit = entry(file, "actionQuit", tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit->setMenuRole(QAction::QuitRole);
+
+    QMenu* edit = menuBar_->addMenu(tr("&Edit"));
+    edit->setObjectName(QStringLiteral("menuEdit"));
+    copy = entry(edit, "actionCopy", tr("&Copy"), QKeySequence::Copy);
+    copyMarkdown = entry(edit, "actionCopyMarkdown", tr("Copy as &Markdown"));
+    edit->addSeparator();
+    clear = entry(edit, "actionClear", tr("C&lear"));
+
+    QMenu* roll = menuBar_->addMenu(tr("&Roll"));
+    roll->setObjectName(QStringLiteral("menuRoll"));
+    generate = entry(roll, "actionGenerate", tr("&Generate Encounters"));
+    roll->addSeparator();
+    social = entry(roll, "actionSocial", tr("&Social/Culture"));
+    vegetation = entry(roll, "actionVegetation", tr("&Vegetation"));
+    water = entry(roll, "actionWater", tr("W&ater Source"));
+    terrain = entry(roll, "actionTerrain", tr("&Terrain"));
+    weather = entry(roll, "actionWeather", tr("Wea&ther"));
+
+    tools_ = menuBar_->addMenu(tr("&Tools"));
+    tools_->setObjectName(QStringLiteral("menuTools"));
+    tools_->menuAction()->setVisible(false);
+    tools_->installEventFilter(this);
+
+    QMenu* help = menuBar_->addMenu(tr("&Help"));
+    help->setObjectName(QStringLiteral("menuHelp"));
+    chartFiles = entry(help, "actionChartFiles", tr("&Chart Files"), QKeySequence::HelpContents);
+    about = entry(help, "actionAbout", tr("&About Olvar Encounters"));
+    about->setMenuRole(QAction::AboutRole);
+
+    zoomIn = new QAction(tr("Zoom In"), window);
+    zoomIn->setObjectName(QStringLiteral("actionZoomIn"));
+    zoomIn->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    zoomOut = new QAction(tr("Zoom Out"), window);
+    zoomOut->setObjectName(QStringLiteral("actionZoomOut"));
+    zoomOut->setShortcut(QKeySequence::ZoomOut);
+    window->addAction(zoomIn);
+    window->addAction(zoomOut);
+}
+
+bool WindowMenus::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == tools_ &&
+        (event->type() == QEvent::ActionAdded || event->type() == QEvent::ActionRemoved)) {
+        // ActionRemoved comes while the action is still listed.
+        const qsizetype left =
+            tools_->actions().size() - (event->type() == QEvent::ActionRemoved ? 1 : 0);
+        tools_->menuAction()->setVisible(left > 0);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace olvar

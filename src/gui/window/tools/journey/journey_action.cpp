@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+#include "window/tools/journey/journey_action.h"
+
+#include <QAction>
+#include <QKeySequence>
+
+#include "window/main/main_window.h"
+#include "window/tools/journey/journey_dialog.h"
+
+namespace olvar {
+
+namespace {
+
+void openJourneyDialog(EncountersWindow& window) {
+    JourneyDialog dialog(window.charts(), window.platform(), window.currentSeason(), &window);
+    if (dialog.exec() != QDialog::Accepted) return;
+    dialog.saveSettings();
+    showJourney(window, dialog.journey(window.platform().clockTicks()));
+}
+
+}  // namespace
+
+QAction* createJourneyAction(EncountersWindow& window) {
+    auto* action = new QAction(QObject::tr("&Journey\u2026"), &window);
+    action->setObjectName(QStringLiteral("actJourney"));
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+    action->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(action);
+    QObject::connect(action, &QAction::triggered, &window,
+                     [&window] { openJourneyDialog(window); });
+    return action;
+}
+
+// The journey's season is the report's weather; its plan, in the journey line, takes the place of
+// one movement and one hours text.
+void showJourney(EncountersWindow& window, const Journey& journey) {
+    const SessionResult result = window.session().journey(journey).result;
+    ReportParameters parameters = window.currentParameters();
+    parameters.season = result.parameters.season;
+    parameters.journey = result.parameters.journey;
+    window.showBody(result.body, parameters);
+    window.recordResult(result);
+}
+
+std::string shownJourneyParameters(const EncountersWindow& window) {
+    return window.shownResult().parameters.journey;
+}
+
+}  // namespace olvar

@@ -1,0 +1,328 @@
+// SPDX-License-Identifier: MIT
+#include "window/tools/log/session_log_window.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "log/log_time.h"
+#include "log/session_log.h"
+#include "output/document_limit.h"
+#include "platform/gui_platform.h"
+#include "view/result_view.h"
+#include "window/output/save_result.h"
+#include "window/settings/saved_state.h"
+#include "window/style/clear_icon.h"
+#include "window/tools/log/match_mark_delegate.h"
+#include "window/tools/tool_window.h"
+
+namespace olvar {
+
+namespace {
+
+constexpr int kIdRole = Qt::UserRole;
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QPushButton* button(const char* name, const char* caption, QWidget* parent) {
+    auto* created = new QPushButton(QString::fromUtf8(caption), parent);
+    created->setObjectName(QString::fromLatin1(name));
+    return created;
+}
+
+std::string lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+}  // namespace
+
+SessionLogWindow::SessionLogWindow(log::SessionLog* log, GuiPlatform& platform, QWidget* parent)
+    : QWidget(parent, Qt::Window), log_(log), platform_(platform) {
+    setObjectName(QStringLiteral("frmSessionLog"));
+    setWindowTitle(QStringLiteral("Session Log"));
+    resize(640, 480);
+
+    txtLogSearch = new QLineEdit(this);
+    txtLogSearch->setObjectName(QStringLiteral("txtLogSearch"));
+    txtLogSearch->setPlaceholderText(QStringLiteral("Search"));
+    // A clear button of its own: the style's would search the icon theme for its picture.
+    QAction* clearSearch = txtLogSearch->addAction(clearIcon(16), QLineEdit::TrailingPosition);
+    clearSearch->setObjectName(QStringLiteral("actLogSearchClear"));
+    clearSearch->setToolTip(QStringLiteral("Clear"));
+    clearSearch->setVisible(false);
+    connect(clearSearch, &QAction::triggered, txtLogSearch, &QLineEdit::clear);
+    connect(txtLogSearch, &QLineEdit::textChanged, clearSearch,
+            [clearSearch](const QString& text) { clearSearch->setVisible(!text.isEmpty()); });
+    cmbLogKind = new QComboBox(this);
+    cmbLogKind->setObjectName(QStringLiteral("cmbLogKind"));
+    cmbLogKind->addItem(QStringLiteral("All kinds"), QString());
+    for (const char* kind : log::kKinds)
+        cmbLogKind->addItem(QString::fromLatin1(kind), QString::fromLatin1(kind));
+
+    tvwLog = new QTreeWidget(this);
+    tvwLog->setObjectName(QStringLiteral("tvwLog"));
+    tvwLog->setHeaderLabels(
+        {QStringLiteral("Time"), QStringLiteral("Kind"), QStringLiteral("Result")});
+    tvwLog->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    tvwLog->setRootIsDecorated(true);
+    tvwLog->setUniformRowHeights(true);
+    tvwLog->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    tvwLog->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    // The searched words are marked in each line.
+    matchMarks_ = new MatchMarkDelegate(tvwLog);
+    tvwLog->setItemDelegateForColumn(2, matchMarks_);
+    lblLogStatus = new QLabel(this);
+    lblLogStatus->setObjectName(QStringLiteral("lblLogStatus"));
+
+    cmdLogCopy = button("cmdLogCopy", "&Copy", this);
+    cmdLogSave = button("cmdLogSave", "&Save\u2026", this);
+    cmdLogPrint = button("cmdLogPrint", "&Print\u2026", this);
+    cmdLogShow = button("cmdLogShow", "Show in &Result View", this);
+    cmdLogDelete = button("cmdLogDelete", "&Delete", this);
+    cmdLogClear = button("cmdLogClear", "Clear &All", this);
+
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(txtLogSearch, 1);
+    filters->addWidget(cmbLogKind);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* each : {cmdLogCopy, cmdLogSave, cmdLogPrint, cmdLogShow})
+        buttons->addWidget(each);
+    buttons->addStretch(1);
+    buttons->addWidget(cmdLogDelete);
+    buttons->addWidget(cmdLogClear);
+    buttons->addWidget(addCloseControls(this));
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(filters);
+    layout->addWidget(tvwLog, 1);
+    layout->addWidget(lblLogStatus);
+    layout->addLayout(buttons);
+
+    connect(txtLogSearch, &QLineEdit::textChanged, this, &SessionLogWindow::refresh);
+    connect(cmbLogKind, &QComboBox::currentIndexChanged, this, &SessionLogWindow::refresh);
+    connect(tvwLog, &QTreeWidget::itemSelectionChanged, this, &SessionLogWindow::updateButtons);
+    connect(tvwLog, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
+        if (item->data(0, kIdRole).isValid()) showSelected();
+    });
+    connect(cmdLogCopy, &QPushButton::clicked, this, &SessionLogWindow::copySelected);
+    connect(cmdLogSave, &QPushButton::clicked, this, &SessionLogWindow::saveSelected);
+    connect(cmdLogPrint, &QPushButton::clicked, this, &SessionLogWindow::printSelected);
+    connect(cmdLogShow, &QPushButton::clicked, this, &SessionLogWindow::showSelected);
+    connect(cmdLogDelete, &QPushButton::clicked, this, &SessionLogWindow::deleteSelected);
+    connect(cmdLogClear, &QPushButton::clicked, this, &SessionLogWindow::clearAll);
+    // Delete in the list deletes the selected entries, as the button does.
+    auto* deleteKey = new QAction(tvwLog);
+    deleteKey->setShortcut(QKeySequence::Delete);
+    deleteKey->setShortcutContext(Qt::WidgetShortcut);
+    connect(deleteKey, &QAction::triggered, cmdLogDelete, &QPushButton::click);
+    tvwLog->addAction(deleteKey);
+    placeBesideParent(this, &platform, settings::kSessionLogWindow);
+
+    if (log_ == nullptr) {
+        txtLogSearch->setEnabled(false);
+        cmbLogKind->setEnabled(false);
+    }
+    refresh();
+}
+
+void SessionLogWindow::tell(const std::string& what, const std::string& why) {
+    platform_.showMessage("The session log could not be " + what + ": " + why);
+}
+
+void SessionLogWindow::refresh() {
+    const std::vector<std::int64_t> selected = selectedIds();
+    const std::set<std::int64_t> keep(selected.begin(), selected.end());
+    tvwLog->clear();
+    if (log_ == nullptr) {
+        lblLogStatus->setText(
+            QStringLiteral("There is no session log: results are not being kept."));
+        updateButtons();
+        return;
+    }
+    log::LogFilter filter;
+    filter.search = txtLogSearch->text().toStdString();
+    matchMarks_->setWords(txtLogSearch->text().split(QLatin1Char(' '), Qt::SkipEmptyParts));
+    filter.kind = cmbLogKind->currentData().toString().toStdString();
+    filter.limit = kListLimit;
+    std::vector<log::EntrySummary> entries;
+    std::int64_t total = 0;
+    try {
+        entries = log_->list(filter);
+        total = static_cast<std::int64_t>(entries.size()) < kListLimit
+                    ? static_cast<std::int64_t>(entries.size())
+                    : log_->count(filter);
+    } catch (const std::exception& error) {
+        lblLogStatus->setText(QStringLiteral("The session log could not be read: ") +
+                              QString::fromUtf8(error.what()));
+        updateButtons();
+        return;
+    }
+
+    QTreeWidgetItem* sessionItem = nullptr;
+    std::int64_t session = 0;
+    QList<QTreeWidgetItem*> sessions;
+    for (const log::EntrySummary& entry : entries) {
+        if (sessionItem == nullptr || entry.session != session) {
+            session = entry.session;
+            sessionItem = new QTreeWidgetItem;
+            sessionItem->setText(0, QStringLiteral("Session %1").arg(session));
+            sessionItem->setFlags(Qt::ItemIsEnabled);
+            sessionItem->setFirstColumnSpanned(true);
+            sessions.push_back(sessionItem);
+        }
+        auto* item = new QTreeWidgetItem(sessionItem);
+        item->setText(0, qs(log::localTimeText(entry.timeMs)));
+        item->setText(1, qs(entry.kind));
+        item->setText(2, qs(entry.firstLine));
+        item->setData(0, kIdRole, QVariant::fromValue<qlonglong>(entry.id));
+        if (keep.contains(entry.id)) item->setSelected(true);
+    }
+    tvwLog->addTopLevelItems(sessions);
+    for (QTreeWidgetItem* each : sessions) {
+        each->setFirstColumnSpanned(true);
+        each->setExpanded(true);
+        for (int i = 0; i < each->childCount(); ++i)
+            if (keep.contains(each->child(i)->data(0, kIdRole).toLongLong()))
+                each->child(i)->setSelected(true);
+    }
+    if (total == 0)
+        lblLogStatus->setText(filter.search.empty() && filter.kind.empty()
+                                  ? QStringLiteral("The log is empty.")
+                                  : QStringLiteral("No entry matches."));
+    else if (total > static_cast<std::int64_t>(entries.size()))
+        lblLogStatus->setText(
+            QStringLiteral("The newest %1 of %2 entries").arg(entries.size()).arg(total));
+    else
+        lblLogStatus->setText(total == 1 ? QStringLiteral("1 entry")
+                                         : QStringLiteral("%1 entries").arg(total));
+    updateButtons();
+}
+
+std::vector<std::int64_t> SessionLogWindow::selectedIds() const {
+    std::vector<std::int64_t> ids;
+    if (tvwLog == nullptr) return ids;
+    for (const QTreeWidgetItem* item : tvwLog->selectedItems())
+        if (item->data(0, kIdRole).isValid()) ids.push_back(item->data(0, kIdRole).toLongLong());
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+void SessionLogWindow::updateButtons() {
+    const std::size_t selected = selectedIds().size();
+    for (QPushButton* each : {cmdLogCopy, cmdLogSave, cmdLogPrint, cmdLogDelete})
+        each->setEnabled(selected > 0);
+    cmdLogShow->setEnabled(selected == 1);
+    cmdLogClear->setEnabled(log_ != nullptr && tvwLog->topLevelItemCount() > 0);
+}
+
+std::string SessionLogWindow::selectedDocument(log::ExportFormat format) {
+    try {
+        return log::exportEntries(log_->entries(selectedIds()), format);
+    } catch (const std::exception& error) {
+        tell("read", error.what());
+        return {};
+    }
+}
+
+void SessionLogWindow::copySelected() {
+    const std::string text = selectedDocument(log::ExportFormat::Text);
+    const std::string rtf = selectedDocument(log::ExportFormat::Rtf);
+    if (!rtf.empty()) platform_.setClipboardDocument(text, rtf);
+}
+
+void SessionLogWindow::saveSelected() {
+    FileDialogRequest request;
+    request.title = "Save log entries as";
+    request.filter =
+        "Rich Text Format (*.rtf)|*.rtf|Text Files (*.txt)|*.txt|Markdown (*.md)|*.md|All Files "
+        "(*.*)|*.*";
+    const std::string path = platform_.chooseSaveFile(request);
+    if (path.empty()) return;
+    const std::string lower = lowered(path);
+    log::ExportFormat format = log::ExportFormat::Text;
+    if (lower.ends_with(".rtf"))
+        format = log::ExportFormat::Rtf;
+    else if (lower.ends_with(".md") || lower.ends_with(".markdown"))
+        format = log::ExportFormat::Markdown;
+    const std::string document = selectedDocument(format);
+    if (document.empty()) return;
+    const std::string stage = writeWholeFile(path, document);
+    if (!stage.empty()) platform_.showMessage("Error" + stage + " " + path);
+}
+
+bool SessionLogWindow::fitsTheView(const std::vector<std::int64_t>& ids) {
+    try {
+        const std::int64_t bytes = log_->documentBytes(ids);
+        if (bytes <= static_cast<std::int64_t>(kMaxDocumentBytes)) return true;
+        platform_.showMessage(
+            std::string(ids.size() == 1 ? "The entry holds " : "The entries hold ") +
+            std::to_string(bytes >> 20) + " MB, more than the " + kMaxDocumentText +
+            " the result view shows and Print lays out. olvar-encounters-cli log export writes "
+            "it whole.");
+    } catch (const std::exception& error) {
+        tell("read", error.what());
+    }
+    return false;
+}
+
+void SessionLogWindow::printSelected() {
+    if (!fitsTheView(selectedIds())) return;
+    const std::string rtf = selectedDocument(log::ExportFormat::Rtf);
+    if (rtf.empty()) return;
+    const std::unique_ptr<QPrinter> printer = platform_.choosePrinter(false, {});
+    if (!printer) return;
+    ResultView page;
+    page.setRtf(rtf);
+    page.printTo(*printer);
+    if (printer->printerState() == QPrinter::Error)
+        platform_.showMessage("Print Error: the printer reported a failure.");
+}
+
+void SessionLogWindow::showSelected() {
+    const std::vector<std::int64_t> ids = selectedIds();
+    if (ids.size() != 1 || !fitsTheView(ids)) return;
+    try {
+        const std::vector<log::LogEntry> found = log_->entries(ids);
+        if (!found.empty()) emit showInResultView(qs(found.front().rtf));
+    } catch (const std::exception& error) {
+        tell("read", error.what());
+    }
+}
+
+void SessionLogWindow::deleteSelected() {
+    const std::vector<std::int64_t> ids = selectedIds();
+    if (ids.empty()) return;
+    const std::string question = ids.size() == 1 ? "Delete the selected entry from the session log?"
+                                                 : "Delete the " + std::to_string(ids.size()) +
+                                                       " selected entries from the session log?";
+    if (!platform_.confirm(question, "Delete")) return;
+    tvwLog->clearSelection();
+    if (const std::string error = log_->remove(ids); !error.empty()) tell("changed", error);
+    refresh();
+}
+
+void SessionLogWindow::clearAll() {
+    if (log_ == nullptr) return;
+    if (!platform_.confirm("Delete every entry of every session from the session log?",
+                           "Delete All"))
+        return;
+    if (const std::string error = log_->clear(); !error.empty()) tell("changed", error);
+    refresh();
+}
+
+}  // namespace olvar
