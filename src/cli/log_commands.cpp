@@ -40,6 +40,8 @@ void writeParameters(std::ostream& out, const log::LogEntry& entry) {
     if (!entry.rolled.empty())
         out << "Rolled: " << entry.rolled << "  Parts: " << entry.parts
             << "  Result: " << entry.result << "  Total: " << entry.total << '\n';
+    if (entry.pinned) out << "Pinned\n";
+    if (!entry.note.empty()) out << "Note: " << entry.note << '\n';
 }
 
 // The whole file through SQLite's integrity check; a damaged log goes aside whole.

@@ -152,6 +152,28 @@ TEST_F(CliLog, ShowGivesTheResultAsPrintedWithItsParameters) {
     EXPECT_NE(missing.err.find("there is no entry 9"), std::string::npos) << missing.err;
 }
 
+// A pin and a note set in the window are read by the command line with the entry.
+TEST_F(CliLog, APinAndANoteAreShownExportedAndFoundBySearch) {
+    ASSERT_EQ(run(withLog({"roll", "terrain", "--record"})).exitCode, 0);
+    ASSERT_EQ(run(withLog({"roll", "water", "--record"})).exitCode, 0);
+    {
+        olvar::log::OpenOutcome opened = olvar::log::SessionLog::open(log_);
+        ASSERT_NE(opened.log, nullptr) << opened.notice;
+        ASSERT_EQ(opened.log->setMarks(1, true, "the party fled"), "");
+    }
+    const Outcome shown = run(withLog({"log", "show", "1"}));
+    ASSERT_EQ(shown.exitCode, 0) << shown.err;
+    EXPECT_NE(shown.out.find("\nPinned\nNote: the party fled\n"), std::string::npos) << shown.out;
+    EXPECT_EQ(run(withLog({"log", "show", "2"})).out.find("Note:"), std::string::npos);
+
+    const std::vector<std::string> found =
+        lines(run(withLog({"log", "list", "--search", "fled"})).out);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].substr(0, 2), "1\t");
+    const Outcome text = run(withLog({"log", "export", "1"}));
+    EXPECT_NE(text.out.find("\nPinned\nNote: the party fled\n"), std::string::npos) << text.out;
+}
+
 TEST_F(CliLog, ExportWritesTheSelectionInEachFormat) {
     ASSERT_EQ(run(withLog({"dice", "d20", "--record", "--seed", "1"})).exitCode, 0);
     ASSERT_EQ(run(withLog({"roll", "water", "--record"})).exitCode, 0);
@@ -335,8 +357,9 @@ TEST_F(CliLog, CheckSaysOkOfASoundLogAndSetsADamagedOneAside) {
     EXPECT_EQ(sound.out, "ok\n");
 
     std::string bytes = readFile(log_);
-    ASSERT_GT(bytes.size(), 20u * 4096);
-    bytes.replace(12 * 4096, 4096, std::string(4096, '\x33'));
+    // A page of the entries' own rows, past the tables' first pages (which opening reads).
+    ASSERT_GT(bytes.size(), 28u * 4096);
+    bytes.replace(20 * 4096, 4096, std::string(4096, '\x33'));
     std::ofstream(log_, std::ios::binary | std::ios::trunc) << bytes;
     const Outcome damaged = run(withLog({"log", "check"}));
     EXPECT_EQ(damaged.exitCode, 1);

@@ -142,6 +142,18 @@ TEST_F(LogFileTest, AnUnusableFileIsSetAsideAndAFreshLogStarted) {
              sqlite::Database(p).exec("DROP TRIGGER entries_fts_delete");
          },
          "damaged (no trigger entries_fts_delete)"},
+        {"a notes trigger dropped",
+         [this](const std::string& p) {
+             { openLog(p)->append(entryWith("kept")); }
+             sqlite::Database(p).exec("DROP TRIGGER entry_marks_fts_update");
+         },
+         "damaged (no trigger entry_marks_fts_update)"},
+        {"the notes' search data deleted",
+         [this](const std::string& p) {
+             { openLog(p)->append(entryWith("kept")); }
+             sqlite::Database(p).exec("DELETE FROM entry_marks_fts_data");
+         },
+         "damaged (the search index of the notes"},
         {"another program's database",
          [](const std::string& p) { sqlite::Database(p).exec("CREATE TABLE accounts(x)"); },
          "not a session log"},

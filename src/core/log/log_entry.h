@@ -55,6 +55,10 @@ struct LogEntry {
 
     std::string rtf;        // the whole document as shown
     std::string plainText;  // its visible text
+
+    // The referee's marks on it: pinned, and a note ("the party fled"), empty when none.
+    bool pinned = false;
+    std::string note;
 };
 
 // One line of the list.
@@ -64,13 +68,21 @@ struct EntrySummary {
     std::int64_t timeMs = 0;
     std::string kind;
     std::string firstLine;
+    bool pinned = false;
+    std::string note = {};
 };
+
+// Which marks an entry must bear to be listed.
+enum class MarkFilter : std::uint8_t { Any, Pinned, Noted };
 
 // Which entries a list or an export takes; every part left empty takes all.
 struct LogFilter {
     std::optional<std::int64_t> session;
     std::string kind;
-    std::string search;  // words, all of which must occur (a word matches as a prefix)
+    // Words, all of which must occur in the entry's text, or all in its note (a word matches as
+    // a prefix).
+    std::string search;
+    MarkFilter marks = MarkFilter::Any;
     std::optional<std::int64_t> sinceMs;
     int limit = 0;  // 0: no limit
 };

@@ -78,6 +78,8 @@ void appendJsonEntry(std::string& out, const LogEntry& entry) {
         field("result", entry.result);
         field("total", entry.total);
     }
+    out += std::string(", \"pinned\": ") + (entry.pinned ? "true" : "false");
+    field("note", entry.note);
     field("text", entry.plainText);
     field("rtf", entry.rtf);
     out += "}";
@@ -110,17 +112,26 @@ void ExportWriter::write(const LogEntry& entry) {
             if (!first_) out += "\n";
             out += entryHeading(entry);
             out += "\n";
+            if (entry.pinned) out += "Pinned\n";
+            if (!entry.note.empty()) out += "Note: " + entry.note + "\n";
             out += entry.plainText;
             out += "\n";
             break;
         case ExportFormat::Markdown:
             if (!first_) out += "\n";
-            out += "## " + entryHeading(entry) + "\n\n" + olvar::rtfToMarkdown(entry.rtf) + "\n";
+            out += "## " + entryHeading(entry) + "\n\n";
+            if (entry.pinned) out += "*Pinned*\n\n";
+            if (!entry.note.empty())
+                out += "**Note:** " + olvar::markdownInline(entry.note) + "\n\n";
+            out += olvar::rtfToMarkdown(entry.rtf) + "\n";
             break;
         case ExportFormat::Rtf: {
             // A blank line between entries, whether or not a body ends its last paragraph.
             if (!first_) out += "\\par ";
             out += "\\b " + rtfText(entryHeading(entry)) + "\\plain\\f2\\fs17\\par ";
+            if (entry.pinned) out += "\\i Pinned\\plain\\f2\\fs17\\par ";
+            if (!entry.note.empty())
+                out += "\\b Note:\\plain\\f2\\fs17  " + rtfText(entry.note) + "\\par ";
             const std::string_view body = resultBody(entry.rtf);
             out += body;
             if (!body.ends_with("\\par ") && !body.ends_with("\\par")) out += "\\par ";

@@ -49,7 +49,28 @@ END;
 INSERT INTO entries_fts(entries_fts) VALUES ('rebuild');
 )sql";
 
-constexpr std::array<const char*, 2> kMigrations{kVersion1, kVersion2};
+// Version 3: pins and notes, kept apart from the entries they mark, and searched as their text is.
+constexpr const char* kVersion3 = R"sql(
+CREATE TABLE entry_marks(
+    entry INTEGER PRIMARY KEY REFERENCES entries(id) ON DELETE CASCADE,
+    pinned INTEGER NOT NULL DEFAULT 0,
+    note TEXT NOT NULL DEFAULT '');
+CREATE VIRTUAL TABLE entry_marks_fts USING fts5(
+    note, content='entry_marks', content_rowid='entry',
+    tokenize='unicode61 remove_diacritics 2');
+CREATE TRIGGER entry_marks_fts_insert AFTER INSERT ON entry_marks BEGIN
+    INSERT INTO entry_marks_fts(rowid, note) VALUES (new.entry, new.note);
+END;
+CREATE TRIGGER entry_marks_fts_delete AFTER DELETE ON entry_marks BEGIN
+    INSERT INTO entry_marks_fts(entry_marks_fts, rowid, note) VALUES ('delete', old.entry, old.note);
+END;
+CREATE TRIGGER entry_marks_fts_update AFTER UPDATE ON entry_marks BEGIN
+    INSERT INTO entry_marks_fts(entry_marks_fts, rowid, note) VALUES ('delete', old.entry, old.note);
+    INSERT INTO entry_marks_fts(rowid, note) VALUES (new.entry, new.note);
+END;
+)sql";
+
+constexpr std::array<const char*, 3> kMigrations{kVersion1, kVersion2, kVersion3};
 
 // What each version must hold: statements that prepare only when their tables and columns are
 // there, and the triggers that keep the search index in step.
@@ -61,6 +82,12 @@ constexpr std::array<const char*, 2> kVersion2Reads{
     "SELECT rolled, parts, result, total FROM entries",
     "SELECT 1 FROM entries_fts_data, entries_fts_idx, entries_fts_docsize, entries_fts_config"};
 constexpr std::array<const char*, 2> kVersion2Triggers{"entries_fts_insert", "entries_fts_delete"};
+constexpr std::array<const char*, 2> kVersion3Reads{
+    "SELECT entry, pinned, note FROM entry_marks",
+    "SELECT 1 FROM entry_marks_fts_data, entry_marks_fts_idx, entry_marks_fts_docsize, "
+    "entry_marks_fts_config"};
+constexpr std::array<const char*, 3> kVersion3Triggers{
+    "entry_marks_fts_insert", "entry_marks_fts_delete", "entry_marks_fts_update"};
 
 bool prepares(sqlite::Database& db, const char* sql, std::string& why) {
     try {
@@ -102,6 +129,18 @@ std::string schemaProblem(sqlite::Database& db) {
             .step();
     } catch (const sqlite::Error& error) {
         return std::string("damaged (the search index: ") + error.what() + ")";
+    }
+    if (version < 3) return {};
+    for (const char* sql : kVersion3Reads)
+        if (!prepares(db, sql, why)) return "damaged (" + why + ")";
+    for (const char* name : kVersion3Triggers)
+        if (!hasTrigger(db, name)) return std::string("damaged (no trigger ") + name + ")";
+    try {
+        sqlite::Statement(db,
+                          "SELECT rowid FROM entry_marks_fts WHERE entry_marks_fts MATCH 'q0x9z'")
+            .step();
+    } catch (const sqlite::Error& error) {
+        return std::string("damaged (the search index of the notes: ") + error.what() + ")";
     }
     return {};
 }

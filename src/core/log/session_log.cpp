@@ -254,13 +254,21 @@ Where whereOf(const LogFilter& filter, const std::string& e = {}, Drive drive = 
     Where where;
     std::vector<std::string> terms;
     const std::string query = searchQuery(filter.search);
+    // "+id": the list walks the (session, id) index in its own order and stops at the limit,
+    // rather than sorting every match.
+    const std::string id = (drive == Drive::InOrder ? "+" : "") + e + "id";
     if (!query.empty()) {
-        // "+id": the list walks the (session, id) index in its own order and stops at the limit,
-        // rather than sorting every match.
-        terms.push_back((drive == Drive::InOrder ? "+" : "") + e +
-                        "id IN (SELECT rowid FROM entries_fts WHERE entries_fts MATCH ?)");
+        // The words in the entry's text, or in its note.
+        terms.push_back("(" + id +
+                        " IN (SELECT rowid FROM entries_fts WHERE entries_fts MATCH ?) OR " + id +
+                        " IN (SELECT rowid FROM entry_marks_fts WHERE entry_marks_fts MATCH ?))");
+        where.texts.push_back(query);
         where.texts.push_back(query);
     }
+    if (filter.marks == MarkFilter::Pinned)
+        terms.push_back(id + " IN (SELECT entry FROM entry_marks WHERE pinned <> 0)");
+    else if (filter.marks == MarkFilter::Noted)
+        terms.push_back(id + " IN (SELECT entry FROM entry_marks WHERE note <> '')");
     if (!filter.kind.empty()) {
         terms.push_back(e + "kind = ?");
         where.texts.push_back(filter.kind);
@@ -276,6 +284,13 @@ Where whereOf(const LogFilter& filter, const std::string& e = {}, Drive drive = 
     for (std::size_t i = 0; i < terms.size(); ++i)
         where.sql += (i == 0 ? " WHERE " : " AND ") + terms[i];
     return where;
+}
+
+// The pin and the note of the entry of the row, as two columns; the entries table goes by the
+// name given.
+std::string marksColumns(const std::string& e) {
+    return "coalesce((SELECT m.pinned FROM entry_marks m WHERE m.entry = " + e +
+           "id), 0), coalesce((SELECT m.note FROM entry_marks m WHERE m.entry = " + e + "id), '')";
 }
 
 std::string selectSql(const std::string& columns, const LogFilter& filter, const Where& where) {
@@ -573,26 +588,31 @@ void SessionLog::dropBatch() {
 
 std::vector<EntrySummary> SessionLog::list(const LogFilter& filter) {
     const Where where = whereOf(filter);
-    sqlite::Statement select(*db_,
-                             selectSql("id, session, time, kind, substr(CAST(plain AS BLOB), 1, " +
-                                           std::to_string(kFirstLineSpan) + ")",
-                                       filter, where));
+    sqlite::Statement select(
+        *db_, selectSql("id, session, time, kind, substr(CAST(plain AS BLOB), 1, " +
+                            std::to_string(kFirstLineSpan) + "), " + marksColumns("entries."),
+                        filter, where));
     bindWhere(select, where);
     std::vector<EntrySummary> summaries;
     while (select.step())
         summaries.push_back({select.integer(0), select.integer(1), select.integer(2),
-                             select.text(3), firstLine(withoutCutCharacter(select.text(4)))});
+                             select.text(3), firstLine(withoutCutCharacter(select.text(4))),
+                             select.integer(5) != 0, select.text(6)});
     return summaries;
 }
 
 std::int64_t SessionLog::count(const LogFilter& filter) {
     const std::string query = searchQuery(filter.search);
-    if (!query.empty() && filter.kind.empty() && !filter.session && !filter.sinceMs) {
-        // The full-text index alone knows how many entries hold the words: every entry is
+    if (!query.empty() && filter.kind.empty() && !filter.session && !filter.sinceMs &&
+        filter.marks == MarkFilter::Any) {
+        // The full-text indexes alone know how many entries hold the words: every entry is
         // there, and none that has gone.
-        sqlite::Statement select(*db_,
-                                 "SELECT count(*) FROM entries_fts WHERE entries_fts MATCH ?");
+        sqlite::Statement select(
+            *db_,
+            "SELECT count(*) FROM (SELECT rowid FROM entries_fts WHERE entries_fts MATCH ? UNION "
+            "SELECT rowid FROM entry_marks_fts WHERE entry_marks_fts MATCH ?)");
         select.bind(1, query);
+        select.bind(2, query);
         select.step();
         return select.integer(0);
     }
@@ -607,10 +627,12 @@ std::int64_t SessionLog::count(const LogFilter& filter) {
 
 namespace {
 
-constexpr const char* kEntryColumns =
-    "e.id, e.session, e.time, e.kind, e.still, e.hours, e.season, e.rtf, e.plain, e.rolled, "
-    "e.parts, e.result, e.total";
-constexpr int kChartColumn = 13;  // the charts' four columns follow the entry's
+std::string entryColumns() {
+    return "e.id, e.session, e.time, e.kind, e.still, e.hours, e.season, e.rtf, e.plain, "
+           "e.rolled, e.parts, e.result, e.total, " +
+           marksColumns("e.");
+}
+constexpr int kChartColumn = 15;  // the charts' four columns follow the entry's
 
 // The entry's strings keep their storage from one entry to the next.
 void readEntry(const sqlite::Statement& row, LogEntry& entry) {
@@ -628,6 +650,8 @@ void readEntry(const sqlite::Statement& row, LogEntry& entry) {
     entry.parts.assign(row.view(10));
     entry.result.assign(row.view(11));
     entry.total.assign(row.view(12));
+    entry.pinned = row.integer(13) != 0;
+    entry.note.assign(row.view(14));
 }
 
 void readChart(const sqlite::Statement& row, LogEntry& entry, std::size_t& charts) {
@@ -673,9 +697,9 @@ constexpr const char* kNoCharts = ", NULL, NULL, NULL, NULL FROM entries e";
 void SessionLog::forEachEntry(const std::vector<std::int64_t>& ids, const Visit& visit,
                               Charts charts) {
     const bool with = charts == Charts::With;
-    sqlite::Statement select(
-        *db_, std::string("SELECT ") + kEntryColumns + (with ? kChartJoin : kNoCharts) +
-                  (with ? " WHERE e.id = ? ORDER BY c.rowid" : " WHERE e.id = ?"));
+    sqlite::Statement select(*db_,
+                             "SELECT " + entryColumns() + (with ? kChartJoin : kNoCharts) +
+                                 (with ? " WHERE e.id = ? ORDER BY c.rowid" : " WHERE e.id = ?"));
     for (const std::int64_t id : ids) {
         select.reset();
         select.bind(1, id);
@@ -690,12 +714,12 @@ void SessionLog::forEachEntry(const LogFilter& filter, const Visit& visit, Chart
         filter.limit > 0 ? " LIMIT " + std::to_string(filter.limit) : std::string();
     std::string sql;
     if (charts == Charts::Without)
-        sql = std::string("SELECT ") + kEntryColumns + kNoCharts + where.sql + order + limit;
+        sql = "SELECT " + entryColumns() + kNoCharts + where.sql + order + limit;
     else if (filter.limit == 0)
-        sql = std::string("SELECT ") + kEntryColumns + kChartJoin + where.sql + order + ", c.rowid";
+        sql = "SELECT " + entryColumns() + kChartJoin + where.sql + order + ", c.rowid";
     else
         // The limit counts entries, not rows of the join.
-        sql = std::string("SELECT ") + kEntryColumns +
+        sql = "SELECT " + entryColumns() +
               ", c.role, c.name, c.path, c.sha256 FROM (SELECT * FROM entries e" + where.sql +
               order + limit + ") e LEFT JOIN entry_charts c ON c.entry = e.id" + order +
               ", c.rowid";
@@ -727,6 +751,35 @@ std::vector<std::string> SessionLog::check() {
         found.emplace_back(error.what());
     }
     return found;
+}
+
+std::string SessionLog::setMarks(std::int64_t id, bool pinned, const std::string& note) {
+    const std::size_t first = note.find_first_not_of(" \t\r\n");
+    const std::string kept = first == std::string::npos
+                                 ? std::string()
+                                 : note.substr(first, note.find_last_not_of(" \t\r\n") - first + 1);
+    try {
+        sqlite::Transaction transaction(*db_);
+        sqlite::Statement exists(*db_, "SELECT 1 FROM entries WHERE id = ?");
+        exists.bind(1, id);
+        if (!exists.step()) return "there is no entry #" + std::to_string(id);
+        if (!pinned && kept.empty()) {
+            sqlite::Statement unmark(*db_, "DELETE FROM entry_marks WHERE entry = ?");
+            unmark.bind(1, id);
+            unmark.step();
+        } else {
+            sqlite::Statement mark(*db_,
+                                   "INSERT INTO entry_marks(entry, pinned, note) VALUES (?, ?, ?) "
+                                   "ON CONFLICT(entry) DO UPDATE SET pinned = excluded.pinned, "
+                                   "note = excluded.note");
+            mark.bind(1, id).bind(2, std::int64_t{pinned ? 1 : 0}).bind(3, kept);
+            mark.step();
+        }
+        transaction.commit();
+        return {};
+    } catch (const sqlite::Error& error) {
+        return error.what();
+    }
 }
 
 std::string SessionLog::remove(const std::vector<std::int64_t>& ids) {

@@ -40,7 +40,7 @@ class SessionLog {
   public:
     using Clock = std::function<std::int64_t()>;  // milliseconds since 1970
 
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
 
     // Opens or creates the log at path. A file that is not a log, is damaged or was written by a
     // newer schema is renamed aside (path + ".damaged-YYYYMMDD-HHMMSS", made unique) and a
@@ -88,6 +88,10 @@ class SessionLog {
     // `visit`. Gives how many entries could not be read.
     std::int64_t readEach(const LogFilter& filter, const Visit& visit,
                           Charts charts = Charts::With);
+
+    // Pins or unpins the entry and gives it the note (the blanks around it dropped; an empty one
+    // takes the note away). Gives the empty text, or why the entry could not be marked.
+    std::string setMarks(std::int64_t id, bool pinned, const std::string& note);
 
     // Both give the empty text, or why the log could not be written.
     std::string remove(const std::vector<std::int64_t>& ids);

@@ -9,7 +9,9 @@ namespace {
 bool passes(const LogEntry& entry, const LogFilter& filter) {
     return (filter.kind.empty() || entry.kind == filter.kind) &&
            (!filter.session || entry.session == *filter.session) &&
-           (!filter.sinceMs || entry.timeMs >= *filter.sinceMs);
+           (!filter.sinceMs || entry.timeMs >= *filter.sinceMs) &&
+           (filter.marks != MarkFilter::Pinned || entry.pinned) &&
+           (filter.marks != MarkFilter::Noted || !entry.note.empty());
 }
 
 }  // namespace
@@ -19,9 +21,11 @@ std::int64_t SessionLog::readEach(const LogFilter& filter, const Visit& visit, C
     const std::string query = searchQuery(filter.search);
     if (!query.empty()) {
         sqlite::Statement search(*db_,
-                                 "SELECT rowid FROM entries_fts WHERE entries_fts MATCH ? "
+                                 "SELECT rowid FROM entries_fts WHERE entries_fts MATCH ? UNION "
+                                 "SELECT rowid FROM entry_marks_fts WHERE entry_marks_fts MATCH ? "
                                  "ORDER BY rowid DESC");
         search.bind(1, query);
+        search.bind(2, query);
         while (search.step()) candidates.push_back(search.integer(0));
     } else {
         sqlite::Statement last(*db_, "SELECT max(id) FROM entries");

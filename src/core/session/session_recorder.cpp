@@ -31,12 +31,12 @@ RecordOutcome SessionRecorder::record(const SessionResult& result) {
     const log::AppendOutcome appended = log_->append(logEntryOf(result));
     if (appended.ok()) {
         failing_ = false;
-        return {true, {}, appended.notice};
+        return {true, appended.id, {}, appended.notice};
     }
     everFailed_ = true;
-    if (failing_) return {false, {}, appended.notice};
+    if (failing_) return {false, 0, {}, appended.notice};
     failing_ = true;
-    return {false, appended.error, appended.notice};
+    return {false, 0, appended.error, appended.notice};
 }
 
 }  // namespace olvar

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "log/log_entry.h"
@@ -18,6 +19,7 @@ log::LogEntry logEntryOf(const SessionResult& result);
 // after it only once an append has succeeded in between).
 struct RecordOutcome {
     bool appended = false;
+    std::int64_t id = 0;  // the entry appended
     std::string failureToTell;
     // When not empty, to be told once: the log was found damaged and set aside (see AppendOutcome).
     std::string notice;
