@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include <cstdint>
-#include <memory>
-#include <random>
+#include <optional>
 
 #include <QAction>
 #include <QApplication>
@@ -9,9 +7,9 @@
 #include <QMenu>
 #include <QStandardPaths>
 
-#include "generators/pcg_random_source.h"
 #include "platform/qt_platform.h"
 #include "ports/platform.h"
+#include "session/random_start.h"
 #include "window/main/main_window.h"
 #include "window/style/focus_ring_style.h"
 #include "window/style/group_frame_style.h"
@@ -28,10 +26,8 @@ int main(int argc, char** argv) {
     olvar::QtPlatform platform;
     // The random source lives as long as the process; its first state comes from the system's
     // entropy source, and every re-seed mixes in the clock.
-    std::random_device entropy;
-    const std::uint64_t start = (std::uint64_t{entropy()} << 32u) | entropy();
-    auto random = std::make_unique<olvar::PcgRandomSource>(
-        [&platform] { return platform.clockTicks(); }, start);
+    auto random =
+        olvar::makeRandomSource([&platform] { return platform.clockTicks(); }, std::nullopt);
 
     olvar::EncountersWindow window(platform, std::move(random));
     platform.setParentWidget(&window);

@@ -18,7 +18,6 @@
 #include "cli/random_setup.h"
 #include "cli/result_output.h"
 #include "common/numbers.h"
-#include "generators/encounter_list.h"
 #include "output/result_document.h"
 #include "rtf/plain_text.h"
 #include "session/session.h"
@@ -98,7 +97,7 @@ int runGenerate(const CliOptions& options, std::ostream& out, std::ostream& erro
     for (int i = 0; i < options.times; ++i) {
         SessionResult result = run.session.generate();
         if (result.tooMany)
-            run.platform.showMessageWithDetail(kTooManyEncounters, result.tooManyWhy);
+            run.platform.showMessageWithDetail(tooManyEncountersWarning(), result.tooManyWhy);
         if (inUse.campaign) {
             result.body.insert(0, campaignStampRtf(*inUse.campaign, stretchMinutes));
             if (options.campaign.advance) advanceMinutes(*inUse.campaign, stretchMinutes);

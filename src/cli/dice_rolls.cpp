@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <array>
 
-#include "generators/open_ended_dice.h"
-
 namespace olvar::cli {
 
 namespace {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "cli/cli_options.h"
-#include "dice/dice_bar.h"
 #include "session/session.h"
 
 namespace olvar::cli {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
-#include "generators/random_source.h"
 #include "ports/platform.h"
+#include "session/random_start.h"
 
 namespace olvar::cli {
 

@@ -8,6 +8,7 @@
 #include "charts/chart_record.h"
 #include "dice/dice_bar.h"
 #include "generators/chart_roller.h"
+#include "generators/open_ended_dice.h"
 #include "generators/random_source.h"
 #include "generators/roll_context.h"
 #include "journeys/journey.h"
@@ -59,7 +60,8 @@ class Session {
     // The journey, on a source of its own seed; its season is the journey's.
     JourneyRun journey(const Journey& journey) const;
 
-    // The dice bar's operations that can reach a result.
+    // The dice bar's operations that can reach a result. An open-ended roll's variety is
+    // kOpenBothEnds, kOpenHighEnd or kOpenLowEnd.
     DiceOutcome rollFixedDie(int size);
     DiceOutcome rollOpenEnded(std::int16_t variety);
     DiceOutcome addBonus(double typed);

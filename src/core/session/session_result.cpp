@@ -3,6 +3,7 @@
 
 #include "charts/chart_names.h"
 #include "charts/file_name_part.h"
+#include "generators/encounter_list.h"
 
 namespace olvar {
 
@@ -14,6 +15,10 @@ std::string trimmed(std::string text) {
 }
 
 }  // namespace
+
+const char* tooManyEncountersWarning() {
+    return kTooManyEncounters;
+}
 
 const char* kindName(ResultKind kind) {
     switch (kind) {

@@ -75,6 +75,10 @@ struct SessionResult {
     std::string tooManyWhy;
 };
 
+// The warning shown when a list was given more encounters than it holds (tooMany); tooManyWhy
+// is its detail.
+const char* tooManyEncountersWarning();
+
 // The body a dice roll shows as: what was rolled with its parts in bold, then the result and the
 // total ("\b 3d6: 4 + 2 + 6 = 12\plain\f2\fs17\par Result 12, total 30").
 std::string diceRollBody(const DiceResult& roll);

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "generators/encounter_list.h"
 #include "output/result_document.h"
 #include "window/main/main_window.h"
 
@@ -7,7 +6,8 @@ namespace olvar {
 
 void EncountersWindow::generateEncounters() {
     const SessionResult result = session().generate();
-    if (result.tooMany) platform_.showMessageWithDetail(kTooManyEncounters, result.tooManyWhy);
+    if (result.tooMany)
+        platform_.showMessageWithDetail(tooManyEncountersWarning(), result.tooManyWhy);
     showBody(result.body);
     recordResult(result);
 }

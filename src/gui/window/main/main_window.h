@@ -12,10 +12,6 @@
 #include <QWidget>
 
 #include "charts/chart_record.h"
-#include "dice/dice_bar.h"
-#include "generators/chart_roller.h"
-#include "generators/random_source.h"
-#include "generators/roll_context.h"
 #include "output/print_report.h"
 #include "platform/gui_platform.h"
 #include "session/session.h"

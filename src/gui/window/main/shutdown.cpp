@@ -6,7 +6,7 @@
 
 #include "common/numbers.h"
 #include "common/twips.h"
-#include "dice/dice_bar.h"
+#include "session/session.h"
 #include "window/layout/control_geometry.h"
 #include "window/main/main_window.h"
 #include "window/panels/secondary_charts_panel.h"

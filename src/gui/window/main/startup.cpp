@@ -12,7 +12,7 @@
 
 #include "charts/chart_names.h"
 #include "common/twips.h"
-#include "dice/dice_bar.h"
+#include "session/session.h"
 #include "view/result_view.h"
 #include "window/layout/pixel_rect.h"
 #include "window/layout/placement.h"

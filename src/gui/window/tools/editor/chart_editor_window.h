@@ -12,9 +12,8 @@
 #include "editing/chart_document.h"
 #include "editing/live_check.h"
 #include "editing/text_codes.h"
-#include "generators/random_source.h"
-#include "generators/roll_context.h"
 #include "platform/gui_platform.h"
+#include "session/session.h"
 
 class QCheckBox;
 class QLabel;

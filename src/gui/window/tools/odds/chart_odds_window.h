@@ -6,8 +6,7 @@
 #include <QWidget>
 
 #include "charts/chart_record.h"
-#include "generators/chart_roller.h"
-#include "generators/roll_context.h"
+#include "session/session.h"
 
 class QCheckBox;
 class QComboBox;

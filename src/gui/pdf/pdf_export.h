@@ -4,7 +4,7 @@
 #include <iosfwd>
 #include <string>
 
-namespace olvar::cli {
+namespace olvar::pdf {
 
 // How the PDF is made: its document title, and its paper ("a4", "letter"; empty for the
 // locale's).
@@ -19,4 +19,4 @@ struct PdfSettings {
 bool printToPdf(const std::string& rtf, const std::string& pdfPath, const PdfSettings& settings,
                 std::ostream& errors);
 
-}  // namespace olvar::cli
+}  // namespace olvar::pdf

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/pdf_export.h"
+#include "pdf/pdf_export.h"
 
 #include <cstdio>
 #include <ostream>
@@ -15,7 +15,7 @@
 #include "platform/paper_size.h"
 #include "view/result_view.h"
 
-namespace olvar::cli {
+namespace olvar::pdf {
 
 namespace {
 
@@ -76,4 +76,4 @@ bool printToPdf(const std::string& rtf, const std::string& pdfPath, const PdfSet
     return true;
 }
 
-}  // namespace olvar::cli
+}  // namespace olvar::pdf

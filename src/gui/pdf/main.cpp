@@ -8,10 +8,12 @@
 #include <string>
 
 #include "cli/commands.h"
-#include "cli/pdf_export.h"
+#include "pdf/pdf_export.h"
 
 int main(int argc, char** argv) {
     using namespace olvar::cli;
+    using olvar::pdf::PdfSettings;
+    using olvar::pdf::printToPdf;
     if (argc != 3 && argc != 4) {
         std::cerr << "Usage: olvar-encounters-pdf FILE.rtf OUT.pdf [a4|letter]\n";
         return kExitUsage;
