@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "campaign/campaign_file.h"
+#include "campaign/campaign_setup.h"
 #include "campaign/forecast.h"
 #include "charts/chart_names.h"
 #include "cli/chart_files.h"
@@ -21,39 +22,6 @@ namespace olvar::cli {
 namespace {
 
 constexpr const char* kProgram = "olvar-encounters-cli: ";
-
-// A date the calendar has, as "YEAR-MONTH-DAY" with an optional " HH:MM" or "THH:MM".
-struct DateOutcome {
-    std::int64_t day = 0;
-    std::optional<int> minute;
-    std::string error;
-};
-
-DateOutcome readDate(const Calendar& calendar, const std::string& text) {
-    DateOutcome outcome;
-    std::string datePart = text;
-    const std::size_t split = text.find_first_of(" T");
-    if (split != std::string::npos) datePart = text.substr(0, split);
-    const auto date = parseDateKey(datePart);
-    if (!date) {
-        outcome.error = "'" + text + "' is not a date (YEAR-MONTH-DAY, as in 1492-03-01)";
-        return outcome;
-    }
-    if (split != std::string::npos) {
-        const auto move = parseClockMove(text.substr(split + 1));
-        if (!move || !move->toMinute) {
-            outcome.error = "'" + text + "' has no time HH:MM after its date";
-            return outcome;
-        }
-        outcome.minute = move->toMinute;
-    }
-    if (!isValidDate(calendar, *date)) {
-        outcome.error = "the " + calendar.name + " calendar has no day " + dateKey(*date);
-        return outcome;
-    }
-    outcome.day = dayNumber(calendar, *date);
-    return outcome;
-}
 
 std::optional<Campaign> loadCampaign(const std::string& path, std::ostream& errors) {
     CampaignRead read = loadCampaignFile(path);
@@ -71,13 +39,6 @@ bool save(const std::string& path, const Campaign& campaign, std::ostream& error
     return false;
 }
 
-CalendarDate todayOnGregorian() {
-    const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-    const std::chrono::year_month_day date{today};
-    return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-            static_cast<int>(static_cast<unsigned>(date.day()))};
-}
-
 int runNew(const CliOptions& options, std::ostream& out, std::ostream& errors) {
     const CampaignOptions& given = options.campaign;
     std::error_code error;
@@ -86,34 +47,14 @@ int runNew(const CliOptions& options, std::ostream& out, std::ostream& errors) {
                << " already exists; campaign new does not write over a campaign\n";
         return kExitFailed;
     }
-    Campaign campaign;
-    if (const auto ready = readyCalendar(given.calendar)) {
-        campaign.calendar = *ready;
-        Moon moon;
-        moon.name = "Moon";
-        if (ready->gregorianLeap) {
-            moon.period = kEarthMoonPeriod;
-            moon.newMoon = kEarthNewMoon2000;
-            moon.earth = true;
-        }
-        campaign.moons.push_back(moon);
-        campaign.latitude = 45.0;
-    } else {
-        CampaignRead read = loadCampaignFile(given.calendar, false);
-        if (!read.ok()) {
-            errors << kProgram << campaignReadMessage(given.calendar, read) << '\n';
-            return kExitFailed;
-        }
-        campaign = std::move(read.campaign);
-        campaign.forecast.clear();
-        if (!campaign.latitude && campaign.daylightTable.empty()) campaign.latitude = 45.0;
+    CampaignStart start = startCampaign(given.calendar, gregorianToday());
+    if (!start.error.empty()) {
+        errors << kProgram << start.error << '\n';
+        return kExitFailed;
     }
-    campaign.day =
-        dayNumber(campaign.calendar,
-                  campaign.calendar.gregorianLeap ? todayOnGregorian() : CalendarDate{1, 1, 1});
-    campaign.minute = 0;
+    Campaign& campaign = start.campaign;
     if (!given.date.empty()) {
-        const DateOutcome date = readDate(campaign.calendar, given.date);
+        const DateTimeRead date = readDateTime(campaign.calendar, given.date);
         if (!date.error.empty()) {
             errors << kProgram << "--date: " << date.error << '\n';
             return kExitFailed;
@@ -136,7 +77,7 @@ int runShow(const CliOptions& options, std::ostream& out, std::ostream& errors) 
     std::int64_t day = campaign->day;
     int minute = campaign->minute;
     if (!options.campaign.date.empty()) {
-        const DateOutcome date = readDate(campaign->calendar, options.campaign.date);
+        const DateTimeRead date = readDateTime(campaign->calendar, options.campaign.date);
         if (!date.error.empty()) {
             errors << kProgram << "--date: " << date.error << '\n';
             return kExitFailed;
@@ -171,7 +112,7 @@ int runForecast(const CliOptions& options, std::ostream& out, std::ostream& erro
     if (!campaign) return kExitFailed;
     std::optional<std::int64_t> reroll;
     if (!options.campaign.reroll.empty()) {
-        const DateOutcome date = readDate(campaign->calendar, options.campaign.reroll);
+        const DateTimeRead date = readDateTime(campaign->calendar, options.campaign.reroll);
         if (!date.error.empty()) {
             errors << kProgram << "--reroll: " << date.error << '\n';
             return kExitFailed;

@@ -249,6 +249,8 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
                             *value + "'");
             options.logSince = *value;
             selectionGiven = true;
+        } else if (name == "--by-campaign-date") {
+            options.logByCampaignDate = true;
         } else if (isCampaignOption(name)) {
             const std::string error =
                 readCampaignOption(options.campaign, name, value.value_or(""));
@@ -380,6 +382,8 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
                 return fail("log show takes entry ids, not --session, --kind, --search or --since");
             if (format && action != "export") return fail("--format applies to log export only");
             if (limitGiven && action != "list") return fail("--limit applies to log list only");
+            if (options.logByCampaignDate && (action == "show" || action == "check"))
+                return fail("--by-campaign-date applies to log list and log export only");
             for (const std::string& id : positional) {
                 const auto number = wholeNumber<std::int64_t>(id);
                 if (!number) {
@@ -418,6 +422,8 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
         return fail("--session, --kind, --search and --since apply to log only");
     if (limitGiven && options.command != Command::Log)
         return fail("--limit applies to log list only");
+    if (options.logByCampaignDate && options.command != Command::Log)
+        return fail("--by-campaign-date applies to log list and log export only");
     return outcome;
 }
 

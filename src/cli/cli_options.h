@@ -57,6 +57,7 @@ struct CliOptions {
     std::string logKind;                     // --kind K
     std::string logSearch;                   // --search WORDS
     std::string logSince;                    // --since DATE, as typed and checked
+    bool logByCampaignDate = false;          // --by-campaign-date: list in the campaign's order
     std::string logFormat = "text";          // --format text|rtf|markdown|json
     int logLimit = 500;                      // --limit N: log list's page, 0 for all
     JourneyOptions journey;                  // journey: --days, --plan, ...

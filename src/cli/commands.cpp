@@ -20,6 +20,7 @@
 #include "common/numbers.h"
 #include "output/result_document.h"
 #include "rtf/plain_text.h"
+#include "session/campaign_clock.h"
 #include "session/session.h"
 
 namespace olvar::cli {
@@ -90,17 +91,15 @@ int runGenerate(const CliOptions& options, std::ostream& out, std::ostream& erro
     }
     CampaignInUse inUse = useCampaign(options, run, errors);
     if (inUse.failed) return kExitFailed;
-    // The stretch as the clock counts it; hours the generator reads as none count as none.
-    const double hours = readNumber(options.hoursText());
-    const long long stretchMinutes = hours > 0 && hours < 1e6 ? std::llround(hours * 60.0) : 0;
+    const long long stretch = stretchMinutes(options.hoursText());
     ResultOutput results(run.recorder.output(), options.rtf, true);
     for (int i = 0; i < options.times; ++i) {
         SessionResult result = run.session.generate();
         if (result.tooMany)
             run.platform.showMessageWithDetail(tooManyEncountersWarning(), result.tooManyWhy);
         if (inUse.campaign) {
-            result.body.insert(0, campaignStampRtf(*inUse.campaign, stretchMinutes));
-            if (options.campaign.advance) advanceMinutes(*inUse.campaign, stretchMinutes);
+            stampResult(result, *inUse.campaign, stretch);
+            if (options.campaign.advance) advanceMinutes(*inUse.campaign, stretch);
         }
         recordAndWrite(run, results, result);
     }
@@ -133,11 +132,8 @@ int runRoll(const CliOptions& options, std::ostream& out, std::ostream& errors) 
     for (int i = 0; i < options.times; ++i) {
         SessionResult result = weather ? run.session.rollWeather() : run.session.rollChart(slot);
         if (inUse.campaign) {
-            // The weather pinned on the campaign's day is the day's weather.
-            const auto pinned = inUse.campaign->forecast.find(inUse.campaign->day);
-            if (weather && pinned != inUse.campaign->forecast.end())
-                result.body = pinnedWeatherRollBody(pinned->second);
-            result.body.insert(0, campaignStampRtf(*inUse.campaign, 0));
+            if (weather) usePinnedWeather(result, *inUse.campaign);
+            stampResult(result, *inUse.campaign, 0);
         }
         recordAndWrite(run, results, result);
     }

@@ -50,6 +50,9 @@ constexpr const char* kLogHelp =
     "                     or journey\n"
     "  --search WORDS     entries holding every word (each matches as the start of a word)\n"
     "  --since DATE       entries from DATE on: YYYY-MM-DD or YYYY-MM-DD HH:MM, local time\n"
+    "  --by-campaign-date list, export: the entries stamped with a campaign's date, the\n"
+    "                     latest campaign moment first; list gives that date and time in\n"
+    "                     place of the time the entry was logged\n"
     "The log is the file --log names, else $XDG_DATA_HOME/Olvar Encounters/log.sqlite\n"
     "($XDG_DATA_HOME defaults to ~/.local/share), the window's own log.\n";
 

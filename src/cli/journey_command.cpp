@@ -19,6 +19,7 @@
 #include "output/result_document.h"
 #include "rtf/markdown_text.h"
 #include "rtf/plain_text.h"
+#include "session/campaign_clock.h"
 #include "session/session.h"
 
 namespace olvar::cli {
@@ -63,16 +64,11 @@ int runJourney(const CliOptions& options, std::ostream& out, std::ostream& error
     CampaignInUse inUse = loadCampaignInUse(options, errors);
     if (inUse.failed) return kExitFailed;
     if (inUse.campaign) {
-        // The journey begins on the campaign's day, at its clock unless --start says otherwise.
-        Campaign& campaign = *inUse.campaign;
-        if (!options.journey.startGiven) journey.startMinute = campaign.minute;
-        if (!options.seasonGiven) journey.season = seasonOfDay(campaign.calendar, campaign.day);
-        journey.calendar = journeyCalendar(campaign, journey.days);
-        campaign.minute = journey.startMinute;
+        placeJourney(journey, *inUse.campaign, options.journey.startGiven, options.seasonGiven);
     }
     JourneyRun run = session->journey(journey);
     if (inUse.campaign) {
-        run.result.body.insert(0, campaignStampRtf(*inUse.campaign, journeyMinutes(journey)));
+        stampResult(run.result, *inUse.campaign, journeyMinutes(journey));
         if (options.campaign.advance) {
             advanceMinutes(*inUse.campaign, journeyMinutes(journey));
             if (!saveCampaignInUse(options, *inUse.campaign, errors)) return kExitFailed;

@@ -25,6 +25,7 @@ log::LogFilter filterOf(const CliOptions& options) {
     filter.session = options.logSession;
     filter.kind = options.logKind;
     filter.search = options.logSearch;
+    filter.byCampaignDate = options.logByCampaignDate;
     if (!options.logSince.empty()) filter.sinceMs = log::parseLocalTime(options.logSince);
     return filter;
 }
@@ -37,6 +38,7 @@ void writeParameters(std::ostream& out, const log::LogEntry& entry) {
     for (const log::ChartUse& use : entry.charts)
         out << use.role << ": " << use.name << " (" << use.path << ") sha256 "
             << (use.sha256.empty() ? "unreadable" : use.sha256) << '\n';
+    if (entry.campaignMinute) out << "Campaign: " << entry.campaignWhen << '\n';
     if (!entry.rolled.empty())
         out << "Rolled: " << entry.rolled << "  Parts: " << entry.parts
             << "  Result: " << entry.result << "  Total: " << entry.total << '\n';
@@ -98,8 +100,12 @@ Readable readable(log::SessionLog& log, const log::LogFilter& filter) {
     found.unreadable = log.readEach(
         filter, [&found](const log::LogEntry& entry) { found.entries.push_back(entry); });
     std::stable_sort(found.entries.begin(), found.entries.end(),
-                     [](const log::LogEntry& a, const log::LogEntry& b) {
-                         return a.session != b.session ? a.session > b.session : a.id > b.id;
+                     [&filter](const log::LogEntry& a, const log::LogEntry& b) {
+                         if (filter.byCampaignDate && a.campaignMinute != b.campaignMinute)
+                             return a.campaignMinute > b.campaignMinute;
+                         if (!filter.byCampaignDate && a.session != b.session)
+                             return a.session > b.session;
+                         return a.id > b.id;
                      });
     if (filter.limit > 0 && found.entries.size() > static_cast<std::size_t>(filter.limit))
         found.entries.resize(static_cast<std::size_t>(filter.limit));
@@ -169,9 +175,14 @@ std::string fieldText(const std::string& text) {
     return out;
 }
 
-void writeSummary(std::ostream& out, const log::EntrySummary& entry) {
-    out << entry.id << '\t' << log::localTimeText(entry.timeMs) << '\t' << fieldText(entry.kind)
-        << '\t' << fieldText(entry.firstLine) << '\n';
+// In the campaign's order the campaign's date and time stand in the second field.
+void writeSummary(std::ostream& out, const log::EntrySummary& entry, bool byCampaignDate) {
+    out << entry.id << '\t';
+    if (byCampaignDate)
+        out << fieldText(entry.campaignWhen);
+    else
+        out << log::localTimeText(entry.timeMs);
+    out << '\t' << fieldText(entry.kind) << '\t' << fieldText(entry.firstLine) << '\n';
 }
 
 int toldDamage(const Readable& found, const log::SessionLog& log, std::ostream& errors) {
@@ -183,8 +194,9 @@ int toldDamage(const Readable& found, const log::SessionLog& log, std::ostream& 
     return kExitFailed;
 }
 
-void writeSummaries(std::ostream& out, const std::vector<log::EntrySummary>& page) {
-    for (const log::EntrySummary& entry : page) writeSummary(out, entry);
+void writeSummaries(std::ostream& out, const std::vector<log::EntrySummary>& page,
+                    bool byCampaignDate) {
+    for (const log::EntrySummary& entry : page) writeSummary(out, entry, byCampaignDate);
 }
 
 int listEntries(log::SessionLog& log, log::LogFilter filter, std::ostream& out,
@@ -196,11 +208,15 @@ int listEntries(log::SessionLog& log, log::LogFilter filter, std::ostream& out,
         if (!error.damaged()) throw;
         const Readable found = readable(log, filter);
         for (const log::LogEntry& entry : found.entries)
-            writeSummary(out, {entry.id, entry.session, entry.timeMs, entry.kind,
-                               log::firstLine(entry.plainText.substr(0, kFirstLineSpan))});
+            writeSummary(
+                out,
+                {entry.id, entry.session, entry.timeMs, entry.kind,
+                 log::summaryLine(entry.plainText.substr(0, kFirstLineSpan), entry.campaignWhen),
+                 entry.pinned, entry.note, entry.campaignWhen},
+                filter.byCampaignDate);
         return toldDamage(found, log, errors);
     }
-    writeSummaries(out, page);
+    writeSummaries(out, page, filter.byCampaignDate);
     if (filter.limit > 0 && static_cast<int>(page.size()) == filter.limit) {
         filter.limit = 0;
         const std::int64_t all = log.count(filter);

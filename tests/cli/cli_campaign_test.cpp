@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -141,6 +143,47 @@ TEST_F(CliCampaign, AdvanceMovesTheClockByTheStretchAndTheJourney) {
     EXPECT_EQ(lines(journey.out).at(0),
               "Tuesday 2 July 2024 AD, 08:00\xe2\x80\x93Thursday 4 July 2024 AD, 16:00");
     EXPECT_NE(fileText().find("now: 2024-07-04 16:00\n"), std::string::npos) << fileText();
+}
+
+// Recorded with the clock moved back between them, listed in the campaign's order.
+TEST_F(CliCampaign, TheLogListsAndExportsByCampaignDate) {
+    const std::string log = (dir_ / "log.sqlite").string();
+    ASSERT_EQ(run({"campaign", "new", file_, "--date", "2024-07-01 20:00"}).exitCode, 0);
+    ASSERT_EQ(rolled({"generate", "--hours", "6", "--campaign", file_, "--advance", "--record",
+                      "--log", log})
+                  .exitCode,
+              0);
+    ASSERT_EQ(rolled({"roll", "terrain", "--record", "--log", log}).exitCode, 0);
+    ASSERT_EQ(run({"campaign", "advance", file_, "06:00"}).exitCode, 0);
+    ASSERT_EQ(rolled({"roll", "weather", "--campaign", file_, "--record", "--log", log}).exitCode,
+              0);
+
+    const Outcome listed = run({"--log", log, "log", "list", "--by-campaign-date"});
+    ASSERT_EQ(listed.exitCode, 0) << listed.err;
+    const std::vector<std::string> rows = lines(listed.out);
+    ASSERT_EQ(rows.size(), 2u) << listed.out;
+    EXPECT_EQ(rows[0].substr(rows[0].find('\t')),
+              "\tTuesday 2 July 2024 AD, 06:00\tweather\tWeather:");
+    EXPECT_NE(rows[1].find("\tMonday 1 July 2024 AD, 20:00\xe2\x80\x93Tuesday 2 July 2024 AD, "
+                           "02:00\tgenerate\t"),
+              std::string::npos)
+        << rows[1];
+
+    const Outcome exported =
+        run({"--log", log, "log", "export", "--format", "json", "--by-campaign-date"});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    const nlohmann::json entries = nlohmann::json::parse(exported.out);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0]["kind"], "weather");
+    EXPECT_EQ(entries[0]["campaign_when"], "Tuesday 2 July 2024 AD, 06:00");
+    EXPECT_LT(entries[1]["campaign_minute"].get<long long>(),
+              entries[0]["campaign_minute"].get<long long>());
+
+    const Outcome shown = run({"--log", log, "log", "show", "1"});
+    EXPECT_NE(shown.out.find("\nCampaign: Monday 1 July 2024 AD, 20:00"), std::string::npos)
+        << shown.out;
+    EXPECT_EQ(run({"--log", log, "log", "show", "1", "--by-campaign-date"}).exitCode, 2);
+    EXPECT_EQ(rolled({"generate", "--by-campaign-date"}).exitCode, 2);
 }
 
 TEST_F(CliCampaign, AForecastHoldsAndARerolledDayChangesOnlyFromItOn) {

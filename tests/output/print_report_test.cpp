@@ -7,6 +7,7 @@
 
 #include "output/result_document.h"
 #include "rtf/plain_text.h"
+#include "support/pandoc.h"
 
 namespace olvar {
 namespace {
@@ -38,6 +39,26 @@ TEST(ReportDocument, ReadsAsTitleParametersAndTheResult) {
               "Weather: Spring\tTerrain: (none)\n\n"
               "Encounters:\n\n"
               "0:12 Wolves\n3:40 Bandits");
+}
+
+// A result stamped with a campaign's date prints the span below the other parameters, read back
+// by pandoc as well; one without a campaign prints no such line.
+TEST(ReportDocument, TellsTheCampaignSpanWhenThereIsOne) {
+    ReportParameters parameters = nothingLoaded();
+    parameters.campaign = "Thursday 6 January 2000 AD, 22:00\u2013Friday 7 January 2000 AD, 02:00";
+    const std::string report = reportDocument(parameters, resultDocument(kTwoEncounters));
+    const std::string text = rtfToPlainText(report);
+    EXPECT_NE(text.find("Weather: Spring\tTerrain: (none)\nCampaign: " + parameters.campaign +
+                        "\n\nEncounters:"),
+              std::string::npos)
+        << text;
+    if (testing::pandocInstalled()) {
+        const std::string read = testing::pandocRead(report, "rtf");
+        EXPECT_NE(read.find("Campaign: " + parameters.campaign), std::string::npos) << read;
+    }
+    EXPECT_EQ(rtfToPlainText(reportDocument(nothingLoaded(), resultDocument(kTwoEncounters)))
+                  .find("Campaign"),
+              std::string::npos);
 }
 
 // The printed body is the view's body at the larger size, closed as the view's document is.

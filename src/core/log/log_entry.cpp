@@ -19,4 +19,12 @@ std::string firstLine(const std::string& text) {
     return {};
 }
 
+std::string summaryLine(const std::string& text, const std::string& campaignWhen) {
+    std::string line = firstLine(text);
+    if (campaignWhen.empty() || line != campaignWhen) return line;
+    const std::size_t heading = text.find(campaignWhen);
+    const std::size_t end = text.find_first_of("\r\n", heading);
+    return end == std::string::npos ? std::string() : firstLine(text.substr(end + 1));
+}
+
 }  // namespace olvar::log

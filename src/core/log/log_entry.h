@@ -53,6 +53,10 @@ struct LogEntry {
     std::string result;
     std::string total;
 
+    // With a campaign in use: the moment the result's span begins, in minutes from the first day
+    // of the campaign's calendar, and the span as its heading line tells it.
+    std::optional<std::int64_t> campaignMinute;
+    std::string campaignWhen;
     std::string rtf;        // the whole document as shown
     std::string plainText;  // its visible text
 
@@ -70,6 +74,7 @@ struct EntrySummary {
     std::string firstLine;
     bool pinned = false;
     std::string note = {};
+    std::string campaignWhen = {};  // empty for an entry without a campaign
 };
 
 // Which marks an entry must bear to be listed.
@@ -85,9 +90,15 @@ struct LogFilter {
     MarkFilter marks = MarkFilter::Any;
     std::optional<std::int64_t> sinceMs;
     int limit = 0;  // 0: no limit
+    // In the campaign's order: only the entries with a campaign date, the latest first.
+    bool byCampaignDate = false;
 };
 
 // The first line of a text that holds anything but blanks, without its surrounding blanks.
 std::string firstLine(const std::string& text);
+
+// The line a list shows for an entry: the first line of its text, or the one after it when that
+// is the heading with the entry's campaign date and time.
+std::string summaryLine(const std::string& text, const std::string& campaignWhen);
 
 }  // namespace olvar::log

@@ -80,6 +80,11 @@ void appendJsonEntry(std::string& out, const LogEntry& entry) {
     }
     out += std::string(", \"pinned\": ") + (entry.pinned ? "true" : "false");
     field("note", entry.note);
+    if (entry.campaignMinute) {
+        field("campaign_when", entry.campaignWhen);
+        out += ", \"campaign_minute\": ";
+        out += std::to_string(*entry.campaignMinute);
+    }
     field("text", entry.plainText);
     field("rtf", entry.rtf);
     out += "}";

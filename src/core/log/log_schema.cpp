@@ -70,7 +70,14 @@ CREATE TRIGGER entry_marks_fts_update AFTER UPDATE ON entry_marks BEGIN
 END;
 )sql";
 
-constexpr std::array<const char*, 3> kMigrations{kVersion1, kVersion2, kVersion3};
+// Version 4: when in a campaign a result was produced, for the list in the campaign's order.
+constexpr const char* kVersion4 = R"sql(
+ALTER TABLE entries ADD COLUMN campaign_minute INTEGER;
+ALTER TABLE entries ADD COLUMN campaign_when TEXT NOT NULL DEFAULT '';
+CREATE INDEX entries_campaign ON entries(campaign_minute, id) WHERE campaign_minute IS NOT NULL;
+)sql";
+
+constexpr std::array<const char*, 4> kMigrations{kVersion1, kVersion2, kVersion3, kVersion4};
 
 // What each version must hold: statements that prepare only when their tables and columns are
 // there, and the triggers that keep the search index in step.
@@ -86,6 +93,7 @@ constexpr std::array<const char*, 2> kVersion3Reads{
     "SELECT entry, pinned, note FROM entry_marks",
     "SELECT 1 FROM entry_marks_fts_data, entry_marks_fts_idx, entry_marks_fts_docsize, "
     "entry_marks_fts_config"};
+constexpr const char* kVersion4Read = "SELECT campaign_minute, campaign_when FROM entries";
 constexpr std::array<const char*, 3> kVersion3Triggers{
     "entry_marks_fts_insert", "entry_marks_fts_delete", "entry_marks_fts_update"};
 
@@ -142,6 +150,7 @@ std::string schemaProblem(sqlite::Database& db) {
     } catch (const sqlite::Error& error) {
         return std::string("damaged (the search index of the notes: ") + error.what() + ")";
     }
+    if (version >= 4 && !prepares(db, kVersion4Read, why)) return "damaged (" + why + ")";
     return {};
 }
 

@@ -201,7 +201,7 @@ std::string withoutCutCharacter(std::string text) {
     return text;
 }
 
-// The twelve values of an entry from parameter first on, borrowed: the entry stays while the
+// The fourteen values of an entry from parameter first on, borrowed: the entry stays while the
 // statement is stepped.
 void bindEntry(sqlite::Statement& insert, const LogEntry& entry, int first = 1) {
     const int n = first - 1;
@@ -214,6 +214,11 @@ void bindEntry(sqlite::Statement& insert, const LogEntry& entry, int first = 1) 
     insert.bindBorrowed(n + 7, entry.rtf).bindBorrowed(n + 8, entry.plainText);
     insert.bindBorrowed(n + 9, entry.rolled).bindBorrowed(n + 10, entry.parts);
     insert.bindBorrowed(n + 11, entry.result).bindBorrowed(n + 12, entry.total);
+    if (entry.campaignMinute)
+        insert.bind(n + 13, *entry.campaignMinute);
+    else
+        insert.bindNull(n + 13);
+    insert.bindBorrowed(n + 14, entry.campaignWhen);
 }
 
 void bindChart(sqlite::Statement& insert, std::int64_t entry, const ChartUse& use, int first) {
@@ -223,8 +228,9 @@ void bindChart(sqlite::Statement& insert, std::int64_t entry, const ChartUse& us
 
 constexpr const char* kEntryInsert =
     "INSERT INTO entries(session, time, kind, still, hours, season, rtf, plain, rolled, parts, "
-    "result, total, id) VALUES ";
-constexpr const char* kEntryRow = "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+    "result, total, campaign_minute, campaign_when, id) VALUES ";
+constexpr const char* kEntryRow = "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+constexpr int kEntryValues = 15;  // the id last
 constexpr const char* kChartInsert =
     "INSERT INTO entry_charts(entry, role, name, path, sha256) VALUES ";
 constexpr const char* kChartRow = "(?, ?, ?, ?, ?)";
@@ -281,6 +287,7 @@ Where whereOf(const LogFilter& filter, const std::string& e = {}, Drive drive = 
         terms.push_back(e + "time >= ?");
         where.numbers.push_back(*filter.sinceMs);
     }
+    if (filter.byCampaignDate) terms.push_back(e + "campaign_minute IS NOT NULL");
     for (std::size_t i = 0; i < terms.size(); ++i)
         where.sql += (i == 0 ? " WHERE " : " AND ") + terms[i];
     return where;
@@ -293,9 +300,14 @@ std::string marksColumns(const std::string& e) {
            "id), 0), coalesce((SELECT m.note FROM entry_marks m WHERE m.entry = " + e + "id), '')";
 }
 
+// The list's order: by session, or by the moment in the campaign.
+std::string orderSql(const LogFilter& filter, const std::string& e = {}) {
+    return filter.byCampaignDate ? " ORDER BY " + e + "campaign_minute DESC, " + e + "id DESC"
+                                 : " ORDER BY " + e + "session DESC, " + e + "id DESC";
+}
+
 std::string selectSql(const std::string& columns, const LogFilter& filter, const Where& where) {
-    std::string sql =
-        "SELECT " + columns + " FROM entries" + where.sql + " ORDER BY session DESC, id DESC";
+    std::string sql = "SELECT " + columns + " FROM entries" + where.sql + orderSql(filter);
     if (filter.limit > 0) sql += " LIMIT " + std::to_string(filter.limit);
     return sql;
 }
@@ -424,7 +436,7 @@ std::int64_t SessionLog::insert(LogEntry& entry) {
     }
     sqlite::Statement& insert = prepared(insertEntry_, rowsSql(kEntryInsert, kEntryRow, 1));
     bindEntry(insert, entry);
-    insert.bindNull(13);
+    insert.bindNull(kEntryValues);
     insert.step();
     entry.id = db_->lastInsertId();
     sqlite::Statement& chart = prepared(insertChart_, rowsSql(kChartInsert, kChartRow, 1));
@@ -448,8 +460,8 @@ void SessionLog::insertPending() {
     std::size_t charts = 0;
     for (const LogEntry& entry : pending_) {
         bindEntry(entries, entry, index);
-        entries.bind(index + 12, entry.id);
-        index += 13;
+        entries.bind(index + kEntryValues - 1, entry.id);
+        index += kEntryValues;
         charts += entry.charts.size();
     }
     entries.step();
@@ -590,21 +602,23 @@ std::vector<EntrySummary> SessionLog::list(const LogFilter& filter) {
     const Where where = whereOf(filter);
     sqlite::Statement select(
         *db_, selectSql("id, session, time, kind, substr(CAST(plain AS BLOB), 1, " +
-                            std::to_string(kFirstLineSpan) + "), " + marksColumns("entries."),
+                            std::to_string(kFirstLineSpan) + "), " + marksColumns("entries.") +
+                            ", campaign_when",
                         filter, where));
     bindWhere(select, where);
     std::vector<EntrySummary> summaries;
     while (select.step())
         summaries.push_back({select.integer(0), select.integer(1), select.integer(2),
-                             select.text(3), firstLine(withoutCutCharacter(select.text(4))),
-                             select.integer(5) != 0, select.text(6)});
+                             select.text(3),
+                             summaryLine(withoutCutCharacter(select.text(4)), select.text(7)),
+                             select.integer(5) != 0, select.text(6), select.text(7)});
     return summaries;
 }
 
 std::int64_t SessionLog::count(const LogFilter& filter) {
     const std::string query = searchQuery(filter.search);
     if (!query.empty() && filter.kind.empty() && !filter.session && !filter.sinceMs &&
-        filter.marks == MarkFilter::Any) {
+        filter.marks == MarkFilter::Any && !filter.byCampaignDate) {
         // The full-text indexes alone know how many entries hold the words: every entry is
         // there, and none that has gone.
         sqlite::Statement select(
@@ -629,10 +643,10 @@ namespace {
 
 std::string entryColumns() {
     return "e.id, e.session, e.time, e.kind, e.still, e.hours, e.season, e.rtf, e.plain, "
-           "e.rolled, e.parts, e.result, e.total, " +
+           "e.rolled, e.parts, e.result, e.total, e.campaign_minute, e.campaign_when, " +
            marksColumns("e.");
 }
-constexpr int kChartColumn = 15;  // the charts' four columns follow the entry's
+constexpr int kChartColumn = 17;  // the charts' four columns follow the entry's
 
 // The entry's strings keep their storage from one entry to the next.
 void readEntry(const sqlite::Statement& row, LogEntry& entry) {
@@ -650,8 +664,11 @@ void readEntry(const sqlite::Statement& row, LogEntry& entry) {
     entry.parts.assign(row.view(10));
     entry.result.assign(row.view(11));
     entry.total.assign(row.view(12));
-    entry.pinned = row.integer(13) != 0;
-    entry.note.assign(row.view(14));
+    entry.campaignMinute.reset();
+    if (!row.isNull(13)) entry.campaignMinute = row.integer(13);
+    entry.campaignWhen.assign(row.view(14));
+    entry.pinned = row.integer(15) != 0;
+    entry.note.assign(row.view(16));
 }
 
 void readChart(const sqlite::Statement& row, LogEntry& entry, std::size_t& charts) {
@@ -709,7 +726,7 @@ void SessionLog::forEachEntry(const std::vector<std::int64_t>& ids, const Visit&
 
 void SessionLog::forEachEntry(const LogFilter& filter, const Visit& visit, Charts charts) {
     const Where where = whereOf(filter, "e.");
-    const std::string order = " ORDER BY e.session DESC, e.id DESC";
+    const std::string order = orderSql(filter, "e.");
     const std::string limit =
         filter.limit > 0 ? " LIMIT " + std::to_string(filter.limit) : std::string();
     std::string sql;

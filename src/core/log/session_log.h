@@ -40,7 +40,7 @@ class SessionLog {
   public:
     using Clock = std::function<std::int64_t()>;  // milliseconds since 1970
 
-    static constexpr int kSchemaVersion = 3;
+    static constexpr int kSchemaVersion = 4;
 
     // Opens or creates the log at path. A file that is not a log, is damaged or was written by a
     // newer schema is renamed aside (path + ".damaged-YYYYMMDD-HHMMSS", made unique) and a

@@ -11,7 +11,9 @@ bool passes(const LogEntry& entry, const LogFilter& filter) {
            (!filter.session || entry.session == *filter.session) &&
            (!filter.sinceMs || entry.timeMs >= *filter.sinceMs) &&
            (filter.marks != MarkFilter::Pinned || entry.pinned) &&
-           (filter.marks != MarkFilter::Noted || !entry.note.empty());
+           (filter.marks != MarkFilter::Noted || !entry.note.empty()) &&
+
+           (!filter.byCampaignDate || entry.campaignMinute.has_value());
 }
 
 }  // namespace

@@ -67,6 +67,8 @@ std::string reportDocument(const ReportParameters& parameters, std::string_view 
     report += "\\ul Weather\\plain\\f2\\fs24 : " + rtfText(parameters.season);
     report += "\\tab\\ul Terrain\\plain\\f2\\fs24 : " + rtfText(parameters.terrain) + "\\par ";
     if (!parameters.journey.empty()) report += journeyReportLine(rtfText(parameters.journey));
+    if (!parameters.campaign.empty())
+        report += "\\ul Campaign\\plain\\f2\\fs24 : " + rtfText(parameters.campaign) + "\\par ";
     report += "\\par\\b Encounters:\\plain\\f2\\fs24\\par\\par ";
     report += printedBody(viewRtf);
     report += rtfFooter();

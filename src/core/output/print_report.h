@@ -17,7 +17,8 @@ struct ReportParameters {
     bool still = false;
     std::string hours;
     std::string season;
-    std::string journey;  // a journey's parameters when the result is a journey
+    std::string journey;   // a journey's parameters when the result is a journey
+    std::string campaign;  // the result's date and time span when a campaign was in use
 };
 
 // The result as printed: the view's document without rtfHeader (and the delimiter a body

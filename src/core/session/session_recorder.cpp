@@ -21,6 +21,10 @@ log::LogEntry logEntryOf(const SessionResult& result) {
     }
     for (const ResultChart& chart : result.charts)
         entry.charts.push_back({chart.role, chart.name, chart.path, chart.sha256});
+    if (result.when) {
+        entry.campaignMinute = result.when->minute;
+        entry.campaignWhen = result.when->text;
+    }
     entry.rtf = resultDocument(result.body);
     entry.plainText = plainText(bodyDocument(result.body));
     return entry;

@@ -61,6 +61,16 @@ struct DiceResult {
     std::string total;
 };
 
+// When in a campaign a result was produced: the moment its span begins, in minutes from the
+// first day of the campaign's calendar, and the span as the result's heading line tells it
+// ("Thursday 6 January 2000 AD, 18:14–22:14").
+struct ResultWhen {
+    std::int64_t minute = 0;
+    std::string text;
+
+    bool operator==(const ResultWhen&) const = default;
+};
+
 // One result of the session: its kind, the RTF body as the result document takes it (see
 // output/result_document.h), the parameters and the charts that produced it.
 struct SessionResult {
@@ -69,6 +79,7 @@ struct SessionResult {
     ResultParameters parameters;
     std::vector<ResultChart> charts;
     std::optional<DiceResult> dice;  // a dice roll only
+    std::optional<ResultWhen> when;  // with a campaign in use only
     // Generate only: the main chart gave more encounters than a list holds, and why (the detail
     // of the warning the user is shown).
     bool tooMany = false;
