@@ -11,7 +11,7 @@ packages=(
     xvfb xauth fonts-dejavu-core
     unrtf poppler-utils xclip xdotool hyperfine time libxcb1-dev
     libsqlite3-dev nettle-dev nlohmann-json3-dev libnova-dev pandoc python3
-    dpkg-dev appstream desktop-file-utils librsvg2-bin lintian
+    dpkg-dev appstream desktop-file-utils librsvg2-bin lintian groff-base
 )
 missing=()
 for p in "${packages[@]}"; do

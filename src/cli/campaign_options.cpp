@@ -2,16 +2,12 @@
 #include "cli/campaign_options.h"
 
 #include <algorithm>
-#include <array>
 
 #include "common/numbers.h"
 
 namespace olvar::cli {
 
 namespace {
-
-constexpr std::array<std::string_view, 5> kValued{"--calendar", "--date", "--latitude", "--reroll",
-                                                  "--campaign"};
 
 // A decimal number with an optional minus, nothing else.
 std::optional<double> degrees(std::string_view text) {
@@ -47,14 +43,6 @@ const char* campaignHelp() {
            "day before as a journey's days do; pinned days hold. --reroll rolls the pinned day D\n"
            "again, the pinned days after it following on from it. Bad dates, times and files are\n"
            "told with the line, exit status 1. Writes replace the file whole.\n\n";
-}
-
-bool isCampaignOption(std::string_view name) {
-    return campaignOptionTakesValue(name) || name == "--advance";
-}
-
-bool campaignOptionTakesValue(std::string_view name) {
-    return std::find(kValued.begin(), kValued.end(), name) != kValued.end();
 }
 
 std::string readCampaignOption(CampaignOptions& options, std::string_view name,
@@ -121,8 +109,6 @@ std::string readCampaignArguments(CampaignOptions& options,
         return "campaign forecast needs --days N or --reroll DATE";
     if (options.action != CampaignAction::Forecast && forecastDays)
         return "--days applies to campaign forecast (and journey) only";
-    if (!options.campaignFile.empty()) return "--campaign does not apply to campaign";
-    if (options.advance) return "--advance does not apply to campaign";
     return {};
 }
 

@@ -25,9 +25,6 @@ struct CampaignOptions {
     std::string firstGiven;              // the first of --calendar, --date, --latitude, --reroll
 };
 
-bool isCampaignOption(std::string_view name);
-bool campaignOptionTakesValue(std::string_view name);
-
 // Reads one campaign option; gives the usage error, or the empty text.
 std::string readCampaignOption(CampaignOptions& options, std::string_view name,
                                const std::string& value);

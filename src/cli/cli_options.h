@@ -10,10 +10,9 @@
 #include "charts/chart_record.h"
 #include "cli/campaign_options.h"
 #include "cli/journey_options.h"
+#include "cli/option_table.h"
 
 namespace olvar::cli {
-
-enum class Command { None, Generate, Roll, Dice, Check, Render, Log, Journey, Campaign };
 
 // What `log` does.
 enum class LogAction { List, Show, Export, Check };
@@ -73,6 +72,12 @@ struct ParseOutcome {
     std::string error;  // empty when the command line is well formed
 };
 
+// A command line being read: the options so far, and what is checked once the command is known.
+struct OptionParse {
+    CliOptions& options;
+    std::optional<std::string> format;  // --format, whose values depend on the command
+};
+
 // Reads the arguments after the program name. Options may stand before or after the command;
 // "--name=value" and "--name value" are the same; "--" ends the options.
 ParseOutcome parseArguments(const std::vector<std::string>& arguments);
@@ -86,8 +91,5 @@ struct DiceTarget {
 
 // "open", "high", "low", "dN" or "XdN" with whole N >= 2 and whole X >= 1; nothing otherwise.
 std::optional<DiceTarget> parseDiceTarget(const std::string& text);
-
-// The command name as typed ("generate"), for help and messages.
-const char* commandName(Command command);
 
 }  // namespace olvar::cli

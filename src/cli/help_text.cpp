@@ -2,35 +2,12 @@
 #include "cli/help_text.h"
 
 #include "cli/campaign_options.h"
+#include "cli/interchange_commands.h"
+#include "cli/option_table.h"
 
 namespace olvar::cli {
 
 namespace {
-
-constexpr const char* kChartOptions =
-    "Chart options (every command):\n"
-    "  --charts DIR       the charts in DIR by kind: the one *.oen (main), *.oes (social),\n"
-    "                     *.oev (vegetation), *.oew (water), *.oet (terrain),\n"
-    "                     \"Universal Monsters.oem\", \"Universal Animals.oem\",\n"
-    "                     Spring.oem, Summer.oem, Autumn.oem, Winter.oem\n"
-    "  --main F  --social F  --veg F  --water F  --terrain F  --monsters F  --animals F\n"
-    "  --spring F  --summer F  --autumn F  --winter F\n"
-    "                     one chart file each, over what --charts found\n"
-    "  --still | --moving the party rests or travels (default --moving)\n"
-    "  --hours H          the hours text (default 4, or 2 with --still)\n"
-    "  --season S         spring, summer, autumn or winter (default spring)\n"
-    "  --seed N           repeatable results: the same charts, options and seed give the same\n"
-    "                     output on every machine\n"
-    "  --rtf              write the RTF document instead of its plain text (one document\n"
-    "                     holding every result of the run)\n"
-    "  --help             this help, or a command's with the command\n"
-    "  --version          the version and the licence\n"
-    "  --record           generate, roll, dice, journey: append each result to the session log\n"
-    "  --log FILE         the session log to use instead of the default one\n"
-    "  --campaign FILE    generate, roll, journey: a heading with the campaign's date and time\n"
-    "                     span above the result, the season of its date unless --season\n"
-    "                     is given, its pinned weather; --advance (generate, journey) moves\n"
-    "                     the campaign's clock on by the stretch's hours or the journey\n";
 
 constexpr const char* kLogHelp =
     "Usage: olvar-encounters-cli [--log FILE] log list [--limit N] [SELECTION]\n"
@@ -44,17 +21,9 @@ constexpr const char* kLogHelp =
     "writes entries with the parameters that produced them; export writes the entries as one\n"
     "document with a heading each, F being text (default), rtf, markdown or json; check\n"
     "reads the whole file through SQLite's integrity check and sets a damaged log aside.\n"
-    "Selection:\n"
-    "  --session N        the entries of session N\n"
-    "  --kind K           generate, main, social, vegetation, water, terrain, weather, dice\n"
-    "                     or journey\n"
-    "  --search WORDS     entries holding every word (each matches as the start of a word)\n"
-    "  --since DATE       entries from DATE on: YYYY-MM-DD or YYYY-MM-DD HH:MM, local time\n"
-    "  --by-campaign-date list, export: the entries stamped with a campaign's date, the\n"
-    "                     latest campaign moment first; list gives that date and time in\n"
-    "                     place of the time the entry was logged\n"
-    "The log is the file --log names, else $XDG_DATA_HOME/Olvar Encounters/log.sqlite\n"
-    "($XDG_DATA_HOME defaults to ~/.local/share), the window's own log.\n";
+    "SELECTION is any of --session, --kind, --search and --since. The log is the file --log\n"
+    "names, else $XDG_DATA_HOME/Olvar Encounters/log.sqlite ($XDG_DATA_HOME defaults to\n"
+    "~/.local/share), the window's own log.\n\n";
 
 constexpr const char* kJourneyHelp =
     "Usage: olvar-encounters-cli [OPTIONS] journey --days N --plan PLAN [--start HH:MM]\n"
@@ -85,38 +54,92 @@ std::string versionText() {
            "(see /usr/share/doc/olvar-encounters/copyright).\n";
 }
 
+namespace {
+
+// One option as the help lists it: its name and value, then its help from the help's column,
+// led by the commands it belongs to when withCommands is set.
+std::string optionHelp(const OptionSpec& option, bool withCommands) {
+    constexpr std::size_t kWidth = 94;
+    constexpr std::size_t kHelpColumn = 21;
+    std::string out;
+    std::string line = "  " + std::string(option.name);
+    if (option.takesValue()) line += " " + std::string(option.value);
+    if (line.size() + 1 > kHelpColumn) {
+        out += line + '\n';
+        line.clear();
+    }
+    line.resize(kHelpColumn, ' ');
+    std::string text;
+    if (withCommands && !option.everyCommand()) text = option.appliesTo() + ": ";
+    text += option.help;
+    // The words laid out from the help's column, as many a line as the width takes.
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string_view word = std::string_view(text).substr(start, end - start);
+        if (line.size() > kHelpColumn && line.size() + 1 + word.size() > kWidth) {
+            out += line + '\n';
+            line.assign(kHelpColumn, ' ');
+        } else if (line.size() > kHelpColumn) {
+            line += ' ';
+        }
+        line += word;
+        start = end + 1;
+    }
+    return out + line + '\n';
+}
+
+// "Options of check:" and the options that check takes and not every command does; nothing for
+// a command without such options.
+std::string commandOptions(Command command) {
+    std::string lines;
+    for (const OptionSpec& option : optionTable())
+        if (option.commands.has(command) && !option.everyCommand())
+            lines += optionHelp(option, false);
+    if (lines.empty()) return lines;
+    return std::string("Options of ") + commandName(command) + ":\n" + lines;
+}
+
+std::string everyCommandOptions() {
+    std::string out = "Options of every command but import and export:\n";
+    for (const OptionSpec& option : optionTable())
+        if (option.everyCommand()) out += optionHelp(option, false);
+    return out;
+}
+
+}  // namespace
+
 std::string helpText(Command command) {
     switch (command) {
         case Command::Generate:
-            return std::string(
-                       "Usage: olvar-encounters-cli [OPTIONS] generate [--times N]\n"
-                       "Generates the timed encounter list of one stretch of travel or rest, N "
-                       "times (default 1),\nthe lists separated by one empty line. Needs the "
-                       "main and the four secondary charts.\n\n") +
-                   kChartOptions;
+            return "Usage: olvar-encounters-cli [OPTIONS] generate [--times N]\n"
+                   "Generates the timed encounter list of one stretch of travel or rest, N "
+                   "times (default 1),\nthe lists separated by one empty line. Needs the "
+                   "main and the four secondary charts.\n\n" +
+                   commandOptions(command) + '\n' + everyCommandOptions();
         case Command::Roll:
-            return std::string(
-                       "Usage: olvar-encounters-cli [OPTIONS] roll "
-                       "main|social|veg|water|terrain|weather [--times N]\n"
-                       "Rolls on one chart as its roll button does, label included, one result "
-                       "a line;\nweather reports are separated by an empty line. main is one "
-                       "roll on the main chart\nwithout a label, an empty line where it gives "
-                       "no encounter.\n\n") +
-                   kChartOptions;
+            return "Usage: olvar-encounters-cli [OPTIONS] roll "
+                   "main|social|veg|water|terrain|weather [--times N]\n"
+                   "Rolls on one chart as its roll button does, label included, one result "
+                   "a line;\nweather reports are separated by an empty line. main is one "
+                   "roll on the main chart\nwithout a label, an empty line where it gives "
+                   "no encounter.\n\n" +
+                   commandOptions(command) + '\n' + everyCommandOptions();
         case Command::Dice:
             return "Usage: olvar-encounters-cli [--seed N] dice open|high|low|dN|XdN [--times N]\n"
                    "Rolls the dice bar's dice, one number a line: open-ended percentile dice "
                    "(open both ends,\nhigh end or low end), one die of N faces, or the sum of "
-                   "X dice of N faces (whole N of 2\nor more).\n";
+                   "X dice of N faces (whole N of 2\nor more).\n\n" +
+                   commandOptions(command) + '\n' + everyCommandOptions();
         case Command::Check:
-            return std::string(
-                       "Usage: olvar-encounters-cli check [--as main|secondary|weather] FILE...\n"
-                       "Loads each chart file as the window would and prints \"FILE: N rows\" or "
-                       "\"FILE: failed\".\nThe kind comes from the extension: .oen main; .oes .oev "
-                       ".oew .oet secondary; .oem weather\nwhen its first line begins with "
-                       "\"OlvarWorks - Weather\", else secondary. Every message the\nwindow would "
-                       "show goes to the error stream, then the line and the reason of a problem.\n"
-                       "Exit status 1 when a file failed to load.\n\n") +
+            return "Usage: olvar-encounters-cli check [--as main|secondary|weather] FILE...\n"
+                   "Loads each chart file as the window would and prints \"FILE: N rows\" or "
+                   "\"FILE: failed\".\nThe kind comes from the extension: .oen main; .oes .oev "
+                   ".oew .oet secondary; .oem weather\nwhen its first line begins with "
+                   "\"OlvarWorks - Weather\", else secondary. Every message the\nwindow would "
+                   "show goes to the error stream, then the line and the reason of a problem.\n"
+                   "Exit status 1 when a file failed to load.\n\n"
                    "Usage: olvar-encounters-cli [OPTIONS] check --odds [--format "
                    "text|markdown|csv|json] FILE...\n"
                    "Loads the charts of the chart options, then each file over them, so that "
@@ -128,23 +151,31 @@ std::string helpText(Command command) {
                    "loops,\ntexts that end in a control word, leave braces open, hold \\bin "
                    "or leave bold, italic or\nunderline on. Exit status 1 when a file failed to "
                    "load or has a warning.\n\n" +
-                   std::string(kChartOptions);
+                   commandOptions(command) + '\n' + everyCommandOptions();
         case Command::Render:
             return "Usage: olvar-encounters-cli render FILE.rtf [--pdf OUT.pdf [--paper "
                    "a4|letter]]\n"
                    "Writes the plain text of an RTF document as the result view reads it, or "
                    "prints it to\na PDF file as the window's Print does, titled with the "
                    "document's file name, on the\nlocale's paper (Letter in the United States "
-                   "and Canada, else A4) or the one --paper\nnames.\n";
+                   "and Canada, else A4) or the one --paper\nnames.\n\n" +
+                   commandOptions(command) + '\n' + everyCommandOptions();
         case Command::Log:
-            return kLogHelp;
+            return kLogHelp + commandOptions(command) + '\n' + everyCommandOptions();
         case Command::Journey:
-            return std::string(kJourneyHelp) + kChartOptions;
+            return kJourneyHelp + commandOptions(command) + '\n' + everyCommandOptions();
         case Command::Campaign:
-            return std::string(campaignHelp()) + kChartOptions;
+            return campaignHelp() + commandOptions(command) + '\n' + everyCommandOptions();
+        case Command::Import:
+            return importHelp() + '\n' + commandOptions(command);
+        case Command::Export:
+            return exportHelp() + '\n' + commandOptions(command);
         case Command::None:
             break;
     }
+    std::string options = "Options of the commands:\n";
+    for (const OptionSpec& option : optionTable())
+        if (!option.everyCommand()) options += optionHelp(option, true);
     return std::string(
                "Usage: olvar-encounters-cli [OPTIONS] COMMAND [ARGUMENTS]\n"
                "Random encounters, weather and dice from Olvar Encounters chart files.\n\n"
@@ -160,13 +191,12 @@ std::string helpText(Command command) {
                "  log list|show|export|check ...       the session log\n"
                "  import SOURCE --as KIND [...]        a chart from another tool's table\n"
                "  export CHART... --to FORMAT [...]    charts as Foundry, Markdown or CSV tables\n"
-
                "  journey --days N --plan PLAN [...]   days of travel and camp with their "
                "weather\n"
                "  campaign new|show|advance|forecast FILE ...\n"
                "                                       a campaign's calendar, clock and "
                "forecast\n\n") +
-           kChartOptions +
+           everyCommandOptions() + '\n' + options +
            "\nResults go to standard output, messages to standard error. Exit status: 0 all "
            "well,\n1 a needed chart failed to load or is missing, a check failed, a file could "
            "not be\nread or written or the dice bar gave a message instead of a result, 2 a "

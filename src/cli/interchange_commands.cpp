@@ -10,6 +10,7 @@
 #include "charts/chart_file.h"
 #include "cli/commands.h"
 #include "cli/help_text.h"
+#include "cli/option_table.h"
 #include "interchange/atomic_file.h"
 #include "interchange/chart_export.h"
 #include "interchange/chart_import.h"
@@ -39,9 +40,7 @@ Parsed parse(const std::vector<std::string>& arguments) {
     }
     p.import = arguments.at(i) == "import";
     const std::string& command = arguments.at(i);
-    const std::vector<std::string> valued =
-        p.import ? std::vector<std::string>{"--as", "--format", "--table", "--name", "--out"}
-                 : std::vector<std::string>{"--to", "--out", "--as"};
+    const Command which = p.import ? Command::Import : Command::Export;
     bool ended = false;
     for (++i; i < arguments.size(); ++i) {
         const std::string& a = arguments[i];
@@ -63,7 +62,7 @@ Parsed parse(const std::vector<std::string>& arguments) {
             name = a.substr(0, eq);
             value = a.substr(eq + 1);
         }
-        if (std::find(valued.begin(), valued.end(), name) == valued.end()) {
+        if (findOption(name, which) == nullptr) {
             p.error = "unknown option " + name;
             p.error += " for " + command;
             return p;
@@ -283,7 +282,7 @@ int runInterchange(const std::vector<std::string>& arguments, std::ostream& out,
     const Parsed p = parse(arguments);
     if (!p.error.empty()) return usage(errors, p.error);
     if (p.help) {
-        out << (p.import ? importHelp() : exportHelp());
+        out << helpText(p.import ? Command::Import : Command::Export);
         return kExitOk;
     }
     return p.import ? runImport(p, out, errors) : runExport(p, out, errors);

@@ -17,6 +17,7 @@ bool isInterchangeCommand(const std::vector<std::string>& arguments);
 int runInterchange(const std::vector<std::string>& arguments, std::ostream& out,
                    std::ostream& errors);
 
+// What import's and export's help says before its options (helpText gives the whole help).
 std::string importHelp();
 std::string exportHelp();
 

@@ -2,7 +2,6 @@
 #include "cli/journey_options.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 
 #include "common/numbers.h"
@@ -11,9 +10,6 @@
 namespace olvar::cli {
 
 namespace {
-
-constexpr std::array<std::string_view, 5> kValued{"--days", "--plan", "--start", "--persistence",
-                                                  "--daily"};
 
 std::optional<ChartSlot> dailySlot(std::string_view word) {
     if (word == "social") return kSocialSlot;
@@ -38,17 +34,8 @@ std::optional<double> chance(std::string_view text) {
 
 }  // namespace
 
-bool isJourneyOption(std::string_view name) {
-    return journeyOptionTakesValue(name) || name == "--markdown";
-}
-
-bool journeyOptionTakesValue(std::string_view name) {
-    return std::find(kValued.begin(), kValued.end(), name) != kValued.end();
-}
-
 std::string readJourneyOption(JourneyOptions& options, std::string_view name,
                               const std::string& value) {
-    if (options.firstGiven.empty()) options.firstGiven = std::string(name);
     if (name == "--markdown") {
         options.markdown = true;
     } else if (name == "--days") {

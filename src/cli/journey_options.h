@@ -20,12 +20,7 @@ struct JourneyOptions {
     double persistence = 0.5;                  // --persistence P
     std::vector<ChartSlot> dailySlots;         // --daily social,veg,water,terrain
     bool markdown = false;                     // --markdown
-    std::string firstGiven;                    // the first of these options on the line
 };
-
-// Whether the name is one of the journey's options, and whether it takes a value.
-bool isJourneyOption(std::string_view name);
-bool journeyOptionTakesValue(std::string_view name);
 
 // Reads one journey option; gives the usage error, or the empty text.
 std::string readJourneyOption(JourneyOptions& options, std::string_view name,

@@ -57,6 +57,8 @@ int runCommand(const olvar::cli::CliOptions& options) {
             return runJourney(options, std::cout, std::cerr);
         case Command::Campaign:
             return runCampaign(options, std::cout, std::cerr);
+        case Command::Import:
+        case Command::Export:  // read by runInterchange
         case Command::None:
             break;
     }
