@@ -10,6 +10,7 @@
 #include "platform/qt_platform.h"
 #include "ports/platform.h"
 #include "session/random_start.h"
+#include "session/session.h"
 #include "window/main/main_window.h"
 #include "window/style/focus_ring_style.h"
 #include "window/style/group_frame_style.h"
@@ -29,7 +30,9 @@ int main(int argc, char** argv) {
     auto random =
         olvar::makeRandomSource([&platform] { return platform.clockTicks(); }, std::nullopt);
 
-    olvar::EncountersWindow window(platform, std::move(random));
+    // The session outlives the window that works on it.
+    olvar::Session session(std::move(random));
+    olvar::EncountersWindow window(platform, session);
     platform.setParentWidget(&window);
     // The user may quit instead of locating a chart the program cannot run without; the window
     // then closes unseen and nothing is saved.

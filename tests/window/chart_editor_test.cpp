@@ -35,7 +35,7 @@ class ChartEditorTest : public WindowTest {
         ASSERT_TRUE(dir.isValid());
         socialPath = write("Greywood.oes", kSocialBytes);
         window->reloadChart(kSocialSlot, socialPath);
-        ASSERT_EQ(window->charts().charts[kSocialSlot].count(), 4);
+        ASSERT_EQ(session.store().charts[kSocialSlot].count(), 4);
     }
 
     std::string write(const char* name, const std::string& bytes) {
@@ -132,7 +132,7 @@ TEST_F(ChartEditorTest, SaveWritesOnlyTheChangedRowAndReloadsTheSlot) {
               "OlvarWorks - Secondary Encounter (Greywood)\r\n20,Caf\xe9 folk\r\n\r\n35 , "
               "Bandits\r\n70,\"Pilgrims, lost\"\r\n100,\"Knights, errant\"\r\n");
     EXPECT_FALSE(editor->isModified());
-    EXPECT_EQ(window->charts().charts[kSocialSlot].rows[3].text, "Knights, errant");
+    EXPECT_EQ(session.store().charts[kSocialSlot].rows[3].text, "Knights, errant");
     EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lblSecSocial"))->toolTip(),
               QString::fromStdString(socialPath));
 }
@@ -223,7 +223,7 @@ TEST_F(ChartEditorTest, RollTriesTheEditedChartWithoutSaving) {
     editor->cmdEditRoll->click();
     EXPECT_EQ(editor->lblEditRoll->text(), QStringLiteral("Dragons [Social/Culture:99]"));
     EXPECT_EQ(read(socialPath), kSocialBytes);
-    EXPECT_EQ(window->charts().charts[kSocialSlot].rows[3].text, "Knights");
+    EXPECT_EQ(session.store().charts[kSocialSlot].rows[3].text, "Knights");
 }
 
 TEST_F(ChartEditorTest, CtrlEStartsANewChartFromItsTemplateAndSaveAsLoadsIt) {
@@ -244,7 +244,7 @@ TEST_F(ChartEditorTest, CtrlEStartsANewChartFromItsTemplateAndSaveAsLoadsIt) {
     ASSERT_EQ(platform.fake.saveRequests.size(), 1U);
     EXPECT_NE(platform.fake.saveRequests[0].filter.find("*.oet"), std::string::npos);
     EXPECT_EQ(read(path), editor->document().bytes());
-    EXPECT_EQ(window->charts().charts[kTerrainSlot].count(), editor->document().rowCount());
+    EXPECT_EQ(session.store().charts[kTerrainSlot].count(), editor->document().rowCount());
     EXPECT_TRUE(button("cmdSecTerrain")->isEnabled());
 }
 
@@ -284,7 +284,7 @@ TEST_F(ChartEditorTest, AWeatherChartShowsItsFiveItemsAndTheirLinks) {
     EXPECT_EQ(read(path),
               "OlvarWorks - Weather\nCold,Dry,Clear,Snow,!SP\nBitter,Damp,Overcast,\"Sleet, "
               "heavy\",Calm\n");
-    EXPECT_EQ(window->charts().weatherCharts[kWinter].rows[1].precipitation, "Sleet, heavy");
+    EXPECT_EQ(session.store().weatherCharts[kWinter].rows[1].precipitation, "Sleet, heavy");
 }
 
 TEST_F(ChartEditorTest, WeightsAndRowButtonsKeepTheOtherRowsChances) {

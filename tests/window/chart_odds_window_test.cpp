@@ -25,11 +25,11 @@ class ChartOddsTest : public WindowTest {
   protected:
     void SetUp() override {
         // Moving: 10, 80 (10% and 70%); still: 50, 60 (50% and 10%).
-        ChartRecord& main = window->charts().charts[kMainSlot];
+        ChartRecord& main = session.store().charts[kMainSlot];
         main.rows = {ChartEntry{10, 50, "Wolves", 2}, ChartEntry{80, 60, "!Q", 3}};
         main.fileName = "Trail.oen";
         loadChart(kVegetationSlot, {{50, "Oaks"}, {95, "\\b Pines"}});
-        window->charts().charts[kVegetationSlot].rows[1].line = 3;
+        session.store().charts[kVegetationSlot].rows[1].line = 3;
     }
 
     ChartOddsWindow* open() {
@@ -111,11 +111,18 @@ TEST_F(ChartOddsTest, ShowsTheRowTheLastRollChose) {
     // The Veg button: a percentile draw, then the open-ended roll 70 picks row 2.
     random->pushRoll(10);
     random->pushRoll(70);
-    window->EnableDisableButtons();
+    emit window->chartsChanged();
     ASSERT_TRUE(button("cmdSecVeg")->isEnabled());
     button("cmdSecVeg")->click();
     ASSERT_EQ(odds->tblOddsRows->selectionModel()->selectedRows().size(), 1);
     EXPECT_EQ(odds->tblOddsRows->selectionModel()->selectedRows().front().row(), 1);
+
+    // Roll > Vegetation is the same command: the roll 20 picks row 1.
+    random->pushRoll(10);
+    random->pushRoll(20);
+    control<QAction>("actionVegetation")->trigger();
+    ASSERT_EQ(odds->tblOddsRows->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(odds->tblOddsRows->selectionModel()->selectedRows().front().row(), 0);
 
     odds->chkOddsLastRoll->setChecked(false);
     EXPECT_TRUE(odds->tblOddsRows->selectedItems().isEmpty());
@@ -169,7 +176,7 @@ TEST_F(ChartOddsTest, ComesBackWhereItWasInTheNextRun) {
     odds->close();
 
     window.reset();
-    window = std::make_unique<EncountersWindow>(platform, std::make_unique<ScriptedRandom>());
+    window = std::make_unique<EncountersWindow>(platform, session);
     window->show();
     odds = open();
     ASSERT_NE(odds, nullptr);
@@ -193,7 +200,7 @@ TEST_F(ChartOddsTest, ADamagedStoredPlaceIsFittedToTheScreen) {
         platform.fake.settings["ChartOddsWindow/Width"] = c.width;
         platform.fake.settings["ChartOddsWindow/Height"] = c.height;
         window.reset();
-        window = std::make_unique<EncountersWindow>(platform, std::make_unique<ScriptedRandom>());
+        window = std::make_unique<EncountersWindow>(platform, session);
         window->show();
         ChartOddsWindow* odds = open();
         ASSERT_NE(odds, nullptr);

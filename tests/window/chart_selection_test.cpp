@@ -75,7 +75,7 @@ class ChartSelection : public WindowTest {
     QString label(const Selector& s) { return control<QLabel>(s.label)->text(); }
     QString tooltip(const Selector& s) { return control<QLabel>(s.label)->toolTip(); }
     const ChartRecord& slot(const Selector& s) {
-        return window->charts().charts[*slotFromNumber(s.slot)];
+        return session.store().charts[*slotFromNumber(s.slot)];
     }
     // The buttons that follow the charts and the result.
     ButtonStates shownStates() {
@@ -102,7 +102,7 @@ class EachSelector : public ChartSelection, public ::testing::WithParamInterface
 
 TEST_P(EachSelector, AsksWithItsTitleAndFilterFromTheSlotsLastChart) {
     const Selector& s = GetParam();
-    window->charts().charts[*slotFromNumber(s.slot)].fileName = "/charts/Before.oen";
+    session.store().charts[*slotFromNumber(s.slot)].fileName = "/charts/Before.oen";
     choose(s, "");
     ASSERT_EQ(platform.fake.openRequests.size(), 1u);
     const FileDialogRequest& request = platform.fake.openRequests.front();
@@ -170,7 +170,7 @@ TEST_P(EachSelector, FailedLoadEmptiesTheSlotAndKeepsTheName) {
     EXPECT_EQ(label(s), QStringLiteral("Hills"));
     EXPECT_EQ(tooltip(s), QDir::toNativeSeparators(QString::fromStdString(hills)));
     EXPECT_EQ(rollEnabled(s), s.rollButton == nullptr);
-    EXPECT_EQ(shownStates(), buttonStates(window->charts(), false));
+    EXPECT_EQ(shownStates(), buttonStates(session.store(), false));
 }
 
 TEST_P(EachSelector, HeaderOnlyChartShowsItsNameButLeavesTheButtonsOff) {
@@ -247,7 +247,7 @@ TEST_P(ChartDrop, LoadsAsIfChosen) {
     EXPECT_EQ(slot(s).fileName, path);
     EXPECT_EQ(label(s), QStringLiteral("Dropped Chart"));
     EXPECT_TRUE(rollEnabled(s));
-    EXPECT_EQ(shownStates(), buttonStates(window->charts(), false));
+    EXPECT_EQ(shownStates(), buttonStates(session.store(), false));
 }
 
 TEST_P(ChartDrop, FailedLoadKeepsTheName) {
@@ -258,7 +258,7 @@ TEST_P(ChartDrop, FailedLoadKeepsTheName) {
     EXPECT_EQ(platform.fake.messages.size(), 1u);
     EXPECT_EQ(slot(s).count(), 0);
     EXPECT_EQ(label(s), QStringLiteral("Hills"));
-    EXPECT_EQ(shownStates(), buttonStates(window->charts(), false));
+    EXPECT_EQ(shownStates(), buttonStates(session.store(), false));
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, ChartDrop,

@@ -21,6 +21,7 @@
 
 #include "charts/chart_fixtures.h"
 #include "common/twips.h"
+#include "output/result_document.h"
 #include "window/controls/elided_label.h"
 #include "window/tools/help/help_windows.h"
 #include "window_fixture.h"
@@ -35,7 +36,7 @@ class DesktopShell : public WindowTest {
     void loadEveryChart() {
         for (std::int16_t slot = 1; slot <= 5; ++slot) loadChart(slot, {{100, "Bears"}});
         loadChart(1, {{0, "Wolves"}});
-        window->EnableDisableButtons();
+        emit window->chartsChanged();
     }
 };
 
@@ -57,7 +58,7 @@ TEST_F(DesktopShell, MenuEntriesFollowTheirButtons) {
     };
     expectFollow("at start");
     loadChart(2, {{100, "Elves"}});
-    window->EnableDisableButtons();
+    emit window->chartsChanged();
     expectFollow("with the social chart");
     window->showBody("Wolves");
     expectFollow("with a result");
@@ -68,6 +69,49 @@ TEST_F(DesktopShell, MenuEntriesFollowTheirButtons) {
     button("cmdEClear")->click();
     expectFollow("after Clear");
     EXPECT_FALSE(action("actionCopy")->isEnabled());
+}
+
+// A button and its menu entry are one command: the button follows the action whatever sets it,
+// and the entry does the button's work.
+TEST_F(DesktopShell, EachButtonPresentsTheActionOfItsMenuEntry) {
+    loadEveryChart();
+    window->showBody("Wolves");
+    const std::pair<const char*, const char*> pairs[] = {
+        {"actionSave", "cmdESave"},        {"actionPrint", "cmdEPrint"},
+        {"actionClear", "cmdEClear"},      {"actionGenerate", "cmdEGenerate"},
+        {"actionSocial", "cmdSecSocial"},  {"actionVegetation", "cmdSecVeg"},
+        {"actionWater", "cmdSecWater"},    {"actionTerrain", "cmdSecTerrain"},
+        {"actionWeather", "cmdSecWeather"}};
+    for (const auto& [entry, owner] : pairs) {
+        ASSERT_TRUE(button(owner)->isEnabled()) << owner;
+        action(entry)->setEnabled(false);
+        EXPECT_FALSE(button(owner)->isEnabled()) << owner;
+        action(entry)->setEnabled(true);
+        EXPECT_TRUE(button(owner)->isEnabled()) << owner;
+    }
+    // Roll > Social/Culture rolls as the Social button does.
+    random->push(0.305f);
+    random->push(0.5f);
+    action("actionSocial")->trigger();
+    EXPECT_NE(view()->plainText().find("Bears"), std::string::npos) << view()->plainText();
+    // Edit > Clear empties the view as the Clear button does, and the output commands follow.
+    action("actionClear")->trigger();
+    EXPECT_FALSE(window->hasResult());
+    EXPECT_FALSE(button("cmdECopy")->isEnabled());
+    EXPECT_FALSE(action("actionSave")->isEnabled());
+}
+
+// A document put in the view by any way (here the session log's) enables the output commands:
+// they follow the view, not the calls that fill it.
+TEST_F(DesktopShell, TheOutputCommandsFollowWhatTheViewShows) {
+    ResultView other;
+    other.setRtf(resultDocument("Wolves"));
+    window->showLoggedDocument(other.rtf());
+    for (const char* name : {"cmdECopy", "cmdESave", "cmdEPrint", "cmdEClear"})
+        EXPECT_TRUE(button(name)->isEnabled()) << name;
+    view()->setRtf(resultDocument(kNoEncountersGenerated));
+    for (const char* name : {"cmdECopy", "cmdESave", "cmdEPrint", "cmdEClear"})
+        EXPECT_FALSE(button(name)->isEnabled()) << name;
 }
 
 // The standard keys reach their entries.
@@ -363,7 +407,7 @@ TEST_F(DesktopShell, RegionLoadsItsFiveCharts) {
     dir.writeLines("Other.oes", {"OlvarWorks - Secondary Encounter", "10,Elves"});
     window->loadRegion(main);
     for (const ChartSlot slot : {kMainSlot, kSocialSlot, kVegetationSlot, kWaterSlot, kTerrainSlot})
-        EXPECT_GT(window->charts().charts[slot].count(), 0) << slotNumber(slot);
+        EXPECT_GT(session.store().charts[slot].count(), 0) << slotNumber(slot);
     EXPECT_TRUE(platform.fake.messages.empty());
     for (const char* name :
          {"lblMainChart", "lblSecSocial", "lblSecVeg", "lblSecWater", "lblSecTerrain"})
@@ -409,7 +453,7 @@ TEST_F(DesktopShell, AHalfLoadedRegionShowsWhatEachSlotHolds) {
         EXPECT_EQ(label(name)->text(), QStringLiteral("(none)")) << name;
         EXPECT_TRUE(label(name)->toolTip().isEmpty()) << name;
         EXPECT_FALSE(label(name)->accessibleName().contains(QStringLiteral("Greywood"))) << name;
-        EXPECT_EQ(window->charts().charts[slot].count(), 0) << name;
+        EXPECT_EQ(session.store().charts[slot].count(), 0) << name;
     }
     for (const char* roll : {"cmdSecSocial", "cmdSecVeg", "cmdSecWater", "cmdSecTerrain"})
         EXPECT_FALSE(button(roll)->isEnabled()) << roll;
@@ -450,18 +494,18 @@ TEST_F(DesktopShell, DroppedChartGoesToTheSlotItsExtensionNames) {
     TempDir dir;
     window->loadDroppedChart(
         dir.writeLines("Moor.oev", {"OlvarWorks - Secondary Encounter", "10,Heather"}));
-    EXPECT_GT(window->charts().charts[kVegetationSlot].count(), 0);
+    EXPECT_GT(session.store().charts[kVegetationSlot].count(), 0);
     EXPECT_EQ(label("lblSecVeg")->text(), QStringLiteral("Moor"));
     // An .oem asks which chart it is.
     platform.itemAnswers.push_back(1);
     window->loadDroppedChart(
         dir.writeLines("Beasts.oem", {"OlvarWorks - Secondary Encounter", "10,Bear"}));
     EXPECT_EQ(platform.itemQuestions.size(), 1u);
-    EXPECT_GT(window->charts().charts[kAnimalsSlot].count(), 0);
+    EXPECT_GT(session.store().charts[kAnimalsSlot].count(), 0);
     // A folder loads as a region.
     dir.writeLines("Moor.oen", {"OlvarWorks - Encounter", "10,5,Wolves"});
     window->loadDroppedChart(dir.file(""));
-    EXPECT_GT(window->charts().charts[kMainSlot].count(), 0);
+    EXPECT_GT(session.store().charts[kMainSlot].count(), 0);
     EXPECT_EQ(label("lblMainChart")->text(), QStringLiteral("Moor"));
 }
 
@@ -479,11 +523,11 @@ TEST_F(DesktopShell, FileChoosesEachUniversalChart) {
         platform.fake.openAnswers.push_back(chart);
         action(entry)->trigger();
         EXPECT_EQ(platform.fake.openRequests.back().title, title);
-        EXPECT_EQ(window->charts().charts[slot].count(), 1) << entry;
+        EXPECT_EQ(session.store().charts[slot].count(), 1) << entry;
         EXPECT_EQ(platform.fake.readSetting("Files", key, ""), chart) << entry;
         // Cancelling changes nothing.
         action(entry)->trigger();
-        EXPECT_EQ(window->charts().charts[slot].count(), 1) << entry;
+        EXPECT_EQ(session.store().charts[slot].count(), 1) << entry;
     }
 }
 
@@ -499,7 +543,7 @@ TEST_F(DesktopShell, WeatherChartsShowsAndLoadsEachSeason) {
         dir.writeLines("Deep Winter.oem", {"OlvarWorks - Weather", "Cold,Dry,Clear,Snow,North"});
     platform.fake.openAnswers.push_back(winter);
     dialog->findChild<QPushButton*>(QStringLiteral("weatherLoadWinter"))->click();
-    EXPECT_GT(window->charts().weatherCharts[kWinter].count(), 0);
+    EXPECT_GT(session.store().weatherCharts[kWinter].count(), 0);
     EXPECT_EQ(platform.fake.readSetting("Files", "WinterChart", ""), winter);
     EXPECT_TRUE(dialog->findChild<QLabel*>(QStringLiteral("weatherPathWinter"))
                     ->text()

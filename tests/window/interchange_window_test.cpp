@@ -92,7 +92,7 @@ TEST_F(InterchangeWindowTest, ImportPreviewsSavesAndLoadsTheChartIntoItsSlot) {
     action("actionImportChart")->trigger();
     EXPECT_TRUE(previewed);
     ASSERT_TRUE(fs::exists(target));
-    const ChartRecord& social = window->charts().charts[kSocialSlot];
+    const ChartRecord& social = session.store().charts[kSocialSlot];
     ASSERT_EQ(social.rows.size(), 3U);
     EXPECT_EQ(social.rows[0].limit, 17);
     EXPECT_EQ(social.rows[1].limit, 50);
@@ -116,7 +116,7 @@ TEST_F(InterchangeWindowTest, ATableThatCannotBeImportedCannotBeSaved) {
 }
 
 TEST_F(InterchangeWindowTest, ExportChartWritesTheFormatOfTheChosenFilter) {
-    window->charts() = *loadSampleStore();
+    session.store() = *loadSampleStore();
     const std::string target = (dir / "terrain.json").string();
     platform.itemAnswers.push_back(4);  // the fifth loaded chart: Terrain
     platform.fake.saveAnswers.push_back(target);
@@ -128,11 +128,11 @@ TEST_F(InterchangeWindowTest, ExportChartWritesTheFormatOfTheChosenFilter) {
     ASSERT_TRUE(doc.isObject());
     EXPECT_EQ(doc.object()[QStringLiteral("formula")].toString(), QStringLiteral("1d100x>=96"));
     EXPECT_EQ(doc.object()[QStringLiteral("results")].toArray().size(),
-              static_cast<qsizetype>(window->charts().charts[kTerrainSlot].rows.size()));
+              static_cast<qsizetype>(session.store().charts[kTerrainSlot].rows.size()));
 }
 
 TEST_F(InterchangeWindowTest, ExportRegionWritesATableAFileLinkedToEachOther) {
-    window->charts() = *loadSampleStore();
+    session.store() = *loadSampleStore();
     platform.fake.saveAnswers.push_back((dir / "Greywood.json").string());
     platform.saveFilterAnswers.push_back(1);
     action("actionExportRegion")->trigger();

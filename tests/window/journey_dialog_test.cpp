@@ -177,7 +177,7 @@ TEST_F(JourneyDialogTest, DamagedSettingsFallBackToTheDefaults) {
 
 class JourneyWindowTest : public olvar::testing::WindowTest {
   protected:
-    void SetUp() override { window->charts() = *olvar::testing::loadSampleStore(); }
+    void SetUp() override { session.store() = *olvar::testing::loadSampleStore(); }
 };
 
 TEST_F(JourneyWindowTest, CtrlJIsTheJourneyAction) {
@@ -208,7 +208,7 @@ TEST_F(JourneyWindowTest, TheActionOpensTheDialogShowsTheJourneyAndRemembersIt) 
     expected.plan = kTravel;
     expected.season = window->currentSeason();
     expected.seed = 11;
-    EXPECT_EQ(view()->rtf(), journeyDocument(window->charts(), expected));
+    EXPECT_EQ(view()->rtf(), journeyDocument(session.store(), expected));
     EXPECT_EQ(platform.fake.settings.at("Journey/Days"), "3");
 }
 
@@ -223,7 +223,7 @@ TEST_F(JourneyWindowTest, TheWindowShowsTheCommandLinesDocumentByteForByte) {
     ASSERT_EQ(cli::runJourney(parsed.options, out, errors), 0) << errors.str();
 
     // The same values through the dialog.
-    JourneyDialog dialog(window->charts(), platform, kWinter);
+    JourneyDialog dialog(session.store(), platform, kWinter);
     dialog.spnJourneyDays->setValue(4);
     dialog.tedJourneyStart->setTime(QTime(7, 0));
     dialog.spnJourneyPersistence->setValue(0.7);

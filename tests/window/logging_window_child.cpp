@@ -25,11 +25,12 @@ int main(int argc, char** argv) {
     testing::FakeGuiPlatform platform;
     auto random = std::make_unique<testing::ScriptedRandom>();
     for (int i = 0; i < 10; ++i) random->push(0.4f);
-    EncountersWindow window(platform, std::move(random));
+    Session session(std::move(random));
+    EncountersWindow window(platform, session);
     window.setSessionLog(opened.log.get());
-    ChartRecord& terrain = window.charts().charts[kTerrainSlot];
+    ChartRecord& terrain = session.store().charts[kTerrainSlot];
     terrain.rows = {{100, 100, "Rocky hills under a grey sky"}};
-    window.EnableDisableButtons();
+    emit window.chartsChanged();
     window.show();
 
     window.findChild<QPushButton*>(QStringLiteral("cmdSecTerrain"))->click();

@@ -357,7 +357,7 @@ class LazyLogTest : public testing::WindowTest {
   protected:
     LazyLogTest() {
         loadChart(kTerrainSlot, {{100, "Rocky hills"}});
-        window->EnableDisableButtons();
+        emit window->chartsChanged();
     }
     void rollTerrain() {
         for (int i = 0; i < 10; ++i) random->push(0.4f);
@@ -416,7 +416,7 @@ class WindowLogTest : public testing::WindowTest {
         log = file.open();
         window->setSessionLog(log.get());
         loadChart(kTerrainSlot, {{100, "Rocky hills"}});
-        window->EnableDisableButtons();
+        emit window->chartsChanged();
     }
     ~WindowLogTest() override { window->setSessionLog(nullptr); }
 
@@ -490,7 +490,7 @@ TEST_F(WindowLogTest, ADiceRollIsKeptWithItsPartsAndTotal) {
 // A journey is a result like any other: one entry, kept with the journey's own season, which
 // the printed report gives as well.
 TEST_F(WindowLogTest, AShownJourneyIsOneEntryWithTheJourneysSeason) {
-    window->charts() = *olvar::testing::loadSampleStore();
+    session.store() = *olvar::testing::loadSampleStore();
     ASSERT_EQ(window->currentSeason(), kSpring);
     Journey journey;
     journey.days = 3;

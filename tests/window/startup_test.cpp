@@ -135,8 +135,8 @@ TEST_F(StartupTest, FirstRunWithAnEmptyStoreUsesTheDefaultsAndLooksForTheDefault
     EXPECT_EQ(stored("Files/UniversalMonsters"), monsters);
     EXPECT_EQ(stored("Files/WinterChart"), weather[3]);
     EXPECT_FALSE(written("Files/MainChart"));
-    EXPECT_EQ(window->charts().charts[kAnimalsSlot].count(), 1);
-    EXPECT_EQ(window->charts().weatherCharts[kWinter].count(), 1);
+    EXPECT_EQ(session.store().charts[kAnimalsSlot].count(), 1);
+    EXPECT_EQ(session.store().weatherCharts[kWinter].count(), 1);
     EXPECT_TRUE(label("lblMainChart")->text() == QStringLiteral("(none)"));
     EXPECT_FALSE(button("cmdEGenerate")->isEnabled());
     EXPECT_TRUE(platform.fake.messages.empty());
@@ -308,8 +308,8 @@ TEST_F(StartupTest, ACancelledWeatherPromptLeavesThatSeasonEmptyAndUnsaved) {
     ASSERT_TRUE(window->startup());
 
     EXPECT_EQ(openTitles(), std::vector<std::string>{"Select Summer Weather Chart"});
-    EXPECT_EQ(window->charts().weatherCharts[kSummer].count(), 0);
-    EXPECT_EQ(window->charts().weatherCharts[kAutumn].count(), 1);
+    EXPECT_EQ(session.store().weatherCharts[kSummer].count(), 0);
+    EXPECT_EQ(session.store().weatherCharts[kAutumn].count(), 1);
     EXPECT_FALSE(written("Files/SummerChart"));
     EXPECT_EQ(stored("Files/SummerChart"), missing);
     EXPECT_TRUE(written("Files/AutumnChart"));
@@ -329,7 +329,7 @@ TEST_F(StartupTest, AMissingUniversalChartIsAskedForUntilAFileExists) {
     EXPECT_EQ(platform.fake.openRequests[0].initialName, dir.file("Lost.oem"));
     EXPECT_EQ(platform.fake.lookAgainQuestions.size(), 1U);
     EXPECT_EQ(stored("Files/UniversalMonsters"), monsters);
-    EXPECT_EQ(window->charts().charts[kMonstersSlot].count(), 1);
+    EXPECT_EQ(session.store().charts[kMonstersSlot].count(), 1);
 }
 
 TEST_F(StartupTest, AUniversalChartThatCannotBeReadLeavesItsSlotEmptyAndUnsaved) {
@@ -342,7 +342,7 @@ TEST_F(StartupTest, AUniversalChartThatCannotBeReadLeavesItsSlotEmptyAndUnsaved)
     ASSERT_EQ(platform.fake.messages.size(), 1U);
     EXPECT_NE(platform.fake.messages[0].find(damaged), std::string::npos);
     EXPECT_TRUE(platform.fake.openRequests.empty());
-    EXPECT_EQ(window->charts().charts[kMonstersSlot].count(), 0);
+    EXPECT_EQ(session.store().charts[kMonstersSlot].count(), 0);
     EXPECT_FALSE(written("Files/UniversalMonsters"));
     EXPECT_EQ(stored("Files/UniversalAnimals"), animals);
 }

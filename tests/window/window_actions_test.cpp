@@ -44,7 +44,7 @@ class WindowActions : public WindowTest {
         loadChart(3, {{100, "Wolves"}});
         loadChart(4, {{100, "Spring"}});
         loadChart(5, {{100, "Swamp"}});
-        window->EnableDisableButtons();
+        emit window->chartsChanged();
     }
 
     // Draws that never open an open-ended roll (rolls 6 to 95), varied so that minutes differ.
@@ -97,7 +97,7 @@ TEST_F(WindowActions, EveryChartButSocialDisablesGenerateAndSocial) {
     loadChart(5, {{100, "Swamp"}});
     loadChart(6, {{100, "Dragon"}});
     loadChart(7, {{100, "Bear"}});
-    window->EnableDisableButtons();
+    emit window->chartsChanged();
     EXPECT_FALSE(button("cmdEGenerate")->isEnabled());
     EXPECT_FALSE(button("cmdSecSocial")->isEnabled());
     EXPECT_TRUE(button("cmdSecVeg")->isEnabled());
@@ -197,7 +197,7 @@ class SingleRolls : public WindowActions, public ::testing::WithParamInterface<R
 TEST_P(SingleRolls, ShowTheLabelAndTheRoll) {
     const RollCase& c = GetParam();
     loadChart(c.slot, {{100, c.rowText}});
-    window->EnableDisableButtons();
+    emit window->chartsChanged();
     for (const float r : c.draws) random->push(r);
     auto* roll = control<QPushButton>(c.button);
     ASSERT_TRUE(roll->isEnabled());
@@ -252,7 +252,7 @@ TEST_F(WindowActions, WeatherForAnEmptySeasonShowsItsFallback) {
 }
 
 TEST_F(WindowActions, WeatherReportStandsBelowItsLabel) {
-    WeatherChart& spring = window->charts().weatherCharts[kSpring];
+    WeatherChart& spring = session.store().weatherCharts[kSpring];
     spring.rows = {{"Mild", "Dry", "Clear", "None", "Calm"}};
     for (int i = 0; i < 5; ++i) random->push(0.5f);
     QTest::mouseClick(button("cmdSecWeather"), Qt::LeftButton);

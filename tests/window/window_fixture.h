@@ -25,18 +25,14 @@ namespace olvar::testing {
 // A window on the fake platform with scripted draws.
 class WindowTest : public ::testing::Test {
   protected:
-    WindowTest() {
-        auto scripted = std::make_unique<ScriptedRandom>();
-        random = scripted.get();
-        window = std::make_unique<EncountersWindow>(platform, std::move(scripted));
-    }
+    WindowTest() { window = std::make_unique<EncountersWindow>(platform, session); }
 
     // Fills a slot with rows of (limit, text); the still limit equals the limit.
     void loadChart(int slot, const std::vector<std::pair<int, std::string>>& rows) {
         loadChart(*slotFromNumber(slot), rows);
     }
     void loadChart(ChartSlot slot, const std::vector<std::pair<int, std::string>>& rows) {
-        ChartRecord& chart = window->charts().charts[slot];
+        ChartRecord& chart = session.store().charts[slot];
         chart.rows.clear();
         for (const auto& [limit, text] : rows) {
             const auto limit16 = static_cast<std::int16_t>(limit);
@@ -63,6 +59,12 @@ class WindowTest : public ::testing::Test {
 
     FakeGuiPlatform platform;
     ScriptedRandom* random = nullptr;
+    // The session the window works on, its draws scripted through random.
+    Session session{[this] {
+        auto scripted = std::make_unique<ScriptedRandom>();
+        random = scripted.get();
+        return scripted;
+    }()};
     std::unique_ptr<EncountersWindow> window;
 };
 

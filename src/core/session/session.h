@@ -43,6 +43,7 @@ class Session {
     const ChartStore& store() const { return store_; }
     RandomSource& random() { return *random_; }
     ChartRoller& roller() { return roller_; }
+    const ChartRoller& roller() const { return roller_; }
     DiceBar& diceBar() { return diceBar_; }
     const DiceBar& diceBar() const { return diceBar_; }
 

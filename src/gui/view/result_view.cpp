@@ -26,6 +26,7 @@ ResultView::ResultView(QWidget* parent) : QTextEdit(parent) {
 void ResultView::setRtf(const std::string& rtf) {
     rtf_ = rtf;
     showDocument();
+    emit documentChanged();
 }
 
 void ResultView::showDocument() {

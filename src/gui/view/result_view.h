@@ -50,6 +50,8 @@ class ResultView : public QTextEdit {
 
   signals:
     void zoomChanged(int steps);
+    // A document has been set.
+    void documentChanged();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -51,19 +51,17 @@ void EncountersWindow::chooseChart(ChartSlot slot) {
 // A failed load has emptied the slot and shown why; the label keeps the name of the chart
 // loaded before, and the buttons follow the slot either way.
 void EncountersWindow::loadChartInto(ChartSlot slot, const std::string& path) {
-    if (loadAndShow(platform_, store_, slot, path)) showChartName(slot, path);
-    EnableDisableButtons();
+    if (loadChartFile(slot, path)) showChartName(slot, path);
 }
 
 // A chart saved in the chart editor loads into its slot or season as a chosen one does.
 void EncountersWindow::reloadChart(ChartSlot slot, const std::string& path) {
     if (slot == kMonstersSlot || slot == kAnimalsSlot) {
-        if (loadAndShow(platform_, store_, slot, path))
+        if (loadChartFile(slot, path))
             platform_.writeSetting(
                 settings::kFiles,
                 slot == kMonstersSlot ? settings::kUniversalMonsters : settings::kUniversalAnimals,
                 path);
-        EnableDisableButtons();
         return;
     }
     loadChartInto(slot, path);
@@ -71,6 +69,25 @@ void EncountersWindow::reloadChart(ChartSlot slot, const std::string& path) {
 
 void EncountersWindow::reloadWeatherChart(Season season, const std::string& path) {
     loadWeatherInto(season, path);
+}
+
+// Every chart the window loads or empties goes through these, so that what follows the charts
+// (the commands' states, the tool windows) hears of it. A failed load has emptied its slot.
+bool EncountersWindow::loadChartFile(ChartSlot slot, const std::string& path) {
+    const bool loaded = loadAndShow(platform_, store_, slot, path);
+    emit chartsChanged();
+    return loaded;
+}
+
+bool EncountersWindow::loadWeatherFile(Season season, const std::string& path) {
+    const bool loaded = loadWeatherAndShow(platform_, store_, season, path);
+    emit chartsChanged();
+    return loaded;
+}
+
+void EncountersWindow::emptySlot(ChartSlot slot) {
+    store_.charts[slot] = ChartRecord{};
+    emit chartsChanged();
 }
 
 }  // namespace olvar

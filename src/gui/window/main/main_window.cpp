@@ -4,13 +4,13 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 
 #include "charts/file_name_part.h"
 #include "common/twips.h"
 #include "output/button_states.h"
 #include "output/result_document.h"
 #include "view/result_view.h"
+#include "window/commands/window_commands.h"
 #include "window/controls/control_factory.h"
 #include "window/layout/control_geometry.h"
 #include "window/main/window_menus.h"
@@ -30,9 +30,8 @@
 
 namespace olvar {
 
-EncountersWindow::EncountersWindow(GuiPlatform& platform, std::unique_ptr<RandomSource> random,
-                                   QWidget* parent)
-    : QWidget(parent), platform_(platform), session_(std::move(random)) {
+EncountersWindow::EncountersWindow(GuiPlatform& platform, Session& session, QWidget* parent)
+    : QWidget(parent), platform_(platform), session_(session) {
     setObjectName(QStringLiteral("frmEncounters"));
     setWindowTitle(QString::fromUtf8(kAppTitle));
     setWindowIcon(appIcon());
@@ -43,13 +42,14 @@ EncountersWindow::EncountersWindow(GuiPlatform& platform, std::unique_ptr<Random
         return font;
     }());
 
-    menus_ = new WindowMenus(this);
+    commands_ = new WindowCommands(this);
+    menus_ = new WindowMenus(this, *commands_);
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("clientArea"));
     diceBarPanel_ = new DiceBarPanel(client_);
     mainChart_ = new MainChartPanel(client_);
-    secondary_ = new SecondaryChartsPanel(client_);
-    encounters_ = new EncountersPanel(client_);
+    secondary_ = new SecondaryChartsPanel(*commands_, client_);
+    encounters_ = new EncountersPanel(*commands_, client_);
     for (const ChartSlot slot : {kMainSlot, kSocialSlot, kVegetationSlot, kWaterSlot, kTerrainSlot})
         chartNames_[slot] = "(none)";
     shown_ = {resultView()->rtf(), currentParameters()};
@@ -60,8 +60,13 @@ EncountersWindow::EncountersWindow(GuiPlatform& platform, std::unique_ptr<Random
     resize(minimumSize());
 
     wirePanels();
+    wireCommands();
     wireMenus();
-    syncMenuStates();
+    // The commands follow the loaded charts and the result on show.
+    connect(this, &EncountersWindow::chartsChanged, this, &EncountersWindow::followCommandStates);
+    connect(resultView(), &ResultView::documentChanged, this,
+            &EncountersWindow::followCommandStates);
+    followCommandStates();
     connectDiceBar();
     setTabChain();
     mainChart_->hoursBox()->setFocus();
@@ -87,21 +92,25 @@ QMenuBar* EncountersWindow::menuBar() const {
     return menus_->menuBar();
 }
 
+void EncountersWindow::wireCommands() {
+    const WindowCommands& c = *commands_;
+    connect(c.generate, &QAction::triggered, this, &EncountersWindow::generateEncounters);
+    connect(c.copyResult, &QAction::triggered, this, &EncountersWindow::copyResult);
+    // Edit > Copy takes the view's selection when there is one.
+    connect(c.copy, &QAction::triggered, this, [this] {
+        if (hasResult()) platform_.setClipboardContents(resultClipboard(*resultView(), true));
+    });
+    connect(c.copyMarkdown, &QAction::triggered, this, &EncountersWindow::copyResultAsMarkdown);
+    connect(c.print, &QAction::triggered, this, &EncountersWindow::printResult);
+    connect(c.save, &QAction::triggered, this, &EncountersWindow::saveResult);
+    connect(c.clear, &QAction::triggered, this, &EncountersWindow::clearResult);
+    for (const ChartSlot slot : {kSocialSlot, kVegetationSlot, kWaterSlot, kTerrainSlot})
+        connect(c.roll(slot), &QAction::triggered, this, [this, slot] { rollSecondary(slot); });
+    connect(c.weather, &QAction::triggered, this, &EncountersWindow::rollWeather);
+}
+
 void EncountersWindow::wireMenus() {
     WindowMenus& m = *menus_;
-    const auto clickOn = [this](QAction* action, const char* button) {
-        auto* target = findChild<QPushButton*>(QString::fromLatin1(button));
-        connect(action, &QAction::triggered, target, &QPushButton::click);
-    };
-    clickOn(m.save, "cmdESave");
-    clickOn(m.print, "cmdEPrint");
-    clickOn(m.clear, "cmdEClear");
-    clickOn(m.generate, "cmdEGenerate");
-    clickOn(m.social, "cmdSecSocial");
-    clickOn(m.vegetation, "cmdSecVeg");
-    clickOn(m.water, "cmdSecWater");
-    clickOn(m.terrain, "cmdSecTerrain");
-    clickOn(m.weather, "cmdSecWeather");
     connect(m.openRegion, &QAction::triggered, this, &EncountersWindow::openRegion);
     connect(m.recentRegionsMenu(), &QMenu::aboutToShow, this, &EncountersWindow::fillRecentRegions);
     connect(m.weatherCharts, &QAction::triggered, this, &EncountersWindow::showWeatherCharts);
@@ -110,11 +119,6 @@ void EncountersWindow::wireMenus() {
     connect(m.universalAnimals, &QAction::triggered, this,
             [this] { chooseUniversalChart(kAnimalsSlot); });
     connect(m.quit, &QAction::triggered, this, &QWidget::close);
-    // Edit > Copy takes the view's selection when there is one.
-    connect(m.copy, &QAction::triggered, this, [this] {
-        if (hasResult()) platform_.setClipboardContents(resultClipboard(*resultView(), true));
-    });
-    connect(m.copyMarkdown, &QAction::triggered, this, &EncountersWindow::copyResultAsMarkdown);
     connect(m.chartFiles, &QAction::triggered, this, [this] { showChartFilesGuide(this); });
     connect(m.about, &QAction::triggered, this, [this] {
         showAbout(this, QString::fromStdString(store_.charts[kMainSlot].count() > 0
@@ -136,35 +140,7 @@ void EncountersWindow::wireMenus() {
     fillRecentRegions();
 }
 
-void EncountersWindow::syncMenuStates() {
-    WindowMenus& m = *menus_;
-    const auto follow = [this](QAction* action, const char* button) {
-        action->setEnabled(findChild<QPushButton*>(QString::fromLatin1(button))->isEnabled());
-    };
-    follow(m.save, "cmdESave");
-    follow(m.print, "cmdEPrint");
-    follow(m.clear, "cmdEClear");
-    follow(m.copy, "cmdECopy");
-    follow(m.copyMarkdown, "cmdECopy");
-    follow(m.generate, "cmdEGenerate");
-    follow(m.social, "cmdSecSocial");
-    follow(m.vegetation, "cmdSecVeg");
-    follow(m.water, "cmdSecWater");
-    follow(m.terrain, "cmdSecTerrain");
-    follow(m.weather, "cmdSecWeather");
-}
-
 void EncountersWindow::wirePanels() {
-    connect(encounters_, &EncountersPanel::generateRequested, this,
-            &EncountersWindow::generateEncounters);
-    connect(encounters_, &EncountersPanel::clearRequested, this, &EncountersWindow::clearResult);
-    connect(encounters_, &EncountersPanel::copyRequested, this, &EncountersWindow::copyResult);
-    connect(encounters_, &EncountersPanel::saveRequested, this, &EncountersWindow::saveResult);
-    connect(encounters_, &EncountersPanel::printRequested, this, &EncountersWindow::printResult);
-    connect(secondary_, &SecondaryChartsPanel::rollRequested, this,
-            &EncountersWindow::rollSecondary);
-    connect(secondary_, &SecondaryChartsPanel::weatherRequested, this,
-            &EncountersWindow::rollWeather);
     connect(secondary_, &SecondaryChartsPanel::browseRequested, this,
             &EncountersWindow::chooseChart);
     connect(secondary_, &SecondaryChartsPanel::chartFileDropped, this,
@@ -211,26 +187,20 @@ bool EncountersWindow::hasResult() const {
     return olvar::hasResult(resultView()->plainText());
 }
 
-void EncountersWindow::EnableDisableButtons() {
-    const ButtonStates states = buttonStates(store_, hasResult());
-    encounters_->applyButtonStates(states);
-    secondary_->setRollEnabled(kSocialSlot, states.social);
-    secondary_->setRollEnabled(kVegetationSlot, states.veg);
-    secondary_->setRollEnabled(kTerrainSlot, states.terrain);
-    secondary_->setRollEnabled(kWaterSlot, states.water);
-    syncMenuStates();
+// The one place the commands' enabled states come from: the loaded charts and the result on
+// show, whenever either changes.
+void EncountersWindow::followCommandStates() {
+    commands_->follow(buttonStates(store_, hasResult()));
 }
 
 void EncountersWindow::showBody(std::string_view body) {
     resultView()->setRtf(resultDocument(body));
     shown_ = {resultView()->rtf(), currentParameters()};
-    EnableDisableButtons();
 }
 
 void EncountersWindow::showBody(std::string_view body, const ReportParameters& parameters) {
     resultView()->setRtf(resultDocument(body));
     shown_ = {resultView()->rtf(), parameters};
-    EnableDisableButtons();
 }
 
 ReportParameters EncountersWindow::currentParameters() const {

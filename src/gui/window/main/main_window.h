@@ -26,6 +26,7 @@ namespace olvar {
 class DiceBarPanel;
 class EncountersPanel;
 class MainChartPanel;
+class WindowCommands;
 class WindowMenus;
 class ResultView;
 class SecondaryChartsPanel;
@@ -42,11 +43,12 @@ struct ShownResult {
     std::string kind = {};  // kindName of its kind ("generate", ...); empty when not known
 };
 
-// The program's one window. It owns the session (the charts, the random source, the roller and
-// the dice bar) for the life of the process, lays out its four groups (each a panel that owns its
-// controls), forwards their requests to the session and shows what it returns. Its members live
+// The program's one window. It works on a session it is given (the charts, the random source, the
+// roller and the dice bar), lays out its four groups (each a panel that owns its controls),
+// forwards the commands to the session and shows what it returns; the commands' enabled states
+// follow the loaded charts and the result on show. Its members live
 // together in window/main/, a file for each concern:
-//   main_window.cpp          construction, window state, button states, showing a body
+//   main_window.cpp          construction, window state, command states, showing a body
 //   main_window_layout.cpp   the resize rule
 //   default_keys.cpp         Enter (Generate) and Esc (the dice bar's C)
 //   encounter_actions.cpp    Generate, the single-chart roll buttons, Clear
@@ -59,8 +61,8 @@ struct ShownResult {
 class EncountersWindow : public QWidget {
     Q_OBJECT
   public:
-    EncountersWindow(GuiPlatform& platform, std::unique_ptr<RandomSource> random,
-                     QWidget* parent = nullptr);
+    // The session outlives the window.
+    EncountersWindow(GuiPlatform& platform, Session& session, QWidget* parent = nullptr);
     ~EncountersWindow() override;
 
     // Window state the generators read.
@@ -70,12 +72,8 @@ class EncountersWindow : public QWidget {
     // The three together, as a roll takes them.
     RollContext rollContext() const;
 
-    // Sets the enabled state of Generate, the four secondary roll buttons and the four output
-    // buttons from the loaded charts and the view's content.
-    void EnableDisableButtons();
-
     // Replaces the view's document by the result document of this body, keeps the parameters
-    // that produced it for printing, then refreshes the buttons.
+    // that produced it for printing.
     void showBody(std::string_view body);
     // The same for a body rolled with other parameters than the controls show (a journey).
     void showBody(std::string_view body, const ReportParameters& parameters);
@@ -86,12 +84,10 @@ class EncountersWindow : public QWidget {
     // Whether the view holds a result (anything but the empty-result text).
     bool hasResult() const;
 
-    ChartStore& charts() { return store_; }
-    const ChartStore& charts() const { return store_; }
-    RandomSource& random() { return session_.random(); }
-    ChartRoller& roller() { return session_.roller(); }
     GuiPlatform& platform() { return platform_; }
-    // The session, its choices those the controls show now.
+    // The commands the buttons and menu entries present.
+    const WindowCommands& commands() const { return *commands_; }
+    // The session, its choices those the controls show now: the tool windows work on it.
     Session& session();
     // The dice bar's captions and remembered custom-die parameters.
     DiceBar& diceBar() { return diceBar_; }
@@ -133,10 +129,11 @@ class EncountersWindow : public QWidget {
     int menuBarHeight() const;
 
     void wirePanels();
+    void wireCommands();
     void wireMenus();
     void setTabChain();
-    // The menu entries follow their buttons.
-    void syncMenuStates();
+    // Enables the commands as the loaded charts and the result on show allow.
+    void followCommandStates();
 
     // region_actions.cpp
     void openRegion();
@@ -173,6 +170,12 @@ class EncountersWindow : public QWidget {
     // folder button.
     void chooseChart(ChartSlot slot);
     void loadChartInto(ChartSlot slot, const std::string& path);
+    // The only ways the window changes the session's charts: a chart file loaded into its slot or
+    // season (showing the load's messages; whether it loaded), or a slot emptied. Each emits
+    // chartsChanged.
+    bool loadChartFile(ChartSlot slot, const std::string& path);
+    bool loadWeatherFile(Season season, const std::string& path);
+    void emptySlot(ChartSlot slot);
     // The slot's name box shows the chart's name; its tooltip the whole path.
     void showChartName(ChartSlot slot, const std::string& path);
     // The slot's name box shows "(none)", without a tooltip.
@@ -197,6 +200,9 @@ class EncountersWindow : public QWidget {
   signals:
     // An entry has been appended.
     void sessionLogChanged();
+    // A chart has been loaded, replaced or emptied (anyone changing the session's charts says
+    // so here).
+    void chartsChanged();
 
   private:
     SessionRecorder recorder_;
@@ -204,11 +210,12 @@ class EncountersWindow : public QWidget {
     // ---- end of session log -------------------------------------------------------------------
 
     GuiPlatform& platform_;
-    Session session_;
+    Session& session_;
     // The session's store and dice bar, as the window's members reach them.
     ChartStore& store_ = session_.store();
     DiceBar& diceBar_ = session_.diceBar();
 
+    WindowCommands* commands_ = nullptr;
     WindowMenus* menus_ = nullptr;
     QWidget* client_ = nullptr;
     DiceBarPanel* diceBarPanel_ = nullptr;

@@ -94,17 +94,15 @@ void EncountersWindow::loadRegion(const std::string& chosen) {
     for (const RegionChart& chart : region.charts) {
         // A slot the region does not fill is emptied, so that no chart of the region before
         // stays behind under the new region's name.
-        const bool loaded =
-            !chart.path.empty() && loadAndShow(platform_, store_, chart.slot, chart.path);
+        const bool loaded = !chart.path.empty() && loadChartFile(chart.slot, chart.path);
         if (loaded) {
             showChartName(chart.slot, chart.path);
         } else {
-            store_.charts[chart.slot] = ChartRecord{};
+            emptySlot(chart.slot);
             showNoChart(chart.slot);
         }
         if (store_.charts[chart.slot].count() == 0) missing << tr(slotTitle(chart.slot));
     }
-    EnableDisableButtons();
     if (store_.charts[kMainSlot].count() > 0 && !region.charts.front().path.empty()) {
         rememberRegion(region.charts.front().path);
         fillRecentRegions();
@@ -156,16 +154,15 @@ void EncountersWindow::chooseUniversalChart(ChartSlot slot) {
 }
 
 void EncountersWindow::loadUniversalInto(ChartSlot slot, const std::string& path) {
-    if (loadAndShow(platform_, store_, slot, path))
+    if (loadChartFile(slot, path))
         platform_.writeSetting(
             settings::kFiles,
             slot == kMonstersSlot ? settings::kUniversalMonsters : settings::kUniversalAnimals,
             rememberedPath(path));
-    EnableDisableButtons();
 }
 
 bool EncountersWindow::loadWeatherInto(Season season, const std::string& path) {
-    if (!loadWeatherAndShow(platform_, store_, season, path)) return false;
+    if (!loadWeatherFile(season, path)) return false;
     platform_.writeSetting(settings::kFiles, settings::weatherKey(season), path);
     return true;
 }

@@ -21,7 +21,6 @@ void EncountersWindow::showLoggedDocument(const std::string& rtf) {
     resultView()->setRtf(rtf);
     // Printing takes the document on show; the log hands back no chart names.
     shown_ = {resultView()->rtf(), currentParameters()};
-    EnableDisableButtons();
 }
 
 void EncountersWindow::recordResult(const SessionResult& result) {

@@ -128,8 +128,7 @@ bool EncountersWindow::startup() {
     // slot stays empty; nothing is asked or saved here.
     for (const settings::ChartKey& chart : settings::kChartKeys) {
         const std::string path = store.readSetting(settings::kFiles, chart.key, "");
-        if (!path.empty() && loadAndShow(platform_, store_, chart.slot, path))
-            showChartName(chart.slot, path);
+        if (!path.empty() && loadChartFile(chart.slot, path)) showChartName(chart.slot, path);
     }
 
     // Universal animals is located, loaded and saved, then universal monsters. A file that
@@ -147,7 +146,7 @@ bool EncountersWindow::startup() {
                                       std::pair{kUniversalMonsters, kMonstersSlot}}) {
         const std::optional<std::string> path = locateUniversalChart(platform_, chart, foundFolder);
         if (!path) return false;
-        if (loadAndShow(platform_, store_, slot, *path)) remember(chart.key, *path);
+        if (loadChartFile(slot, *path)) remember(chart.key, *path);
     }
 
     // Weather: a missing chart may be skipped by cancelling; that season stays empty and unsaved.
@@ -156,10 +155,9 @@ bool EncountersWindow::startup() {
         const std::optional<std::string> path = locateWeatherChart(
             platform_, store.readSetting(settings::kFiles, key, defaultWeatherFile(weather)),
             weather, foundFolder);
-        if (path && loadWeatherAndShow(platform_, store_, weather, *path)) remember(key, *path);
+        if (path && loadWeatherFile(weather, *path)) remember(key, *path);
     }
 
-    EnableDisableButtons();
     shown_.parameters = currentParameters();
     mainChart_->hoursBox()->setFocus();
     startedUp_ = true;

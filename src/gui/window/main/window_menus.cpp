@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QWidget>
 
+#include "window/commands/window_commands.h"
+
 namespace olvar {
 
 namespace {
@@ -22,7 +24,7 @@ QAction* entry(QMenu* menu, const char* name, const QString& text,
 
 }  // namespace
 
-WindowMenus::WindowMenus(QWidget* window) : QObject(window) {
+WindowMenus::WindowMenus(QWidget* window, const WindowCommands& commands) : QObject(window) {
     menuBar_ = new QMenuBar(window);
     menuBar_->setObjectName(QStringLiteral("menuBar"));
     // The menu bar stays inside the window on every desktop, above the designed client area.
@@ -38,28 +40,25 @@ WindowMenus::WindowMenus(QWidget* window) : QObject(window) {
         entry(file, "actionUniversalMonsters", tr("Universal &Monsters Chart\u2026"));
     universalAnimals = entry(file, "actionUniversalAnimals", tr("Universal &Animals Chart\u2026"));
     file->addSeparator();
-    save = entry(file, "actionSave", tr("&Save Result\u2026"), QKeySequence::Save);
-    print = entry(file, "actionPrint", tr("&Print\u2026"), QKeySequence::Print);
+    file->addAction(commands.save);
+    file->addAction(commands.print);
     file->addSeparator();
     quit = entry(file, "actionQuit", tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit->setMenuRole(QAction::QuitRole);
 
     QMenu* edit = menuBar_->addMenu(tr("&Edit"));
     edit->setObjectName(QStringLiteral("menuEdit"));
-    copy = entry(edit, "actionCopy", tr("&Copy"), QKeySequence::Copy);
-    copyMarkdown = entry(edit, "actionCopyMarkdown", tr("Copy as &Markdown"));
+    edit->addAction(commands.copy);
+    edit->addAction(commands.copyMarkdown);
     edit->addSeparator();
-    clear = entry(edit, "actionClear", tr("C&lear"));
+    edit->addAction(commands.clear);
 
     QMenu* roll = menuBar_->addMenu(tr("&Roll"));
     roll->setObjectName(QStringLiteral("menuRoll"));
-    generate = entry(roll, "actionGenerate", tr("&Generate Encounters"));
+    roll->addAction(commands.generate);
     roll->addSeparator();
-    social = entry(roll, "actionSocial", tr("&Social/Culture"));
-    vegetation = entry(roll, "actionVegetation", tr("&Vegetation"));
-    water = entry(roll, "actionWater", tr("W&ater Source"));
-    terrain = entry(roll, "actionTerrain", tr("&Terrain"));
-    weather = entry(roll, "actionWeather", tr("Wea&ther"));
+    roll->addActions(
+        {commands.social, commands.vegetation, commands.water, commands.terrain, commands.weather});
 
     tools_ = menuBar_->addMenu(tr("&Tools"));
     tools_->setObjectName(QStringLiteral("menuTools"));

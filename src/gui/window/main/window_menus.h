@@ -10,13 +10,15 @@ class QWidget;
 
 namespace olvar {
 
-// The window's menu bar and its entries. Each entry has an objectName ("actionGenerate", ...)
-// and the standard shortcut where the desktop has one; the window connects them and keeps their
-// enabled states with its buttons'.
+class WindowCommands;
+
+// The window's menu bar and its entries. Each entry has an objectName ("actionOpenRegion", ...)
+// and the standard shortcut where the desktop has one; the window connects them. The commands
+// that buttons present too (Generate, Save, ...) are the window's commands, placed here.
 class WindowMenus : public QObject {
     Q_OBJECT
   public:
-    explicit WindowMenus(QWidget* window);
+    WindowMenus(QWidget* window, const WindowCommands& commands);
 
     QMenuBar* menuBar() const { return menuBar_; }
     // Tools: empty until a tool adds its entry; the menu shows only while it has one.
@@ -28,20 +30,7 @@ class WindowMenus : public QObject {
     QAction* weatherCharts = nullptr;
     QAction* universalMonsters = nullptr;
     QAction* universalAnimals = nullptr;
-    QAction* save = nullptr;
-    QAction* print = nullptr;
     QAction* quit = nullptr;
-    // Edit
-    QAction* copy = nullptr;
-    QAction* copyMarkdown = nullptr;
-    QAction* clear = nullptr;
-    // Roll
-    QAction* generate = nullptr;
-    QAction* social = nullptr;
-    QAction* vegetation = nullptr;
-    QAction* water = nullptr;
-    QAction* terrain = nullptr;
-    QAction* weather = nullptr;
     // Help
     QAction* chartFiles = nullptr;
     QAction* about = nullptr;

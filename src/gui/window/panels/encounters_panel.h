@@ -8,32 +8,24 @@ class QPushButton;
 namespace olvar {
 
 class ResultView;
-struct ButtonStates;
+class WindowCommands;
 struct WindowLayout;
 
-// The "Encounters" group: Generate, the four output buttons and the result view.
+// The "Encounters" group: Generate, the four output buttons and the result view. The buttons
+// present the window's commands.
 class EncountersPanel : public QGroupBox {
     Q_OBJECT
   public:
-    explicit EncountersPanel(QWidget* parent = nullptr);
+    explicit EncountersPanel(const WindowCommands& commands, QWidget* parent = nullptr);
 
     ResultView* view() const { return view_; }
     // Generate, the default button that Enter clicks.
     QPushButton* generateButton() const { return generate_; }
 
-    // Generate and the output buttons as the rule gives them.
-    void applyButtonStates(const ButtonStates& states);
     void applyLayout(const WindowLayout& layout);
 
     // The controls in the order Tab visits them.
     const QList<QWidget*>& tabChain() const { return tabChain_; }
-
-  signals:
-    void generateRequested();
-    void copyRequested();
-    void printRequested();
-    void saveRequested();
-    void clearRequested();
 
   private:
     QList<QWidget*> tabChain_;

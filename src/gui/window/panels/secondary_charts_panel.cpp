@@ -6,6 +6,8 @@
 #include <QPushButton>
 
 #include "charts/chart_names.h"
+#include "window/commands/window_commands.h"
+#include "window/controls/action_button.h"
 #include "window/controls/control_factory.h"
 #include "window/controls/elided_label.h"
 #include "window/layout/layout_rule.h"
@@ -19,7 +21,6 @@ namespace {
 struct RowDesign {
     ChartSlot slot;
     const char* rollName;
-    const char* caption;  // with the mnemonic
     const char* rollAccessible;
     const char* labelName;
     const char* labelAccessible;
@@ -28,19 +29,19 @@ struct RowDesign {
 };
 
 constexpr std::array<RowDesign, 4> kRows{{
-    {kSocialSlot, "cmdSecSocial", "S&ocial", "Roll on the social/culture chart", "lblSecSocial",
+    {kSocialSlot, "cmdSecSocial", "Roll on the social/culture chart", "lblSecSocial",
      "Social/culture chart", "cmdSecSocialBrowse", "Choose the social/culture chart"},
-    {kVegetationSlot, "cmdSecVeg", "&Veg", "Roll on the vegetation chart", "lblSecVeg",
-     "Vegetation chart", "cmdSecVegBrowse", "Choose the vegetation chart"},
-    {kWaterSlot, "cmdSecWater", "W&ater", "Roll on the water source chart", "lblSecWater",
+    {kVegetationSlot, "cmdSecVeg", "Roll on the vegetation chart", "lblSecVeg", "Vegetation chart",
+     "cmdSecVegBrowse", "Choose the vegetation chart"},
+    {kWaterSlot, "cmdSecWater", "Roll on the water source chart", "lblSecWater",
      "Water source chart", "cmdSecWaterBrowse", "Choose the water source chart"},
-    {kTerrainSlot, "cmdSecTerrain", "Terrai&n", "Roll on the terrain chart", "lblSecTerrain",
-     "Terrain chart", "cmdSecTerrainBrowse", "Choose the terrain chart"},
+    {kTerrainSlot, "cmdSecTerrain", "Roll on the terrain chart", "lblSecTerrain", "Terrain chart",
+     "cmdSecTerrainBrowse", "Choose the terrain chart"},
 }};
 
 }  // namespace
 
-SecondaryChartsPanel::SecondaryChartsPanel(QWidget* parent)
+SecondaryChartsPanel::SecondaryChartsPanel(const WindowCommands& commands, QWidget* parent)
     : QGroupBox(tr("Secondary Charts"), parent) {
     placeAsDesigned(this, "fraSecondary");
     setAccessibleName(title());
@@ -51,16 +52,14 @@ SecondaryChartsPanel::SecondaryChartsPanel(QWidget* parent)
         Row& row = rows_[i];
         row.slot = design.slot;
         row.accessibleName = tr(design.labelAccessible);
-        row.roll =
-            designedButton(this, design.rollName, tr(design.caption), tr(design.rollAccessible));
-        row.roll->setEnabled(false);
+        row.roll = actionButton(this, design.rollName, commands.roll(design.slot),
+                                tr(design.rollAccessible));
         row.name = named(new ElidedLabel(QStringLiteral("(none)"), this), design.labelName,
                          row.accessibleName + QStringLiteral(": (none)"));
         makeValueBox(row.name, Qt::AlignLeft);
         row.browse = folderButton(this, design.browseName, tr(design.browseAccessible));
 
         const ChartSlot slot = design.slot;
-        connect(row.roll, &QPushButton::clicked, this, [this, slot] { emit rollRequested(slot); });
         connect(row.browse, &QPushButton::clicked, this,
                 [this, slot] { emit browseRequested(slot); });
         const auto dropped = [this, slot](const std::string& path) {
@@ -72,8 +71,7 @@ SecondaryChartsPanel::SecondaryChartsPanel(QWidget* parent)
         chain(row.browse);
     }
 
-    weather_ = designedButton(this, "cmdSecWeather", tr("&Weather"), tr("Roll the weather"));
-    connect(weather_, &QPushButton::clicked, this, &SecondaryChartsPanel::weatherRequested);
+    weather_ = actionButton(this, "cmdSecWeather", commands.weather, tr("Roll the weather"));
     seasons_ = named(new QComboBox(this), "cmbSecWeather", tr("Season"));
     // A screen reader on Unix names a list box by its entry ("Spring"): the description says
     // what the entry is.
@@ -90,10 +88,6 @@ SecondaryChartsPanel::Row* SecondaryChartsPanel::rowFor(ChartSlot slot) {
     for (Row& row : rows_)
         if (row.slot == slot) return &row;
     return nullptr;
-}
-
-void SecondaryChartsPanel::setRollEnabled(ChartSlot slot, bool enabled) {
-    if (Row* row = rowFor(slot)) row->roll->setEnabled(enabled);
 }
 
 void SecondaryChartsPanel::showChartName(ChartSlot slot, const QString& name, const QString& path) {

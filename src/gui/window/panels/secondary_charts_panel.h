@@ -14,17 +14,17 @@ class QPushButton;
 
 namespace olvar {
 
+class WindowCommands;
 struct WindowLayout;
 
 // The "Secondary Charts" group: a roll button, the chart's name and a folder button for each of
 // the social/culture, vegetation, water source and terrain charts, and the Weather button with
-// the season list.
+// the season list. The roll buttons present the window's commands.
 class SecondaryChartsPanel : public QGroupBox {
     Q_OBJECT
   public:
-    explicit SecondaryChartsPanel(QWidget* parent = nullptr);
+    explicit SecondaryChartsPanel(const WindowCommands& commands, QWidget* parent = nullptr);
 
-    void setRollEnabled(ChartSlot slot, bool enabled);
     void showChartName(ChartSlot slot, const QString& name, const QString& path);
 
     // The chosen season and its name.
@@ -39,8 +39,6 @@ class SecondaryChartsPanel : public QGroupBox {
     const QList<QWidget*>& tabChain() const { return tabChain_; }
 
   signals:
-    void rollRequested(olvar::ChartSlot slot);
-    void weatherRequested();
     void browseRequested(olvar::ChartSlot slot);
     void chartFileDropped(olvar::ChartSlot slot, const std::string& path);
 

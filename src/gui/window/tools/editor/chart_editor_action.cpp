@@ -29,7 +29,7 @@ std::string placePath(EncountersWindow& window, const editing::ChartPlace& place
     if (const Season* season = std::get_if<Season>(&place))
         return window.platform().readSetting(settings::kFiles, settings::weatherKey(*season),
                                              defaultWeatherFile(*season));
-    return window.charts().charts[std::get<ChartSlot>(place)].fileName;
+    return window.session().store().charts[std::get<ChartSlot>(place)].fileName;
 }
 
 // Asks the editors of the window about their unsaved changes before it closes.
@@ -80,9 +80,9 @@ ChartEditorWindow* openChartEditor(EncountersWindow& window, const editing::Char
         }
     }
     ChartEditorServices services;
-    services.store = &window.charts();
+    services.store = &window.session().store();
     services.platform = &window.platform();
-    services.random = &window.random();
+    services.random = &window.session().random();
     services.context = [&window] { return window.rollContext(); };
     services.reload = [&window](const editing::ChartPlace& saved, const std::string& path) {
         if (const Season* season = std::get_if<Season>(&saved))

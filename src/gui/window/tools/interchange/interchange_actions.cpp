@@ -11,6 +11,7 @@
 #include "interchange/atomic_file.h"
 #include "interchange/chart_export.h"
 #include "interchange/export_source.h"
+#include "window/commands/window_commands.h"
 #include "window/main/main_window.h"
 #include "window/settings/saved_state.h"
 #include "window/tools/interchange/import_chart_dialog.h"
@@ -91,7 +92,7 @@ struct Loaded {
 
 std::vector<Loaded> loadedCharts(EncountersWindow& window, bool regionOnly) {
     std::vector<Loaded> out;
-    const ChartStore& store = window.charts();
+    const ChartStore& store = window.session().store();
     for (const ChartSlot slot : kChartSlots) {
         const ChartRecord& record = store.charts[slot];
         if (record.rows.empty()) continue;
@@ -201,7 +202,7 @@ void exportRegion(EncountersWindow& window) {
         window.platform().showMessage("No chart is loaded.");
         return;
     }
-    const std::string& mainFile = window.charts().charts[kMainSlot].fileName;
+    const std::string& mainFile = window.session().store().charts[kMainSlot].fileName;
     const std::string stem =
         mainFile.empty() ? "Region" : std::filesystem::path(mainFile).stem().string();
     exportCharts(window, charts, stem + ".json");
@@ -221,10 +222,9 @@ QAction* fileEntry(EncountersWindow& window, QMenu* file, QAction* before, const
 void addInterchangeActions(EncountersWindow& window) {
     auto* file = window.menuBar()->findChild<QMenu*>(QStringLiteral("menuFile"));
     if (file == nullptr) return;
-    auto* before = file->findChild<QAction*>(QStringLiteral("actionSave"));
     // The entries stand in their own group above Save Result.
     const QList<QAction*> actions = file->actions();
-    const auto at = before ? actions.indexOf(before) : -1;
+    const auto at = actions.indexOf(window.commands().save);
     QAction* separator = at > 0 ? actions.at(at - 1) : nullptr;
     fileEntry(window, file, separator, "actionImportChart", QObject::tr("&Import Chart\u2026"),
               importChart);

@@ -12,7 +12,8 @@ namespace olvar {
 namespace {
 
 void openJourneyDialog(EncountersWindow& window) {
-    JourneyDialog dialog(window.charts(), window.platform(), window.currentSeason(), &window);
+    JourneyDialog dialog(window.session().store(), window.platform(), window.currentSeason(),
+                         &window);
     if (dialog.exec() != QDialog::Accepted) return;
     dialog.saveSettings();
     showJourney(window, dialog.journey(window.platform().clockTicks()));

@@ -2,9 +2,9 @@
 #include "window/tools/odds/chart_odds_action.h"
 
 #include <QAction>
-#include <QPushButton>
 #include <QRadioButton>
 
+#include "window/commands/window_commands.h"
 #include "window/main/main_window.h"
 #include "window/settings/saved_state.h"
 #include "window/tools/editor/chart_editor_action.h"
@@ -18,7 +18,7 @@ ChartOddsWindow* openChartOdds(EncountersWindow& window) {
                                                     Qt::FindDirectChildrenOnly);
     if (!odds) {
         odds = new ChartOddsWindow(
-            window.charts(), [&window] { return window.rollContext(); }, window.roller(), &window);
+            window.session(), [&window] { return window.rollContext(); }, &window);
         placeBesideParent(odds, &window.platform(), settings::kChartOddsWindow);
         const auto refresh = [odds] { odds->refresh(); };
         QObject::connect(odds, &ChartOddsWindow::editRequested, &window, [&window](int chart) {
@@ -28,10 +28,10 @@ ChartOddsWindow* openChartOdds(EncountersWindow& window) {
         for (const char* name : {"optMainStillMoving1", "optMainStillMoving2"})
             QObject::connect(window.findChild<QRadioButton*>(QLatin1String(name)),
                              &QRadioButton::toggled, odds, refresh);
-        for (const char* name :
-             {"cmdEGenerate", "cmdSecSocial", "cmdSecVeg", "cmdSecWater", "cmdSecTerrain"})
-            QObject::connect(window.findChild<QPushButton*>(QLatin1String(name)),
-                             &QPushButton::clicked, odds, refresh);
+        const WindowCommands& commands = window.commands();
+        for (QAction* roll : {commands.generate, commands.social, commands.vegetation,
+                              commands.water, commands.terrain})
+            QObject::connect(roll, &QAction::triggered, odds, refresh);
     }
     odds->refresh();
     odds->show();

@@ -18,6 +18,7 @@
 #include "odds/chart_inspector.h"
 #include "odds/report_format.h"
 #include "odds/shown_text.h"
+#include "session/session.h"
 #include "window/tools/odds/chance_bar_delegate.h"
 #include "window/tools/tool_window.h"
 
@@ -56,9 +57,11 @@ QString stretchText(const char* column, const odds::StretchOdds& s, bool current
 
 }  // namespace
 
-ChartOddsWindow::ChartOddsWindow(const ChartStore& store, ContextSource context,
-                                 const ChartRoller& roller, QWidget* parent)
-    : QWidget(parent, Qt::Window), store_(store), context_(std::move(context)), roller_(roller) {
+ChartOddsWindow::ChartOddsWindow(const Session& session, ContextSource context, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      store_(session.store()),
+      context_(std::move(context)),
+      roller_(session.roller()) {
     setObjectName(QStringLiteral("frmChartOdds"));
     setWindowTitle(QStringLiteral("Chart Odds"));
 

@@ -26,8 +26,8 @@ class ChartOddsWindow : public QWidget {
     // The party's state as a roll would take it now.
     using ContextSource = std::function<RollContext()>;
 
-    ChartOddsWindow(const ChartStore& store, ContextSource context, const ChartRoller& roller,
-                    QWidget* parent = nullptr);
+    // Shows the session's charts and its roller's latest rolls.
+    ChartOddsWindow(const Session& session, ContextSource context, QWidget* parent = nullptr);
 
     // Reads the charts, the option and the latest roll again.
     void refresh();
