@@ -101,14 +101,14 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
         if (!option->commands.has(options.command)) return fail(option->misplaced());
     if (wasGiven("--paper") && !wasGiven("--pdf")) return fail(findOption("--paper")->misplaced());
     if (const std::optional<std::string>& format = parse.format) {
-        if (options.command == Command::Check && options.odds) {
+        if (options.command == Command::Check && options.check.odds) {
             if (*format != "text" && *format != "markdown" && *format != "csv" && *format != "json")
                 return fail("--format takes text, markdown, csv or json, not '" + *format + "'");
-            options.oddsFormat = *format;
+            options.check.format = *format;
         } else if (options.command == Command::Log) {
             if (!log::exportFormatNamed(*format))
                 return fail("--format takes text, rtf, markdown or json, not '" + *format + "'");
-            options.logFormat = *format;
+            options.log.format = *format;
         } else {
             return fail(findOption("--format")->misplaced());
         }
@@ -155,13 +155,13 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
             const std::string action = positional.front();
             positional.erase(positional.begin());
             if (action == "list")
-                options.logAction = LogAction::List;
+                options.log.action = LogAction::List;
             else if (action == "show")
-                options.logAction = LogAction::Show;
+                options.log.action = LogAction::Show;
             else if (action == "export")
-                options.logAction = LogAction::Export;
+                options.log.action = LogAction::Export;
             else if (action == "check")
-                options.logAction = LogAction::Check;
+                options.log.action = LogAction::Check;
             else
                 return fail("log takes list, show, export or check, not '" + action + "'");
             if (action == "list" && !positional.empty()) return fail("log list takes no argument");
@@ -174,7 +174,7 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
                 return fail("--format applies to log export only");
             if (wasGiven("--limit") && action != "list")
                 return fail(findOption("--limit")->misplaced());
-            if (options.logByCampaignDate && (action == "show" || action == "check"))
+            if (options.log.byCampaignDate && (action == "show" || action == "check"))
                 return fail(findOption("--by-campaign-date")->misplaced());
             for (const std::string& id : positional) {
                 const auto number = wholeNumber<std::int64_t>(id);
@@ -183,7 +183,7 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
                     message += " takes entry ids, not '" + id + "'";
                     return fail(message);
                 }
-                options.logIds.push_back(*number);
+                options.log.ids.push_back(*number);
             }
             break;
         }

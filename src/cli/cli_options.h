@@ -20,8 +20,35 @@ enum class LogAction { List, Show, Export, Check };
 // What `check --as` asks for; Auto tells the kind from the file's extension and header.
 enum class CheckKind { Auto, Main, Secondary, Weather };
 
-// Everything the command line says, checked for form but not yet for files. The fields stand
-// grouped by what they choose, not packed: there is one of these a run.
+// What `check` reads besides its files.
+struct CheckOptions {
+    CheckKind as = CheckKind::Auto;  // --as
+    bool odds = false;               // --odds
+    std::string format = "text";     // --odds --format text|markdown|csv|json
+};
+
+// What `render` reads besides its document.
+struct RenderOptions {
+    std::string pdf;    // --pdf OUT.pdf
+    std::string paper;  // --pdf --paper a4|letter; empty: the locale's
+};
+
+// What `log` reads: its action, the entries it names and the selection.
+struct LogOptions {
+    LogAction action = LogAction::List;
+    std::vector<std::int64_t> ids;        // log show / export: ID...
+    std::optional<std::int64_t> session;  // --session N
+    std::string kind;                     // --kind K
+    std::string search;                   // --search WORDS
+    std::string since;                    // --since DATE, as typed and checked
+    bool byCampaignDate = false;          // --by-campaign-date: list in the campaign's order
+    std::string format = "text";          // --format text|rtf|markdown|json
+    int limit = 500;                      // --limit N: log list's page, 0 for all
+};
+
+// Everything the command line says, checked for form but not yet for files: what every command
+// reads (the chart choice, the output, the session log's file), then what each command reads of
+// its own.
 struct CliOptions {
     Command command = Command::None;
     bool help = false;     // --help: the general help, or the command's when a command is named
@@ -37,30 +64,19 @@ struct CliOptions {
     bool seasonGiven = false;           // --season was given (else a campaign's date decides)
     std::optional<std::uint64_t> seed;  // --seed N
     bool rtf = false;                   // --rtf
+    std::string logFile;                // --log FILE, else the default log
 
-    int times = 1;       // --times N
-    std::string target;  // roll: main|social|veg|water|terrain|weather; dice: open|...|XdN
-    std::vector<std::string> files;       // check: FILE...; render: FILE.rtf
-    CheckKind checkAs = CheckKind::Auto;  // --as
-    std::string pdfOut;                   // render --pdf OUT.pdf
-    std::string paper;                    // render --pdf --paper a4|letter; empty: the locale's
-    bool odds = false;                    // check --odds
-    std::string oddsFormat = "text";      // check --odds --format text|markdown|csv|json
+    // The commands that roll: generate, roll and dice (and journey, for --record).
+    int times = 1;        // --times N
+    std::string target;   // roll: main|social|veg|water|terrain|weather; dice: open|...|XdN
+    bool record = false;  // --record: append each result to the session log
 
-    // The session log.
-    std::string logFile;  // --log FILE, else the default log
-    bool record = false;  // --record: generate, roll and dice append their results
-    LogAction logAction = LogAction::List;
-    std::vector<std::int64_t> logIds;        // log show / export: ID...
-    std::optional<std::int64_t> logSession;  // --session N
-    std::string logKind;                     // --kind K
-    std::string logSearch;                   // --search WORDS
-    std::string logSince;                    // --since DATE, as typed and checked
-    bool logByCampaignDate = false;          // --by-campaign-date: list in the campaign's order
-    std::string logFormat = "text";          // --format text|rtf|markdown|json
-    int logLimit = 500;                      // --limit N: log list's page, 0 for all
-    JourneyOptions journey;                  // journey: --days, --plan, ...
-    CampaignOptions campaign;                // campaign, and --campaign on other commands
+    std::vector<std::string> files;  // check: FILE...; render: FILE.rtf
+    CheckOptions check;
+    RenderOptions render;
+    LogOptions log;
+    JourneyOptions journey;    // journey: --days, --plan, ...
+    CampaignOptions campaign;  // campaign, and --campaign on other commands
 
     // The hours text the generators read: as given, else 2 when still and 4 when moving.
     std::string hoursText() const { return hours ? *hours : (still ? "2" : "4"); }

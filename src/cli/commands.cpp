@@ -171,11 +171,11 @@ void writeLoadProblem(std::ostream& errors, const std::string& file, const LoadP
 }
 
 int runCheck(const CliOptions& options, std::ostream& out, std::ostream& errors) {
-    if (options.odds) return runCheckOdds(options, out, errors);
+    if (options.check.odds) return runCheckOdds(options, out, errors);
     ConsolePlatform platform(errors, options.seed);
     bool allLoaded = true;
     for (const std::string& file : options.files) {
-        const auto kind = checkKindOf(file, options.checkAs);
+        const auto kind = checkKindOf(file, options.check.as);
         LoadProblem problem;
         bool loaded = false;
         int rows = 0;

@@ -22,11 +22,11 @@ constexpr std::size_t kFirstLineSpan = 400;  // characters of the plain text a l
 
 log::LogFilter filterOf(const CliOptions& options) {
     log::LogFilter filter;
-    filter.session = options.logSession;
-    filter.kind = options.logKind;
-    filter.search = options.logSearch;
-    filter.byCampaignDate = options.logByCampaignDate;
-    if (!options.logSince.empty()) filter.sinceMs = log::parseLocalTime(options.logSince);
+    filter.session = options.log.session;
+    filter.kind = options.log.kind;
+    filter.search = options.log.search;
+    filter.byCampaignDate = options.log.byCampaignDate;
+    if (!options.log.since.empty()) filter.sinceMs = log::parseLocalTime(options.log.since);
     return filter;
 }
 
@@ -258,8 +258,8 @@ Readable exportEach(log::SessionLog& log, const CliOptions& options,
         write(entry);
         given.push_back(entry.id);
     };
-    if (!options.logIds.empty()) {
-        for (const std::int64_t id : options.logIds) {
+    if (!options.log.ids.empty()) {
+        for (const std::int64_t id : options.log.ids) {
             try {
                 log.forEachEntry(std::vector<std::int64_t>{id}, visit, charts);
             } catch (const sqlite::Error& error) {
@@ -310,34 +310,34 @@ int runLog(const CliOptions& options, std::ostream& out, std::ostream& errors) {
         return kExitFailed;
     }
     // Only the check, which sets a damaged file aside, opens the log for writing.
-    log::OpenOutcome opened = options.logAction == LogAction::Check
+    log::OpenOutcome opened = options.log.action == LogAction::Check
                                   ? log::SessionLog::open(path)
                                   : log::SessionLog::openForReading(path);
     if (!opened.notice.empty()) errors << "olvar-encounters-cli: " << opened.notice << '\n';
     if (!opened.log) return kExitFailed;
     // Damage found at open has set the file aside already.
-    if (options.logAction == LogAction::Check && !opened.setAsidePath.empty()) return kExitFailed;
+    if (options.log.action == LogAction::Check && !opened.setAsidePath.empty()) return kExitFailed;
     log::SessionLog& log = *opened.log;
 
     try {
-        switch (options.logAction) {
+        switch (options.log.action) {
             case LogAction::List: {
                 log::LogFilter filter = filterOf(options);
-                filter.limit = options.logLimit;
+                filter.limit = options.log.limit;
                 return listEntries(log, filter, out, errors);
             }
             case LogAction::Show: {
-                const Readable found = readable(log, options.logIds);
+                const Readable found = readable(log, options.log.ids);
                 for (std::size_t i = 0; i < found.entries.size(); ++i) {
                     if (i > 0) out << '\n';
                     out << log::entryHeading(found.entries[i]) << '\n';
                     writeParameters(out, found.entries[i]);
                     out << '\n' << found.entries[i].plainText << '\n';
                 }
-                return toldMissing(log, options.logIds, idsOf(found.entries), found, errors);
+                return toldMissing(log, options.log.ids, idsOf(found.entries), found, errors);
             }
             case LogAction::Export: {
-                const log::ExportFormat format = *log::exportFormatNamed(options.logFormat);
+                const log::ExportFormat format = *log::exportFormatNamed(options.log.format);
                 log::ExportWriter writer(out, format);
                 const auto write = [&writer](const log::LogEntry& entry) { writer.write(entry); };
                 // Only JSON tells the charts.
@@ -347,7 +347,7 @@ int runLog(const CliOptions& options, std::ostream& out, std::ostream& errors) {
                 std::vector<std::int64_t> given;
                 const Readable found = exportEach(log, options, write, charts, given);
                 writer.finish();
-                return toldMissing(log, options.logIds, given, found, errors);
+                return toldMissing(log, options.log.ids, given, found, errors);
             }
             case LogAction::Check:
                 return checkLog(opened, out, errors);

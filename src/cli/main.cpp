@@ -41,14 +41,15 @@ int runCommand(const olvar::cli::CliOptions& options) {
         case Command::Check:
             return runCheck(options, std::cout, std::cerr);
         case Command::Render:
-            if (options.pdfOut.empty())
+            if (options.render.pdf.empty())
                 return runRenderText(options, std::cout, std::cerr);
             else {
                 // Refused documents are told here, without starting the PDF printer.
                 std::string rtf;
                 if (!readRtfDocument(options.files.front(), rtf, std::cerr)) return kExitFailed;
                 std::cout.flush();
-                execPdfHelper(options.files.front(), options.pdfOut, options.paper, std::cerr);
+                execPdfHelper(options.files.front(), options.render.pdf, options.render.paper,
+                              std::cerr);
                 return kExitFailed;
             }
         case Command::Log:

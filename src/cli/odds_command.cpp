@@ -38,7 +38,7 @@ odds::ReportFormat formatNamed(const std::string& name) {
 }  // namespace
 
 OddsPlace oddsPlaceOf(const std::string& path, const CliOptions& options) {
-    const CheckKind kind = checkKindOf(path, options.checkAs);
+    const CheckKind kind = checkKindOf(path, options.check.as);
     const std::filesystem::path file(path);
     const std::string name = file.filename().string();
     const std::string extension = lowered(file.extension().string());
@@ -145,7 +145,7 @@ int runCheckOdds(const CliOptions& options, std::ostream& out, std::ostream& err
             if (weather) weatherFiles[place.season] = keptWeatherFile;
         }
     }
-    out << odds::formatReport(report, formatNamed(options.oddsFormat));
+    out << odds::formatReport(report, formatNamed(options.check.format));
     const bool warned = std::any_of(report.charts.begin(), report.charts.end(),
                                     [](const odds::ChartOdds& c) { return !c.warnings.empty(); });
     return allLoaded && !warned ? kExitOk : kExitFailed;

@@ -55,11 +55,11 @@ std::string readTimes(OptionParse& parse, std::string_view, Value value) {
 
 std::string readCheckKind(OptionParse& parse, std::string_view, Value value) {
     if (value == "main")
-        parse.options.checkAs = CheckKind::Main;
+        parse.options.check.as = CheckKind::Main;
     else if (value == "secondary")
-        parse.options.checkAs = CheckKind::Secondary;
+        parse.options.check.as = CheckKind::Secondary;
     else if (value == "weather")
-        parse.options.checkAs = CheckKind::Weather;
+        parse.options.check.as = CheckKind::Weather;
     else
         return "--as takes main, secondary or weather, not '" + value + "'";
     return {};
@@ -67,7 +67,7 @@ std::string readCheckKind(OptionParse& parse, std::string_view, Value value) {
 
 std::string readPdf(OptionParse& parse, std::string_view, Value value) {
     if (value.empty()) return "--pdf needs a file name";
-    parse.options.pdfOut = value;
+    parse.options.render.pdf = value;
     return {};
 }
 
@@ -75,7 +75,7 @@ std::string readPaper(OptionParse& parse, std::string_view, Value value) {
     const std::string paper = lowered(value);
     if (paper != "a4" && paper != "letter")
         return "--paper takes a4 or letter, not '" + value + "'";
-    parse.options.paper = paper;
+    parse.options.render.paper = paper;
     return {};
 }
 
@@ -88,7 +88,7 @@ std::string readLogFile(OptionParse& parse, std::string_view, Value value) {
 std::string readLogSession(OptionParse& parse, std::string_view, Value value) {
     const auto session = wholeNumber<std::int64_t>(value);
     if (!session) return "--session takes a session number, not '" + value + "'";
-    parse.options.logSession = *session;
+    parse.options.log.session = *session;
     return {};
 }
 
@@ -97,14 +97,14 @@ std::string readLogKind(OptionParse& parse, std::string_view, Value value) {
         return "--kind takes generate, main, social, vegetation, water, terrain, weather, dice or "
                "journey, not '" +
                value + "'";
-    parse.options.logKind = value;
+    parse.options.log.kind = value;
     return {};
 }
 
 std::string readLogSince(OptionParse& parse, std::string_view, Value value) {
     if (!log::parseLocalTime(value))
         return "--since takes a date as YYYY-MM-DD or YYYY-MM-DD HH:MM, not '" + value + "'";
-    parse.options.logSince = value;
+    parse.options.log.since = value;
     return {};
 }
 
@@ -112,7 +112,7 @@ std::string readLogLimit(OptionParse& parse, std::string_view, Value value) {
     const auto limit = wholeNumber<int>(value);
     if (!limit || *limit < 0)
         return "--limit takes a number of entries (0 for all), not '" + value + "'";
-    parse.options.logLimit = *limit;
+    parse.options.log.limit = *limit;
     return {};
 }
 
@@ -150,6 +150,21 @@ std::string readText(OptionParse& parse, std::string_view, Value value) {
 
 std::string readHours(OptionParse& parse, std::string_view, Value value) {
     parse.options.hours = value;
+    return {};
+}
+
+std::string readOdds(OptionParse& parse, std::string_view, Value) {
+    parse.options.check.odds = true;
+    return {};
+}
+
+std::string readLogSearch(OptionParse& parse, std::string_view, Value value) {
+    parse.options.log.search = value;
+    return {};
+}
+
+std::string readByCampaignDate(OptionParse& parse, std::string_view, Value) {
+    parse.options.log.byCampaignDate = true;
     return {};
 }
 
@@ -255,7 +270,7 @@ const std::array kOptions{
                "",
                {Check},
                "each row's chances and every hazard instead of the load check",
-               setFlag<&CliOptions::odds, true>},
+               readOdds},
     OptionSpec{
         "--format",
         "F",
@@ -283,7 +298,7 @@ const std::array kOptions{
                "WORDS",
                {Log},
                "the entries holding every word (each matches as the start of a word)",
-               readText<&CliOptions::logSearch>},
+               readLogSearch},
     OptionSpec{"--since",
                "DATE",
                {Log},
@@ -300,7 +315,7 @@ const std::array kOptions{
                {Log},
                "the entries stamped with a campaign's date, the latest campaign moment first; "
                "list gives that date and time in place of the time the entry was logged",
-               setFlag<&CliOptions::logByCampaignDate, true>,
+               readByCampaignDate,
                "log list and log export"},
     OptionSpec{"--days",
                "N",

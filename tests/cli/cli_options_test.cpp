@@ -78,15 +78,15 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"CheckFilesAndKind",
                   {"check", "--as", "weather", "a.oem", "b.oem"},
                   [](const CliOptions& o) {
-                      return o.checkAs == CheckKind::Weather &&
+                      return o.check.as == CheckKind::Weather &&
                              o.files == std::vector<std::string>{"a.oem", "b.oem"};
                   }},
         ParseCase{"CheckOddsFormat",
                   {"check", "--odds", "--format=json", "a.oen"},
-                  [](const CliOptions& o) { return o.odds && o.oddsFormat == "json"; }},
+                  [](const CliOptions& o) { return o.check.odds && o.check.format == "json"; }},
         ParseCase{"CheckOddsDefaultsToText",
                   {"check", "a.oen", "--odds"},
-                  [](const CliOptions& o) { return o.odds && o.oddsFormat == "text"; }},
+                  [](const CliOptions& o) { return o.check.odds && o.check.format == "text"; }},
         ParseCase{
             "DoubleDashEndsOptions",
             {"check", "--", "--odd.oen"},
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"render", "r.rtf", "--pdf", "out.pdf"},
                   [](const CliOptions& o) {
                       return o.command == Command::Render && o.files.front() == "r.rtf" &&
-                             o.pdfOut == "out.pdf";
+                             o.render.pdf == "out.pdf";
                   }},
         ParseCase{"HelpAlone",
                   {"--help"},
