@@ -62,7 +62,9 @@ TEST_F(QtPlatformTest, AnErrorBoxClosesWithEnterAndShowsItsIcon) {
         icon = box->icon();
         okIsDefault =
             static_cast<QAbstractButton*>(box->defaultButton()) == box->button(QMessageBox::Ok);
-        okHasFocus = box->button(QMessageBox::Ok)->hasFocus();
+        // The button the box gives the focus to; hasFocus() would also ask that the box's
+        // window be active already, which a busy display may not have done yet.
+        okHasFocus = box->focusWidget() == box->button(QMessageBox::Ok);
         informative = box->informativeText();
         box->accept();
     });
