@@ -56,8 +56,11 @@ std::ostream& LogRecorder::output() {
 
 void LogRecorder::commitAndWrite() {
     if (!log_) return;
-    if (const std::string why = log_->commitBatch(); !why.empty()) {
-        errors_ << "olvar-encounters-cli: the session log could not be written: " << why << '\n';
+    const log::WriteOutcome committed = log_->commitBatch();
+    if (!committed.notice.empty()) errors_ << "olvar-encounters-cli: " << committed.notice << '\n';
+    if (!committed.ok()) {
+        errors_ << "olvar-encounters-cli: the session log could not be written: " << committed.error
+                << '\n';
         commitFailed_ = true;
     }
     const std::string held = held_.str();

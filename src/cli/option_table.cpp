@@ -297,7 +297,7 @@ const std::array kOptions{
     OptionSpec{"--search",
                "WORDS",
                {Log},
-               "the entries holding every word (each matches as the start of a word)",
+               "the entries holding every word, at the start of a word or inside one",
                readLogSearch},
     OptionSpec{"--since",
                "DATE",

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -549,3 +550,82 @@ TEST_F(CliLog, ADamagedLogGivesWhatCanStillBeRead) {
 }
 
 }  // namespace
+
+namespace {
+
+// Overwrites the page of the file that holds the last copy of text with bytes of fill.
+void overwritePageOfLast(const std::string& file, const std::string& text, char fill) {
+    std::string bytes = readFile(file);
+    const std::size_t at = bytes.rfind(text);
+    ASSERT_NE(at, std::string::npos) << text;
+    bytes.replace(at / 4096 * 4096, 4096, std::string(4096, fill));
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+}  // namespace
+
+// A log damaged where the checks of the file's structure at open see nothing: zeroed pages of old
+// entries, or the page the next entries' charts go to. Recording sets the file aside whole, told
+// once, and every result goes into a fresh log, each printed as without the log; what the old
+// file holds stays readable.
+TEST_F(CliLog, RecordingIntoADamagedLogKeepsEveryResult) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> spoil;
+    };
+    const std::vector<Case> cases{
+        {"old entries' pages zeroed",
+         [](const std::string& file) { zeroPagesOfEntry(file, "entry 100x", 3); }},
+        {"the page of the last charts overwritten",
+         [](const std::string& file) {
+             overwritePageOfLast(file, "/charts/marker-399.oen", '\x33');
+         }},
+    };
+    const std::vector<std::string> generate{"generate", "--times", "40", "--seed", "4"};
+    const Outcome plain = run(withLog(generate));
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    std::vector<std::string> recording = generate;
+    recording.push_back("--record");
+    for (const Case& c : cases) {
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        {
+            auto log = olvar::log::SessionLog::open(log_).log;
+            ASSERT_NE(log, nullptr);
+            std::vector<olvar::log::LogEntry> entries;
+            for (int i = 0; i < 400; ++i) {
+                olvar::log::LogEntry entry =
+                    plainEntry("entry " + std::to_string(i) + std::string(3000, 'x'));
+                entry.charts = {{"Main", "Marker", "/charts/marker-" + std::to_string(i) + ".oen",
+                                 std::string(64, 'a')}};
+                entries.push_back(std::move(entry));
+            }
+            log->appendAll(std::move(entries));
+        }
+        c.spoil(log_);
+
+        const Outcome recorded = run(withLog(recording));
+        EXPECT_EQ(recorded.exitCode, 0) << c.what << ": " << recorded.err;
+        EXPECT_EQ(recorded.out, plain.out) << c.what;
+        const std::string told = "it has been set aside as " + log_ + ".damaged-";
+        const std::size_t at = recorded.err.find(told);
+        ASSERT_NE(at, std::string::npos) << c.what << ": " << recorded.err;
+        EXPECT_EQ(recorded.err.find("set aside", at + told.size()), std::string::npos)
+            << c.what << ": told more than once: " << recorded.err;
+
+        const Outcome fresh = run(withLog({"log", "list", "--limit", "0"}));
+        EXPECT_EQ(fresh.exitCode, 0) << c.what << ": " << fresh.err;
+        const std::vector<std::string> rows = lines(fresh.out);
+        ASSERT_EQ(rows.size(), 40u) << c.what;
+        EXPECT_EQ(rows.back().substr(0, 2), "1\t") << c.what;
+
+        std::string aside;
+        for (const auto& file : fs::directory_iterator(dir_))
+            if (file.path().string().find(".damaged-") != std::string::npos &&
+                !file.path().string().ends_with("-wal"))
+                aside = file.path().string();
+        const Outcome old = run({"--log", aside, "log", "list", "--limit", "0"});
+        EXPECT_GT(lines(old.out).size(), 300u) << c.what << ": " << old.err;
+        EXPECT_NE(old.out.find("entry 399"), std::string::npos) << c.what;
+    }
+}

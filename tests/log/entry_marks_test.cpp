@@ -144,14 +144,14 @@ TEST_F(EntryMarksTest, DeletedEntriesTakeTheirMarksWithThem) {
     const std::int64_t second = log->append(entryWith("Bandits")).id;
     ASSERT_EQ(log->setMarks(first, true, "fled"), "");
     ASSERT_EQ(log->setMarks(second, true, "fought"), "");
-    ASSERT_EQ(log->remove({first}), "");
+    ASSERT_EQ(log->remove({first}).error, "");
     LogFilter pinned;
     pinned.marks = MarkFilter::Pinned;
     EXPECT_EQ(idsOf(log->list(pinned)), std::vector<std::int64_t>{second});
     LogFilter fled;
     fled.search = "fled";
     EXPECT_EQ(log->count(fled), 0);
-    ASSERT_EQ(log->clear(), "");
+    ASSERT_EQ(log->clear().error, "");
     EXPECT_EQ(log->count(pinned), 0);
     expectNotesIndexSound(path());
 }

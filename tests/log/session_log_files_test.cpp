@@ -15,6 +15,7 @@
 #include "log/log_schema.h"
 #include "log/session_log.h"
 #include "log/sqlite_db.h"
+#include "log/zeroed_pages.h"
 #include "output/document_limit.h"
 #include "support/result_entries.h"
 
@@ -154,6 +155,19 @@ TEST_F(LogFileTest, AnUnusableFileIsSetAsideAndAFreshLogStarted) {
              sqlite::Database(p).exec("DELETE FROM entry_marks_fts_data");
          },
          "damaged (the search index of the notes"},
+        {"pages of old entries zeroed, which no append reads",
+         [this](const std::string& p) {
+             {
+                 auto log = openLog(p);
+                 std::vector<LogEntry> entries;
+                 for (int i = 0; i < 400; ++i)
+                     entries.push_back(
+                         entryWith("entry " + std::to_string(i) + std::string(3000, 'x')));
+                 log->appendAll(std::move(entries));
+             }
+             zeroPagesOfEntry(p, "entry 100x", 3);
+         },
+         "damaged"},
         {"another program's database",
          [](const std::string& p) { sqlite::Database(p).exec("CREATE TABLE accounts(x)"); },
          "not a session log"},
@@ -294,29 +308,156 @@ TEST_F(LogFileTest, DamageMetByAnAppendSetsTheFileAsideAndKeepsTheEntry) {
     EXPECT_EQ(kept[0].firstLine, "before the damage");
 }
 
-// Damage met when a batch is committed: the batch is lost with its transaction and told, the file
-// goes aside, and the next entries go into a fresh log on a connection that has let go of the old
-// file's statements.
-TEST_F(LogFileTest, DamageMetByABatchSetsTheFileAsideAndTheNextEntriesGoIntoAFreshLog) {
-    auto log = openLog(path());
-    ASSERT_TRUE(log->append(entryWith("before the damage")).ok());
-    sqlite::Database(path()).exec("DELETE FROM entries_fts_data");
+// Damage met by a batch, at its commit or by an append that sends a statement's worth of entries
+// on: the file goes aside whole, told once, and every entry of the batch goes into a fresh log,
+// in order, on a connection that has let go of the old file's statements.
+TEST_F(LogFileTest, DamageMetByABatchSetsTheFileAsideAndTheBatchGoesIntoAFreshLog) {
+    for (const int entries : {3, 300}) {
+        const std::string file = path("log-" + std::to_string(entries));
+        auto log = openLog(file);
+        ASSERT_TRUE(log->append(entryWith("before the damage")).ok());
+        sqlite::Database(file).exec("DELETE FROM entries_fts_data");
 
-    ASSERT_EQ(log->beginBatch(), "");
-    ASSERT_TRUE(log->append(entryWith("in the batch")).ok());
-    const std::string why = log->commitBatch();
-    EXPECT_NE(why.find("damaged"), std::string::npos) << why;
-    EXPECT_NE(why.find(path() + ".damaged-"), std::string::npos) << why;
-    EXPECT_FALSE(log->inBatch());
+        ASSERT_EQ(log->beginBatch(), "");
+        std::string notices;
+        for (int i = 0; i < entries; ++i) {
+            const AppendOutcome appended = log->append(entryWith("batch " + std::to_string(i)));
+            ASSERT_TRUE(appended.ok()) << entries << ": " << appended.error;
+            notices += appended.notice;
+        }
+        const WriteOutcome committed = log->commitBatch();
+        ASSERT_TRUE(committed.ok()) << entries << ": " << committed.error;
+        notices += committed.notice;
+        EXPECT_FALSE(log->inBatch());
+        const std::size_t told = notices.find("it has been set aside as " + file + ".damaged-");
+        EXPECT_NE(told, std::string::npos) << notices;
+        EXPECT_EQ(told, notices.rfind("it has been set aside")) << notices;
 
-    ASSERT_EQ(log->beginBatch(), "");
-    for (int i = 0; i < 300; ++i) ASSERT_TRUE(log->append(entryWith("after")).ok());
-    EXPECT_EQ(log->commitBatch(), "");
-    const AppendOutcome single = log->append(entryWith("single"));
-    ASSERT_TRUE(single.ok()) << single.error;
-    EXPECT_EQ(single.notice, "");
-    EXPECT_EQ(log->count({}), 301);
-    EXPECT_EQ(log->count(searching("after")), 300);
+        const std::vector<EntrySummary> fresh = log->list({});
+        ASSERT_EQ(fresh.size(), static_cast<std::size_t>(entries));
+        for (int i = 0; i < entries; ++i)
+            EXPECT_EQ(fresh[static_cast<std::size_t>(entries - 1 - i)].firstLine,
+                      "batch " + std::to_string(i));
+        EXPECT_EQ(log->count(searching("batch")), entries);
+
+        ASSERT_EQ(log->beginBatch(), "");
+        for (int i = 0; i < 300; ++i) ASSERT_TRUE(log->append(entryWith("after")).ok());
+        EXPECT_EQ(log->commitBatch().error, "");
+        const AppendOutcome single = log->append(entryWith("single"));
+        ASSERT_TRUE(single.ok()) << single.error;
+        EXPECT_EQ(single.notice, "");
+        EXPECT_EQ(log->count({}), entries + 301);
+        EXPECT_EQ(log->count(searching("after")), 300);
+    }
+}
+
+// Every other change the file fails under sets it aside the same way, told once: appendAll's
+// entries go into the fresh log; what was to be removed stays in the file set aside, readable.
+TEST_F(LogFileTest, DamageMetByAnyChangeSetsTheFileAside) {
+    struct Case {
+        const char* what;
+        std::function<std::string(SessionLog&, std::int64_t)> change;  // gives the notice
+        std::int64_t freshEntries;
+    };
+    const std::vector<Case> cases{
+        {"appendAll",
+         [](SessionLog& log, std::int64_t) {
+             std::vector<LogEntry> entries{entryWith("one"), entryWith("two")};
+             return log.appendAll(std::move(entries));
+         },
+         2},
+        {"remove",
+         [](SessionLog& log, std::int64_t id) {
+             const WriteOutcome removed = log.remove({id});
+             EXPECT_TRUE(removed.ok()) << removed.error;
+             return removed.notice;
+         },
+         0},
+        {"clear",
+         [](SessionLog& log, std::int64_t) {
+             const WriteOutcome cleared = log.clear();
+             EXPECT_TRUE(cleared.ok()) << cleared.error;
+             return cleared.notice;
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        const std::string file = path("log-" + std::to_string(&c - cases.data()));
+        auto log = openLog(file);
+        const std::int64_t kept = log->append(entryWith("kept in the old file")).id;
+        sqlite::Database(file).exec("DELETE FROM entries_fts_data");
+
+        const std::string notice = c.change(*log, kept);
+        const std::string told = "it has been set aside as " + file + ".damaged-";
+        ASSERT_NE(notice.find(told), std::string::npos) << c.what << ": " << notice;
+        EXPECT_EQ(log->count({}), c.freshEntries) << c.what;
+        EXPECT_TRUE(log->append(entryWith("next")).ok()) << c.what;
+
+        const std::size_t at = notice.find(told) + std::string("it has been set aside as ").size();
+        const std::string aside = notice.substr(at, notice.find(' ', at) - at);
+        OpenOutcome old = SessionLog::openForReading(aside);
+        ASSERT_NE(old.log, nullptr) << c.what << ": " << old.notice;
+        const std::vector<EntrySummary> listed = old.log->list({});
+        ASSERT_EQ(listed.size(), 1u) << c.what;
+        EXPECT_EQ(listed[0].firstLine, "kept in the old file") << c.what;
+    }
+}
+
+int pagesOfZeros(const std::string& file) {
+    const std::string bytes = readBytes(file);
+    const std::string zeros(4096, '\0');
+    int count = 0;
+    for (std::size_t at = 0; at + 4096 <= bytes.size(); at += 4096)
+        count += bytes.compare(at, 4096, zeros) == 0 ? 1 : 0;
+    return count;
+}
+
+// Pages of zeros that are not damage: pages freed by a deletion (zeroed as SQLite frees them)
+// and the last page of a long text of NULs. Such a file opens without a word.
+TEST_F(LogFileTest, PagesOfZerosThatBelongThereLeaveTheLogInPlace) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        bool seenByTheScan;  // free pages are passed over; a text's page is checked
+    };
+    const std::vector<Case> cases{
+        {"pages freed by a deletion",
+         [this](const std::string& p) {
+             {
+                 auto log = openLog(p);
+                 std::vector<LogEntry> entries;
+                 for (int i = 0; i < 200; ++i)
+                     entries.push_back(
+                         entryWith("entry " + std::to_string(i) + std::string(3000, 'x')));
+                 log->appendAll(std::move(entries));
+             }
+             sqlite::Database db(p);
+             db.exec("PRAGMA secure_delete = ON");
+             db.exec("DELETE FROM entries WHERE id BETWEEN 20 AND 120");
+         },
+         false},
+        {"a text of NULs",
+         [this](const std::string& p) {
+             auto log = openLog(p);
+             LogEntry nuls = entryWith("nothing to see");
+             nuls.plainText = std::string(40000, '\0');
+             ASSERT_TRUE(log->append(nuls).ok());
+             ASSERT_TRUE(log->append(entryWith("after")).ok());
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        const std::string file = path("log-" + std::to_string(&c - cases.data()));
+        c.make(file);
+        ASSERT_FALSE(fs::exists(file + "-wal") && fs::file_size(file + "-wal") > 0) << c.what;
+        ASSERT_GT(pagesOfZeros(file), 0) << c.what << ": the case shows nothing";
+        EXPECT_EQ(hasZeroedPage(file), c.seenByTheScan) << c.what;
+        const OpenOutcome opened = SessionLog::open(file, clock());
+        EXPECT_EQ(opened.notice, "") << c.what;
+        EXPECT_EQ(opened.setAsidePath, "") << c.what;
+        ASSERT_NE(opened.log, nullptr) << c.what;
+        EXPECT_EQ(opened.log->check(), std::vector<std::string>{}) << c.what;
+    }
 }
 
 // What the view could not show again is not kept; the log goes on.
@@ -379,6 +520,12 @@ TEST_F(LogFileTest, ADamagedLogIsReadEntryByEntry) {
     EXPECT_EQ(ids.size() + static_cast<std::size_t>(unreadable), 400u);
     EXPECT_EQ(ids.front(), 400);
     EXPECT_TRUE(std::is_sorted(ids.rbegin(), ids.rend()));
+
+    // A search finds its words inside words too: "39x" in entries 39, 139, 239 and 339.
+    std::vector<std::int64_t> found;
+    opened.log->readEach(searching("ntry 39x"),
+                         [&found](const LogEntry& entry) { found.push_back(entry.id); });
+    EXPECT_EQ(found, (std::vector<std::int64_t>{340, 240, 140, 40}));
 }
 
 }  // namespace

@@ -136,6 +136,13 @@ TEST_F(SessionLogTest, FiltersSelectBySearchKindSessionTimeAndLimit) {
         {"words in any case", searching("RAIN"), {rain}},
         {"without accents", searching("cafe"), {rain}},
         {"no match", searching("dragons"), {}},
+        {"inside a word", searching("olves"), {wolves}},
+        {"inside a word in any case", searching("OBLIN"), {goblins}},
+        {"inside a word and at the start of one", searching("grey ungr"), {wolves}},
+        {"inside a word with a sign after it", searching("ves,"), {wolves}},
+        {"the wildcards of a pattern are characters", searching("o_d"), {}},
+        {"a per cent sign is a character", searching("%"), {}},
+        {"a backslash is a character", searching("\\"), {}},
         {"signs of the query language are words", searching("\"wolves OR* (NEAR"), {}},
         {"a kind", ofKind("generate"), {wolves, goblins}},
         {"a kind and a word", kindAndSearch("generate", "road"), {goblins}},
@@ -157,7 +164,7 @@ TEST_F(SessionLogTest, DeletedEntriesAreGoneFromListSearchAndReading) {
     LogEntry withCharts = chartEntry(kKindWater, "Muddy pool");
     withCharts.charts = {{"Water Source", "Pools", "/p.oes", "ab"}};
     const auto gone = log->append(withCharts).id;
-    EXPECT_EQ(log->remove({gone}), "");
+    EXPECT_EQ(log->remove({gone}).error, "");
     EXPECT_EQ(idsOf(log->list({})), std::vector<std::int64_t>{keep});
     EXPECT_TRUE(log->list(searching("muddy")).empty());
     EXPECT_TRUE(log->entries(std::vector<std::int64_t>{gone}).empty());
@@ -172,7 +179,7 @@ TEST_F(SessionLogTest, ClearEmptiesTheLogAndAppendingGoesOn) {
     other->append(chartEntry(kKindVegetation, "Oaks"));
     auto log = openLog(path());
     log->append(chartEntry(kKindVegetation, "Pines"));
-    EXPECT_EQ(log->clear(), "");
+    EXPECT_EQ(log->clear().error, "");
     EXPECT_EQ(log->count({}), 0);
     EXPECT_TRUE(log->list(searching("pines")).empty());
     const AppendOutcome after = log->append(chartEntry(kKindVegetation, "Birches"));
@@ -203,7 +210,7 @@ TEST_F(SessionLogTest, ABatchIsOnDiskWholeAtItsCommitAndNotBefore) {
         ids.push_back(appended.id);
     }
     EXPECT_EQ(reader->count({}), 0);
-    ASSERT_EQ(log->commitBatch(), "");
+    ASSERT_EQ(log->commitBatch().error, "");
     EXPECT_FALSE(log->inBatch());
 
     EXPECT_EQ(reader->count({}), 613);

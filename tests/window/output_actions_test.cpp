@@ -20,6 +20,7 @@
 #include <QTextDocument>
 
 #include "common/twips.h"
+#include "support/pdf_info.h"
 #include "view/result_view.h"
 #include "window/layout/layout_rule.h"
 #include "window_fixture.h"
@@ -174,16 +175,7 @@ TEST_F(OutputActions, PrintsNamesAndHoursAsShown) {
     EXPECT_TRUE(printed->contains(QStringLiteral("Bandits(size5)"))) << printed->toStdString();
 }
 
-// The metadata pdfinfo reads from a PDF ("Title", "Page size"), or nothing without pdfinfo.
-std::optional<QString> pdfInfo(const std::string& pdf, const QString& field) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) return std::nullopt;
-    QProcess process;
-    process.start(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf)});
-    if (!process.waitForFinished(60000)) return QString();
-    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n'))
-        if (line.startsWith(field + QLatin1Char(':'))) return line.mid(field.size() + 1).trimmed();
-    return QString();
-}
+using testing::pdfInfo;
 
 // A printed PDF is titled with the kind of the result on show and its main chart.
 TEST_F(OutputActions, PrintedPdfIsTitledByTheResultsKindAndMainChart) {

@@ -28,6 +28,7 @@
 #include "output/document_limit.h"
 #include "rtf/plain_text.h"
 #include "support/fake_gui_platform.h"
+#include "support/pdf_info.h"
 #include "support/result_entries.h"
 #include "support/sample_store.h"
 #include "view/result_view.h"
@@ -188,6 +189,37 @@ TEST_F(SessionLogWindowTest, PrintSendsTheSelectionToThePrinter) {
     EXPECT_TRUE(platform.fake.messages.empty());
 }
 
+// Printed to a file, the selection is named as the main window names a result: one entry by its
+// kind and main chart, several by their number.
+TEST_F(SessionLogWindowTest, PrintNamesTheJobForTheSelection) {
+    log::LogEntry withChart = chartEntry(log::kKindGenerate, "Wolves");
+    withChart.charts = {{"Main", "For\u00eat Nord", "/charts/For\u00eat Nord.oen", "ab"},
+                        {"Terrain", "Marsh", "/charts/Marsh.oet", "cd"}};
+    ASSERT_TRUE(log->append(withChart).ok());
+    panel->refresh();
+    struct Case {
+        std::vector<std::pair<int, int>> rows;
+        const char* title;
+    };
+    const std::vector<Case> cases{
+        {{{0, 0}}, "Encounters \u2013 For\u00eat Nord"},
+        {{{0, 2}}, "Encounters"},
+        {{{0, 1}, {0, 2}}, "Session Log \u2013 2 Entries"},
+    };
+    for (const Case& c : cases) {
+        selectRows(c.rows);
+        const std::string pdf = file.path("printed.pdf");
+        platform.printerAnswers.push_back(pdf);
+        panel->cmdLogPrint->click();
+        ASSERT_FALSE(platform.printerDocNames.empty());
+        EXPECT_EQ(platform.printerDocNames.back(), c.title);
+        if (const std::optional<QString> title = testing::pdfInfo(pdf, QStringLiteral("Title"))) {
+            EXPECT_EQ(title->toStdString(), c.title);
+        }
+    }
+    EXPECT_TRUE(platform.fake.messages.empty());
+}
+
 TEST_F(SessionLogWindowTest, ShowInResultViewHandsOnTheEntrysDocument) {
     QSignalSpy shown(panel.get(), &SessionLogWindow::showInResultView);
     selectRows({{0, 1}, {0, 0}});
@@ -296,6 +328,8 @@ TEST_F(SessionLogWindowTest, SearchFindsInsideWordsAndMarksTheMatches) {
     EXPECT_EQ(marks->words(), QStringList{QStringLiteral("gobl")});
     using Parts = QList<QPair<qsizetype, qsizetype>>;
     EXPECT_EQ(matchedParts(QStringLiteral("0:10 Goblins"), marks->words()), (Parts{{5, 4}}));
+    panel->txtLogSearch->setText(QStringLiteral("oblin"));
+    EXPECT_EQ(rows(), std::vector<std::string>{"generate|0:10 Goblins"});
     EXPECT_EQ(matchedParts(QStringLiteral("Wolves and wolf"),
                            {QStringLiteral("WOL"), QStringLiteral("lve")}),
               (Parts{{0, 5}, {11, 3}}));

@@ -84,8 +84,8 @@ enum class MarkFilter : std::uint8_t { Any, Pinned, Noted };
 struct LogFilter {
     std::optional<std::int64_t> session;
     std::string kind;
-    // Words, all of which must occur in the entry's text, or all in its note (a word matches as
-    // a prefix).
+    // Words, all of which must occur in the entry's text, or all in its note; each at the start
+    // of a word or inside one (see searchWords in session_log.h).
     std::string search;
     MarkFilter marks = MarkFilter::Any;
     std::optional<std::int64_t> sinceMs;

@@ -5,8 +5,10 @@
 #include <sstream>
 #include <string_view>
 
+#include "charts/chart_names.h"
 #include "common/json_text.h"
 #include "log/log_time.h"
+#include "output/document_title.h"
 #include "output/result_document.h"
 #include "rtf/markdown_text.h"
 
@@ -162,6 +164,16 @@ std::string exportEntries(const std::vector<LogEntry>& entries, ExportFormat for
     for (const LogEntry& entry : entries) writer.write(entry);
     writer.finish();
     return out.str();
+}
+
+std::string exportTitle(const std::vector<LogEntry>& entries) {
+    if (entries.size() != 1)
+        return "Session Log \u2013 " + std::to_string(entries.size()) + " Entries";
+    const LogEntry& entry = entries.front();
+    std::string mainChart;
+    for (const ChartUse& use : entry.charts)
+        if (use.role == ChartName(ChartSlot::Main)) mainChart = use.name;
+    return documentTitle(entry.kind, mainChart);
 }
 
 }  // namespace olvar::log

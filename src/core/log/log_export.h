@@ -36,4 +36,9 @@ class ExportWriter {
 // The entries as one document with a heading for each, in the order given.
 std::string exportEntries(const std::vector<LogEntry>& entries, ExportFormat format);
 
+// The title of entries as one document, the name printing it to a file suggests: one entry's is
+// the result's own, from its kind and main chart ("Encounters – Greywood Marches"), as the main
+// window gives it; several are "Session Log – 3 Entries".
+std::string exportTitle(const std::vector<LogEntry>& entries);
+
 }  // namespace olvar::log

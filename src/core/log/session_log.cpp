@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <ctime>
@@ -12,6 +13,7 @@
 #include <string_view>
 
 #include "log/log_schema.h"
+#include "log/zeroed_pages.h"
 #include "output/document_limit.h"
 
 namespace olvar::log {
@@ -77,6 +79,25 @@ bool isDamage(const sqlite::Error& error) {
     return error.primary() == SQLITE_NOTADB || error.primary() == SQLITE_CORRUPT;
 }
 
+// Pages a lost write left as zeros, in a file sound as far as its header and schema go: found by
+// reading the file once (a few milliseconds a hundred megabytes) and only then confirmed by the
+// structural check, which reads and parses every page. Meanwhile a read transaction keeps other
+// connections' checkpoints from writing the file; a write-ahead log that came in the meantime
+// leaves the check out, as it does the header's.
+bool lostPages(sqlite::Database& db, const std::string& path) {
+    db.exec("BEGIN");
+    struct EndRead {
+        sqlite::Database& db;
+        ~EndRead() { sqlite3_exec(db.handle(), "ROLLBACK", nullptr, nullptr, nullptr); }
+    } endRead{db};
+    sqlite::Statement(db, "SELECT count(*) FROM sqlite_master").step();
+    if (fileSize(path + "-wal") > 0 || !hasZeroedPage(path)) return false;
+    sqlite::Statement check(db, "PRAGMA quick_check");
+    while (check.step())
+        if (check.text(0) != "ok") return true;
+    return false;
+}
+
 std::unique_ptr<sqlite::Database> openChecked(const std::string& path) {
     if (sqlite3_compileoption_used("ENABLE_FTS5") == 0)
         throw sqlite::Error(SQLITE_ERROR, "this SQLite library has no full-text search (FTS5)");
@@ -97,6 +118,7 @@ std::unique_ptr<sqlite::Database> openChecked(const std::string& path) {
         if (schemaVersion(*db) > SessionLog::kSchemaVersion)
             throw Unusable{"written by a newer version of Olvar Encounters"};
         if (std::string why = schemaProblem(*db); !why.empty()) throw Unusable{std::move(why)};
+        if (fit == HeaderFit::Agrees && lostPages(*db, path)) throw Unusable{"damaged"};
         db->exec("PRAGMA journal_mode = WAL");
     } catch (const sqlite::Error& error) {
         if (isDamage(error)) throw Unusable{"damaged"};
@@ -259,17 +281,42 @@ enum class Drive { InOrder, FromMatches };
 Where whereOf(const LogFilter& filter, const std::string& e = {}, Drive drive = Drive::InOrder) {
     Where where;
     std::vector<std::string> terms;
-    const std::string query = searchQuery(filter.search);
     // "+id": the list walks the (session, id) index in its own order and stops at the limit,
     // rather than sorting every match.
     const std::string id = (drive == Drive::InOrder ? "+" : "") + e + "id";
-    if (!query.empty()) {
-        // The words in the entry's text, or in its note.
-        terms.push_back("(" + id +
-                        " IN (SELECT rowid FROM entries_fts WHERE entries_fts MATCH ?) OR " + id +
-                        " IN (SELECT rowid FROM entry_marks_fts WHERE entry_marks_fts MATCH ?))");
-        where.texts.push_back(query);
-        where.texts.push_back(query);
+    const std::vector<SearchWord> words = searchWords(filter.search);
+    if (!words.empty()) {
+        // Every word in the entry's text, or every word in its note. A word is found at the start
+        // of a word by the full-text index, whatever its case and accents, or anywhere in the
+        // text; the plain text is read only for an entry the index does not give.
+        std::string inText;
+        std::string inNote;
+        for (const SearchWord& word : words) {
+            const std::string also = inText.empty() ? "(" : " AND (";
+            inText += also;
+            inText += id;
+            inText += " IN (SELECT rowid FROM entries_fts WHERE entries_fts MATCH ?) OR ";
+            inText += e;
+            inText += "plain LIKE ? ESCAPE '\\')";
+            where.texts.push_back(word.prefixQuery);
+            where.texts.push_back(word.pattern);
+        }
+        for (const SearchWord& word : words) {
+            const std::string also = inNote.empty() ? "(" : " AND (";
+            inNote += also;
+            inNote += id;
+            inNote += " IN (SELECT rowid FROM entry_marks_fts WHERE entry_marks_fts MATCH ?) OR ";
+            inNote += id;
+            inNote += " IN (SELECT entry FROM entry_marks WHERE note LIKE ? ESCAPE '\\'))";
+            where.texts.push_back(word.prefixQuery);
+            where.texts.push_back(word.pattern);
+        }
+        std::string term = "((";
+        term += inText;
+        term += ") OR (";
+        term += inNote;
+        term += "))";
+        terms.push_back(std::move(term));
     }
     if (filter.marks == MarkFilter::Pinned)
         terms.push_back(id + " IN (SELECT entry FROM entry_marks WHERE pinned <> 0)");
@@ -319,6 +366,29 @@ void bindWhere(sqlite::Statement& statement, const Where& where) {
 }
 
 }  // namespace
+
+std::vector<SearchWord> searchWords(const std::string& words) {
+    std::istringstream in(words);
+    std::string word;
+    std::vector<SearchWord> found;
+    while (in >> word) {
+        std::string pattern = "%";
+        for (const char c : word) {
+            if (c == '%' || c == '_' || c == '\\') pattern += '\\';
+            pattern += c;
+        }
+        found.push_back({searchQuery(word), pattern + '%'});
+    }
+    return found;
+}
+
+bool containsWord(const std::string& text, const std::string& word) {
+    const auto folded = [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    };
+    return std::search(text.begin(), text.end(), word.begin(), word.end(),
+                       [&](char a, char b) { return folded(a) == folded(b); }) != text.end();
+}
 
 std::string searchQuery(const std::string& words) {
     std::istringstream in(words);
@@ -379,6 +449,7 @@ std::string SessionLog::replaceDamaged(const std::string& why) {
     // The statements and any batch belong to the old connection and go with it.
     batch_.reset();
     pending_.clear();
+    inserted_.clear();
     insertSession_.reset();
     keepSession_.reset();
     insertEntry_.reset();
@@ -484,6 +555,9 @@ void SessionLog::insertPending() {
             }
         rows.step();
     }
+    // Kept until the commit, to be written again should the file fail under the batch.
+    inserted_.insert(inserted_.end(), std::make_move_iterator(pending_.begin()),
+                     std::make_move_iterator(pending_.end()));
     pending_.clear();
 }
 
@@ -506,23 +580,31 @@ AppendOutcome SessionLog::append(LogEntry entry) {
                     kMaxDocumentText + " the log keeps of one result",
                 {}};
     if (batch_) {
+        const std::size_t held = inserted_.size() + pending_.size();
         try {
             return {insert(entry), {}, {}};
         } catch (const sqlite::Error& error) {
-            dropBatch();
+            std::vector<LogEntry> batch = takeBatch();
+            if (batch.size() == held) batch.push_back(std::move(entry));
             if (!isDamage(error)) return {0, error.what(), {}};
-            // The batch went with its transaction; the next results go into a fresh log.
+            // The batch went with its transaction: it goes into a fresh log, this entry last,
+            // and stays open there for the next.
+            Afresh afresh = startAfresh(error.what());
+            if (!afresh.failure.empty()) return {0, afresh.failure, {}};
+            std::int64_t id = 0;
+            std::string why = beginBatch();
             try {
-                return {0, error.what(), replaceDamaged(error.what())};
-            } catch (const std::exception& failure) {
-                return {0, failure.what(), {}};
-            } catch (const Unusable& unusable) {
-                return {0, unusable.why, {}};
+                for (LogEntry& again : batch)
+                    if (why.empty()) id = insert(again);
+            } catch (const sqlite::Error& failure) {
+                takeBatch();
+                why = failure.what();
             }
+            if (!why.empty()) return {0, why, afresh.notice};
+            return {id, {}, afresh.notice};
         }
     }
     std::string notice;
-    std::string damage;
     for (;;) {
         const std::int64_t sessionBefore = session_;
         try {
@@ -534,24 +616,24 @@ AppendOutcome SessionLog::append(LogEntry entry) {
             session_ = sessionBefore;  // its row went with the transaction
             // Damage that shows only now: the file goes aside and the entry into a fresh log.
             if (!isDamage(error) || !notice.empty()) return {0, error.what(), notice};
-            damage = error.what();
-        }
-        try {
-            notice = replaceDamaged(damage);
-        } catch (const std::exception& error) {
-            return {0, error.what(), {}};
-        } catch (const Unusable& unusable) {
-            return {0, unusable.why, {}};
+            Afresh afresh = startAfresh(error.what());
+            if (!afresh.failure.empty()) return {0, afresh.failure, {}};
+            notice = std::move(afresh.notice);
         }
     }
 }
 
-void SessionLog::appendAll(std::vector<LogEntry> entries) {
+std::string SessionLog::appendAll(std::vector<LogEntry> entries) {
     if (const std::string why = beginBatch(); !why.empty()) throw sqlite::Error(SQLITE_ERROR, why);
-    for (LogEntry& entry : entries)
-        if (const AppendOutcome appended = append(std::move(entry)); !appended.ok())
-            throw sqlite::Error(SQLITE_ERROR, appended.error);
-    if (const std::string why = commitBatch(); !why.empty()) throw sqlite::Error(SQLITE_ERROR, why);
+    std::string notice;
+    for (LogEntry& entry : entries) {
+        const AppendOutcome appended = append(std::move(entry));
+        if (!appended.ok()) throw sqlite::Error(SQLITE_ERROR, appended.error);
+        if (!appended.notice.empty()) notice = appended.notice;
+    }
+    const WriteOutcome committed = commitBatch();
+    if (!committed.ok()) throw sqlite::Error(SQLITE_ERROR, committed.error);
+    return committed.notice.empty() ? notice : committed.notice;
 }
 
 std::string SessionLog::beginBatch() {
@@ -571,31 +653,54 @@ std::string SessionLog::beginBatch() {
     }
 }
 
-std::string SessionLog::commitBatch() {
+WriteOutcome SessionLog::commitBatch() {
     if (!batch_) return {};
     try {
         insertPending();
         batch_->commit();
         batch_.reset();
+        inserted_.clear();
         return {};
     } catch (const sqlite::Error& error) {
-        dropBatch();
-        if (!isDamage(error)) return error.what();
-        // The batch went with its transaction; the next results go into a fresh log.
+        std::vector<LogEntry> batch = takeBatch();
+        if (!isDamage(error)) return {error.what(), {}};
+        // The batch went with its transaction: it is written again, into a fresh log.
+        Afresh afresh = startAfresh(error.what());
+        if (!afresh.failure.empty()) return {afresh.failure, {}};
+        if (std::string why = beginBatch(); !why.empty()) return {why, afresh.notice};
         try {
-            return replaceDamaged(error.what());
-        } catch (const std::exception& failure) {
-            return failure.what();
-        } catch (const Unusable& unusable) {
-            return unusable.why;
+            for (LogEntry& again : batch) insert(again);
+            insertPending();
+            batch_->commit();
+            batch_.reset();
+            inserted_.clear();
+            return {{}, afresh.notice};
+        } catch (const sqlite::Error& failure) {
+            takeBatch();
+            return {failure.what(), afresh.notice};
         }
     }
 }
 
-void SessionLog::dropBatch() {
+std::vector<LogEntry> SessionLog::takeBatch() {
+    std::vector<LogEntry> batch = std::move(inserted_);
+    inserted_.clear();
+    batch.insert(batch.end(), std::make_move_iterator(pending_.begin()),
+                 std::make_move_iterator(pending_.end()));
     batch_.reset();  // rolls back
     pending_.clear();
     session_ = sessionBeforeBatch_;
+    return batch;
+}
+
+SessionLog::Afresh SessionLog::startAfresh(const std::string& why) {
+    try {
+        return {replaceDamaged(why), {}};
+    } catch (const std::exception& failure) {
+        return {{}, failure.what()};
+    } catch (const Unusable& unusable) {
+        return {{}, unusable.why};
+    }
 }
 
 std::vector<EntrySummary> SessionLog::list(const LogFilter& filter) {
@@ -616,22 +721,9 @@ std::vector<EntrySummary> SessionLog::list(const LogFilter& filter) {
 }
 
 std::int64_t SessionLog::count(const LogFilter& filter) {
-    const std::string query = searchQuery(filter.search);
-    if (!query.empty() && filter.kind.empty() && !filter.session && !filter.sinceMs &&
-        filter.marks == MarkFilter::Any && !filter.byCampaignDate) {
-        // The full-text indexes alone know how many entries hold the words: every entry is
-        // there, and none that has gone.
-        sqlite::Statement select(
-            *db_,
-            "SELECT count(*) FROM (SELECT rowid FROM entries_fts WHERE entries_fts MATCH ? UNION "
-            "SELECT rowid FROM entry_marks_fts WHERE entry_marks_fts MATCH ?)");
-        select.bind(1, query);
-        select.bind(2, query);
-        select.step();
-        return select.integer(0);
-    }
-    // Counting has no order to keep: the matches are looked up by id rather than every entry
-    // tested against them.
+    // Counting has no order to keep: the pins and notes are looked up by id rather than every
+    // entry tested against them. A searched word may lie inside a word, which only the text
+    // itself shows: the count reads the entries' plain text as the list does.
     const Where where = whereOf(filter, {}, Drive::FromMatches);
     sqlite::Statement select(*db_, "SELECT count(*) FROM entries" + where.sql);
     bindWhere(select, where);
@@ -799,7 +891,7 @@ std::string SessionLog::setMarks(std::int64_t id, bool pinned, const std::string
     }
 }
 
-std::string SessionLog::remove(const std::vector<std::int64_t>& ids) {
+WriteOutcome SessionLog::remove(const std::vector<std::int64_t>& ids) {
     try {
         sqlite::Transaction transaction(*db_);
         sqlite::Statement remove(*db_, "DELETE FROM entries WHERE id = ?");
@@ -811,11 +903,11 @@ std::string SessionLog::remove(const std::vector<std::int64_t>& ids) {
         transaction.commit();
         return {};
     } catch (const sqlite::Error& error) {
-        return error.what();
+        return afterFailedChange(error);
     }
 }
 
-std::string SessionLog::clear() {
+WriteOutcome SessionLog::clear() {
     try {
         sqlite::Transaction transaction(*db_);
         db_->exec("DELETE FROM entries");
@@ -825,8 +917,17 @@ std::string SessionLog::clear() {
         transaction.commit();
         return {};
     } catch (const sqlite::Error& error) {
-        return error.what();
+        return afterFailedChange(error);
     }
+}
+
+// A damaged file goes aside whole, what was to be removed with the rest, and the log goes on in a
+// fresh file, which holds none of it.
+WriteOutcome SessionLog::afterFailedChange(const sqlite::Error& error) {
+    if (!isDamage(error)) return {error.what(), {}};
+    Afresh afresh = startAfresh(error.what());
+    if (!afresh.failure.empty()) return {afresh.failure, {}};
+    return {{}, afresh.notice};
 }
 
 }  // namespace olvar::log

@@ -22,6 +22,13 @@ struct AppendOutcome {
     bool ok() const { return error.empty(); }
 };
 
+// What a change of the log other than an append gave.
+struct WriteOutcome {
+    std::string error;   // empty on success
+    std::string notice;  // as AppendOutcome's
+    bool ok() const { return error.empty(); }
+};
+
 class SessionLog;
 
 // What opening a log file gave. The log is missing only when even a fresh file could not be
@@ -50,15 +57,20 @@ class SessionLog {
     // no write permission on it or its folder. The notice tells why there is no log.
     static OpenOutcome openForReading(const std::string& path);
 
+    // A file found damaged by an append, a batch's commit, a removal or a clearing is set aside
+    // whole and a fresh log started in its place, told once by the outcome's notice: the entry,
+    // or the whole batch, then goes into the fresh log; what was to be removed stays in the file
+    // set aside, and the fresh log holds none of it.
     AppendOutcome append(LogEntry entry);
-    // Many entries in one transaction, in one session: for importing and generated logs.
-    void appendAll(std::vector<LogEntry> entries);
+    // Many entries in one transaction, in one session: for importing and generated logs. Gives
+    // the notice, if any; throws sqlite::Error when the entries could not be written.
+    std::string appendAll(std::vector<LogEntry> entries);
 
     // From beginBatch until commitBatch the appends share one transaction, and so one disk
     // sync: none of them is on disk before commitBatch returns. A failed append or commit takes
-    // the whole batch back. Both give the empty text, or why the log could not be written.
+    // the whole batch back. beginBatch gives the empty text, or why the log could not be written.
     std::string beginBatch();
-    std::string commitBatch();
+    WriteOutcome commitBatch();
     bool inBatch() const { return batch_ != nullptr; }
 
     // Newest first, grouped by session (newest session first).
@@ -93,9 +105,8 @@ class SessionLog {
     // takes the note away). Gives the empty text, or why the entry could not be marked.
     std::string setMarks(std::int64_t id, bool pinned, const std::string& note);
 
-    // Both give the empty text, or why the log could not be written.
-    std::string remove(const std::vector<std::int64_t>& ids);
-    std::string clear();
+    WriteOutcome remove(const std::vector<std::int64_t>& ids);
+    WriteOutcome clear();
 
     // This log's session, 0 before its first append.
     std::int64_t session() const { return session_; }
@@ -110,9 +121,17 @@ class SessionLog {
     sqlite::Statement& prepared(std::unique_ptr<sqlite::Statement>& statement,
                                 const std::string& sql);
     void insertPending();
-    void dropBatch();
+    // Takes the batch back: its transaction rolled back, its entries handed over in their order.
+    std::vector<LogEntry> takeBatch();
     // Sets the damaged file aside and starts a fresh one in its place; gives the notice.
     std::string replaceDamaged(const std::string& why);
+    // The same, giving the notice or why no fresh log could be started.
+    struct Afresh {
+        std::string notice;
+        std::string failure;
+    };
+    Afresh startAfresh(const std::string& why);
+    WriteOutcome afterFailedChange(const sqlite::Error& error);
 
     std::unique_ptr<sqlite::Database> db_;
     std::string path_;
@@ -129,6 +148,7 @@ class SessionLog {
     // A batch's entries not yet inserted.
     static constexpr std::size_t kPendingRows = 250;
     std::vector<LogEntry> pending_;
+    std::vector<LogEntry> inserted_;  // the batch's entries already inserted
     std::unique_ptr<sqlite::Transaction> batch_;
     std::int64_t sessionBeforeBatch_ = 0;
     bool sessionKept_ = false;  // this batch has made sure of its session's row
@@ -141,5 +161,17 @@ std::string setAsideDamaged(const std::string& path, std::int64_t nowMs);
 
 // The words of a search as an FTS5 query: each word quoted and matched as a prefix.
 std::string searchQuery(const std::string& words);
+
+// One word of a search: the FTS5 query that finds it at the start of a word (in any case, with
+// or without accents), and the LIKE pattern (escaped with a backslash) that finds it anywhere in
+// the plain text (in any case for ASCII letters). An entry holds the word when either finds it.
+struct SearchWord {
+    std::string prefixQuery;
+    std::string pattern;
+};
+std::vector<SearchWord> searchWords(const std::string& words);
+// What the pattern of a search word finds: the word anywhere in the text, ASCII letters in any
+// case.
+bool containsWord(const std::string& text, const std::string& word);
 
 }  // namespace olvar::log

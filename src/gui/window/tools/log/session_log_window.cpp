@@ -144,6 +144,13 @@ void SessionLogWindow::tell(const std::string& what, const std::string& why) {
     platform_.showMessage("The session log could not be " + what + ": " + why);
 }
 
+void SessionLogWindow::tellChange(const log::WriteOutcome& changed) {
+    if (!changed.ok())
+        tell("changed", changed.error);
+    else if (!changed.notice.empty())
+        platform_.showMessage(changed.notice);
+}
+
 void SessionLogWindow::refresh() {
     const std::vector<std::int64_t> selected = selectedIds();
     const std::set<std::int64_t> keep(selected.begin(), selected.end());
@@ -282,9 +289,17 @@ bool SessionLogWindow::fitsTheView(const std::vector<std::int64_t>& ids) {
 
 void SessionLogWindow::printSelected() {
     if (!fitsTheView(selectedIds())) return;
-    const std::string rtf = selectedDocument(log::ExportFormat::Rtf);
-    if (rtf.empty()) return;
-    const std::unique_ptr<QPrinter> printer = platform_.choosePrinter(false, {});
+    std::vector<log::LogEntry> entries;
+    try {
+        entries = log_->entries(selectedIds());
+    } catch (const std::exception& error) {
+        tell("read", error.what());
+        return;
+    }
+    if (entries.empty()) return;
+    const std::string rtf = log::exportEntries(entries, log::ExportFormat::Rtf);
+    const std::unique_ptr<QPrinter> printer =
+        platform_.choosePrinter(false, log::exportTitle(entries));
     if (!printer) return;
     ResultView page;
     page.setRtf(rtf);
@@ -312,7 +327,7 @@ void SessionLogWindow::deleteSelected() {
                                                        " selected entries from the session log?";
     if (!platform_.confirm(question, "Delete")) return;
     tvwLog->clearSelection();
-    if (const std::string error = log_->remove(ids); !error.empty()) tell("changed", error);
+    tellChange(log_->remove(ids));
     refresh();
 }
 
@@ -321,7 +336,7 @@ void SessionLogWindow::clearAll() {
     if (!platform_.confirm("Delete every entry of every session from the session log?",
                            "Delete All"))
         return;
-    if (const std::string error = log_->clear(); !error.empty()) tell("changed", error);
+    tellChange(log_->clear());
     refresh();
 }
 

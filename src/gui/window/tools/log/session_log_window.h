@@ -20,7 +20,8 @@ namespace olvar {
 class GuiPlatform;
 namespace log {
 class SessionLog;
-}
+struct WriteOutcome;
+}  // namespace log
 
 // The session log in a window of its own: the entries newest first under their sessions, one
 // line an entry (time, kind, first line), a search box and a filter by kind. Copy, Save and
@@ -68,6 +69,7 @@ class SessionLogWindow : public QWidget {
     void clearAll();
     // A failed read or write of the log, told in a message box.
     void tell(const std::string& what, const std::string& why);
+    void tellChange(const log::WriteOutcome& changed);
 
     log::SessionLog* log_;
     GuiPlatform& platform_;
