@@ -61,7 +61,8 @@ std::unordered_set<std::uint32_t> freePages(std::ifstream& in, const Header& hea
         if (!readPage(in, header, page, trunk)) break;
         free.insert(page);
         const std::uint32_t leaves = std::min(bigEndian(trunk.data() + 4), slots);
-        for (std::uint32_t i = 0; i < leaves; ++i) free.insert(bigEndian(trunk.data() + 8 + 4 * i));
+        for (std::uint32_t i = 0; i < leaves; ++i)
+            free.insert(bigEndian(trunk.data() + 8 + std::size_t{4} * i));
         page = bigEndian(trunk.data());
     }
     return free;
