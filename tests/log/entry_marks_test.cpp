@@ -116,6 +116,9 @@ TEST_F(EntryMarksTest, TheSearchAndTheMarkFilterFindNotesAndPins) {
         {"", MarkFilter::Noted, {"bandits", "trolls"}},
         {"toll", MarkFilter::Pinned, {}},
         {"the", MarkFilter::Noted, {"bandits", "trolls"}},
+        {"arty led", MarkFilter::Any, {"trolls"}},  // inside the words of a note
+        {"lodie", MarkFilter::Any, {"bandits"}},
+        {"oll", MarkFilter::Noted, {"bandits", "trolls"}},  // inside a note's word, a text's
     };
     for (const Case& c : cases) {
         LogFilter filter;
