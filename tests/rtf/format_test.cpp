@@ -202,5 +202,32 @@ TEST(RtfParagraphFormat, TabStopsAreCapped) {
     EXPECT_EQ(sink.paragraphs.back().format.tabStops.size(), 64u);
 }
 
+// A group's tab stops are its own: what a group adds or clears goes when it closes, and the
+// stops around it are as they were, however the groups nest.
+TEST(RtfParagraphFormat, TabStopsFollowTheGroups) {
+    struct Case {
+        const char* rtf;
+        std::vector<std::vector<int>> stops;  // of each paragraph, in twips
+    };
+    const std::vector<Case> cases{
+        {"{\\rtf1\\tx100{\\tx200 a\\par}b\\par}", {{100, 200}, {100}, {100}}},
+        {"{\\rtf1\\tx100{\\pard\\tx300 a\\par}\\tx400 b\\par}", {{300}, {100, 400}, {100, 400}}},
+        {"{\\rtf1\\tx1{\\tx2{\\tx3 a\\par}\\tx4 b\\par}\\tx5 c\\par}",
+         {{1, 2, 3}, {1, 2, 4}, {1, 5}, {1, 5}}},
+        {"{\\rtf1\\tx1{\\pard a\\par\\tx7\\pard\\tx8 b\\par}c\\par}", {{}, {8}, {1}, {1}}},
+        {"{\\rtf1{\\tx9}{\\tx10}\\tx11 a\\par}", {{11}, {11}}},
+        {"{\\rtf1\\tx1{\\tx2}}", {{1}}},
+    };
+    for (const Case& c : cases) {
+        const auto sink = readAll(c.rtf);
+        std::vector<std::vector<int>> stops;
+        for (const Paragraph& p : sink.paragraphs) {
+            stops.emplace_back();
+            for (const TabStop& stop : p.format.tabStops) stops.back().push_back(stop.twips);
+        }
+        EXPECT_EQ(stops, c.stops) << c.rtf;
+    }
+}
+
 }  // namespace
 }  // namespace olvar::rtf

@@ -87,8 +87,8 @@ struct WordEntry {
     Word word;
 };
 
-// Sorted by name for the binary search. Destinations listed as Skip hold nothing to show
-// (headers, pictures, objects, document information, style sheets, field codes, ...).
+// Destinations listed as Skip hold nothing to show (headers, pictures, objects, document
+// information, style sheets, field codes, ...).
 constexpr std::array kWords = std::to_array<WordEntry>({
     {"aftncn", Word::Skip},
     {"aftnsep", Word::Skip},
@@ -231,32 +231,46 @@ constexpr std::array kWords = std::to_array<WordEntry>({
     {"xe", Word::Skip},
     {"xmlnstbl", Word::Skip},
 });
-static_assert(std::is_sorted(kWords.begin(), kWords.end(),
-                             [](const WordEntry& a, const WordEntry& b) {
-                                 return a.name < b.name;
-                             }));
 
-// Where the words of each first letter begin in kWords; the words of letter c lie between
-// kWordIndex[c] and kWordIndex[c + 1].
-constexpr std::array<std::uint8_t, 257> kWordIndex = [] {
-    static_assert(kWords.size() < 256);
-    std::array<std::uint8_t, 257> index{};
-    std::size_t word = 0;
-    for (std::size_t c = 0; c <= 256; ++c) {
-        while (word < kWords.size() && static_cast<unsigned char>(kWords[word].name[0]) < c) ++word;
-        index[c] = static_cast<std::uint8_t>(word);
+// The words are found by a perfect hash: every known word has a slot of its own in kWordSlots, so
+// a lookup hashes the letters once and compares with one word. The seed is searched for at
+// compile time; adding a word that collides moves it on until none do.
+constexpr std::size_t kWordSlotCount = 2048;
+constexpr std::uint8_t kNoWord = 0xff;
+static_assert(kWords.size() < kNoWord);
+
+constexpr std::uint32_t wordHash(std::string_view name, std::uint32_t seed) {
+    std::uint32_t hash = 2166136261u ^ seed;
+    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return (hash ^ (hash >> 15)) % kWordSlotCount;
+}
+
+struct WordSlots {
+    std::uint32_t seed = 0;
+    std::array<std::uint8_t, kWordSlotCount> slots{};
+};
+
+constexpr WordSlots kWordSlots = [] {
+    for (std::uint32_t seed = 0;; ++seed) {
+        WordSlots table;
+        table.seed = seed;
+        table.slots.fill(kNoWord);
+        bool collides = false;
+        for (std::size_t i = 0; i < kWords.size() && !collides; ++i) {
+            std::uint8_t& slot = table.slots[wordHash(kWords[i].name, seed)];
+            collides = slot != kNoWord;
+            slot = static_cast<std::uint8_t>(i);
+        }
+        if (!collides) return table;
     }
-    return index;
 }();
 
 const WordEntry* findWord(std::string_view name) {
     if (name.empty() || name.size() > kMaxWordLetters) return nullptr;
-    const auto first = static_cast<unsigned char>(name[0]);
-    const auto begin = kWords.begin() + kWordIndex[first];
-    const auto end = kWords.begin() + kWordIndex[first + 1u];
-    const auto it = std::lower_bound(
-        begin, end, name, [](const WordEntry& e, std::string_view n) { return e.name < n; });
-    return it != end && it->name == name ? &*it : nullptr;
+    const std::uint8_t slot = kWordSlots.slots[wordHash(name, kWordSlots.seed)];
+    if (slot == kNoWord) return nullptr;
+    const WordEntry& entry = kWords[slot];
+    return entry.name == name ? &entry : nullptr;
 }
 
 // Lengths are kept within 22 inches either way; font sizes within 1 to 3276 half-points.
@@ -278,13 +292,27 @@ struct CharState {
     bool operator==(const CharState&) const = default;
 };
 
+// The paragraph format as the group state keeps it. Its tab stops are a range of the reader's
+// tabStops_, so that opening a group copies no list: a group shares its parent's stops until it
+// changes them, and the stops a group added go when it closes.
+struct ParagraphState {
+    Alignment alignment = Alignment::Left;
+    int leftIndent = 0;
+    int rightIndent = 0;
+    int firstLineIndent = 0;
+    std::uint32_t tabsBegin = 0;
+    std::uint32_t tabCount = 0;
+};
+
 struct GroupState {
     Destination destination = Destination::Text;
     int unicodeSkip = 1;  // \uc: fallback characters written after each \u
     int pendingSkip = 0;  // fallback characters still to skip
     CharState chr;
-    ParagraphFormat para;
+    ParagraphState para;
     TabStop::Kind nextTabKind = TabStop::Kind::Left;
+    // The size of tabStops_ when the group opened: the stops from here on are the group's own.
+    std::uint32_t tabsFloor = 0;
 };
 
 int clampParam(const Token& t, int low, int high, int absent) {
@@ -362,7 +390,8 @@ class Reader {
             return;
         }
         GroupState copy = stack_.back();
-        stack_.push_back(std::move(copy));
+        copy.tabsFloor = static_cast<std::uint32_t>(tabStops_.size());
+        stack_.push_back(copy);
     }
 
     void closeGroup() {
@@ -374,7 +403,11 @@ class Reader {
         if (state().destination == Destination::FontTable) commitFont();
         // The outermost group's paragraph format is that of the last paragraph, whose end is the
         // end of the document.
-        if (stack_.size() == 2) outerParagraph_ = state().para;
+        if (stack_.size() == 2) {
+            outerParagraph_ = paragraphFormat(state().para);
+            closedOuter_ = true;
+        }
+        tabStops_.resize(state().tabsFloor);
         stack_.pop_back();
     }
 
@@ -382,21 +415,70 @@ class Reader {
         flushText();
         dropHighSurrogate();
         flushText();
-        sink_->documentEnd(stack_.size() > 1 || !outerParagraph_ ? state().para : *outerParagraph_);
+        sink_->documentEnd(stack_.size() > 1 || !closedOuter_ ? paragraphFormat(state().para)
+                                                              : outerParagraph_);
+    }
+
+    // The format the sink is given, in storage kept from one paragraph to the next.
+    const ParagraphFormat& paragraphFormat(const ParagraphState& para) {
+        paragraph_.alignment = para.alignment;
+        paragraph_.leftIndent = para.leftIndent;
+        paragraph_.rightIndent = para.rightIndent;
+        paragraph_.firstLineIndent = para.firstLineIndent;
+        const auto begin = tabStops_.begin() + para.tabsBegin;
+        paragraph_.tabStops.assign(begin, begin + para.tabCount);
+        return paragraph_;
+    }
+
+    void addTabStop(TabStop stop) {
+        GroupState& s = state();
+        ParagraphState& para = s.para;
+        if (para.tabCount >= kMaxTabStops) return;
+        if (para.tabsBegin < s.tabsFloor) {
+            // The parent's stops: the group takes a copy of its own before changing them.
+            const std::uint32_t begin = para.tabsBegin;
+            tabStops_.resize(s.tabsFloor);
+            for (std::uint32_t i = 0; i < para.tabCount; ++i)
+                tabStops_.push_back(tabStops_[begin + i]);
+            para.tabsBegin = s.tabsFloor;
+        }
+        tabStops_.push_back(stop);
+        ++para.tabCount;
+    }
+
+    void resetParagraph() {
+        GroupState& s = state();
+        tabStops_.resize(s.tabsFloor);
+        s.para = ParagraphState{};
+        s.para.tabsBegin = s.tabsFloor;
+        s.nextTabKind = TabStop::Kind::Left;
     }
 
     // --- text ---
 
-    int fontCodePage(int fontNumber) const {
+    // Asked for every run of text: the last answer is kept until the tables or the document's
+    // code page change.
+    int fontCodePage(int fontNumber) {
+        if (fontNumber == codePageFont_ && codePageKnown_) return codePage_;
+        codePageFont_ = fontNumber;
+        codePageKnown_ = true;
+        codePage_ = ansiCodePage_;
         const auto it = fonts_.find(fontNumber);
         if (it != fonts_.end()) {
-            if (it->second.isSymbol()) return kSymbolCodePage;
-            if (it->second.codePage != 0 && isKnownCodePage(it->second.codePage))
-                return it->second.codePage;
             const int fromCharset = codePageForCharset(it->second.charset);
-            if (fromCharset != 0) return fromCharset;
+            if (it->second.isSymbol())
+                codePage_ = kSymbolCodePage;
+            else if (it->second.codePage != 0 && isKnownCodePage(it->second.codePage))
+                codePage_ = it->second.codePage;
+            else if (fromCharset != 0)
+                codePage_ = fromCharset;
         }
-        return ansiCodePage_;
+        return codePage_;
+    }
+
+    void setAnsiCodePage(int codePage) {
+        ansiCodePage_ = codePage;
+        codePageKnown_ = false;
     }
 
     void appendText(std::string_view utf8) {
@@ -571,6 +653,7 @@ class Reader {
         font.name =
             first == std::string::npos ? std::string() : fontName_.substr(first, last - first + 1);
         fonts_[fontNumber_] = std::move(font);
+        codePageKnown_ = false;
         fontName_.clear();
         fontEntry_ = Font{};
         inFontEntry_ = false;
@@ -604,7 +687,7 @@ class Reader {
         if (state().destination != Destination::Text) return;
         dropHighSurrogate();
         const CharFormat format = currentFormat();
-        sink_->paragraphEnd(state().para, format);
+        sink_->paragraphEnd(paragraphFormat(state().para), format);
     }
 
     void controlSymbol(const Token& t) {
@@ -658,7 +741,7 @@ class Reader {
             return;  // unknown words are ignored
         }
         CharState& chr = s.chr;
-        ParagraphFormat& para = s.para;
+        ParagraphState& para = s.para;
         const bool inText = s.destination == Destination::Text;
         switch (entry->word) {
             case Word::Skip:
@@ -682,21 +765,21 @@ class Reader {
                 setColourPart(&Colour::blue, t);
                 return;
             case Word::Ansi:
-                ansiCodePage_ = kDefaultCodePage;
+                setAnsiCodePage(kDefaultCodePage);
                 return;
             case Word::Mac:
-                ansiCodePage_ = kDefaultCodePage;
+                setAnsiCodePage(kDefaultCodePage);
                 return;  // Mac Roman is not decoded
             case Word::Pc:
-                ansiCodePage_ = 437;
+                setAnsiCodePage(437);
                 return;
             case Word::Pca:
-                ansiCodePage_ = 850;
+                setAnsiCodePage(850);
                 return;
             case Word::AnsiCpg: {
                 const int cp = clampParam(t, 0, 65535, kDefaultCodePage);
-                ansiCodePage_ =
-                    isKnownCodePage(cp) && cp != kSymbolCodePage ? cp : kDefaultCodePage;
+                setAnsiCodePage(isKnownCodePage(cp) && cp != kSymbolCodePage ? cp
+                                                                             : kDefaultCodePage);
                 return;
             }
             case Word::Deff:
@@ -792,8 +875,7 @@ class Reader {
                 return;
             }
             case Word::Pard:
-                para = ParagraphFormat{};
-                s.nextTabKind = TabStop::Kind::Left;
+                resetParagraph();
                 return;
             case Word::AlignLeft:
                 para.alignment = Alignment::Left;
@@ -828,10 +910,8 @@ class Reader {
             case Word::TabStop:
             case Word::TabBar:
                 // A bar tab draws no bar here but still stops the text.
-                if (para.tabStops.size() < kMaxTabStops)
-                    para.tabStops.push_back(
-                        {clampParam(t, 0, kMaxTwips, 0),
-                         entry->word == Word::TabBar ? TabStop::Kind::Left : s.nextTabKind});
+                addTabStop({clampParam(t, 0, kMaxTwips, 0),
+                            entry->word == Word::TabBar ? TabStop::Kind::Left : s.nextTabKind});
                 s.nextTabKind = TabStop::Kind::Left;
                 return;
             case Word::Tab:
@@ -885,10 +965,16 @@ class Reader {
   private:
     Sink* sink_;
     std::vector<GroupState> stack_;
-    std::optional<ParagraphFormat> outerParagraph_;
-    int overflow_ = 0;  // groups opened past the depth cap and not yet closed
+    std::vector<TabStop> tabStops_;  // the stops of the open groups' paragraphs
+    ParagraphFormat paragraph_;      // what the sink was last given
+    ParagraphFormat outerParagraph_;
+    bool closedOuter_ = false;  // the outermost group has closed, leaving outerParagraph_
+    int overflow_ = 0;          // groups opened past the depth cap and not yet closed
 
     int ansiCodePage_ = kDefaultCodePage;
+    int codePageFont_ = 0;  // the font fontCodePage last answered for, and its answer
+    int codePage_ = kDefaultCodePage;
+    bool codePageKnown_ = false;
     int defaultFont_ = 0;
     std::map<int, Font> fonts_;  // nodes stay put, so CharFormat may point into them
     std::vector<std::optional<Colour>> colours_;
