@@ -4,7 +4,6 @@
 #include <ostream>
 
 #include "output/result_document.h"
-#include "rtf/plain_text.h"
 
 namespace olvar::cli {
 
@@ -17,7 +16,7 @@ void ResultOutput::add(std::string_view body) {
         return;
     }
     if (blankLines_ && count_ > 0) out_ << '\n';
-    out_ << plainText(bodyDocument(body)) << '\n';
+    out_ << bodyPlainText(body) << '\n';
     ++count_;
 }
 

@@ -56,6 +56,7 @@ TEST(ResultDocument, BodyBeginningWithDigitsOrABlankKeepsThem) {
         const std::string document = resultDocument(body);
         EXPECT_EQ(rtfToPlainText(document), body) << document;
         EXPECT_EQ(plainText(bodyDocument(body)), body);
+        EXPECT_EQ(bodyPlainText(body), body);
         EXPECT_EQ(printedBody(document), body);
         EXPECT_EQ(resultBody(document), body);
         if (testing::pandocInstalled()) {
@@ -71,6 +72,16 @@ TEST(ResultDocument, BodyReadAloneIsTheDocumentsModel) {
     for (const char* body : {"\\b 00:05 \\plain\\f2\\fs17 - 12 Wolves\\par ", "12 orcs", " blank",
                              "\\b Weather:\\plain\\f2\\fs17 \\par    \\ul Wind", "", "}", "a\\"})
         EXPECT_EQ(bodyDocument(body), rtf::readDocument(resultDocument(body))) << body;
+}
+
+// The plain text read straight from a body is the text of its model, paragraph breaks, line
+// breaks and empty paragraphs included.
+TEST(ResultDocument, BodyPlainTextIsTheTextOfItsModel) {
+    for (const char* body :
+         {"\\b 00:05 \\plain\\f2\\fs17 - 12 Wolves\\par \\b 00:09 \\plain\\f2\\fs17 - Bears\\par ",
+          "\\par \\par x", "x\\par \\par \\par y\\par \\par ", "a\\line\\line b\\line",
+          "\\line\\par ", "\\par", "", "{\\b bold}\\par {}\\par plain", "\\'e9\\u8212?x"})
+        EXPECT_EQ(bodyPlainText(body), plainText(bodyDocument(body))) << body;
 }
 
 // Several results in one document: each stands in paragraphs of its own, with or without an

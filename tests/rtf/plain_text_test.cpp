@@ -24,6 +24,8 @@ class PlainTextTest : public ::testing::TestWithParam<PlainCase> {};
 
 TEST_P(PlainTextTest, GivesTheVisibleText) {
     EXPECT_EQ(rtfToPlainText(GetParam().rtf), GetParam().expected);
+    // Read straight to text or through the document model: the same text.
+    EXPECT_EQ(plainText(rtf::readDocument(GetParam().rtf)), GetParam().expected);
 }
 
 std::string doc(const std::string& body) {

@@ -4,7 +4,6 @@
 #include "charts/chart_names.h"
 #include "odds/text_markers.h"
 #include "output/result_document.h"
-#include "rtf/plain_text.h"
 
 namespace olvar::odds {
 
@@ -12,7 +11,7 @@ namespace {
 
 // A chart text is an RTF fragment inserted into the result as it is.
 std::string visible(std::string_view fragment) {
-    return plainText(bodyDocument(fragment));
+    return bodyPlainText(fragment);
 }
 
 }  // namespace

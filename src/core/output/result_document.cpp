@@ -2,6 +2,7 @@
 #include "output/result_document.h"
 
 #include "output/rtf_vocabulary.h"
+#include "rtf/plain_text.h"
 #include "rtf/reader.h"
 
 namespace olvar {
@@ -61,10 +62,25 @@ std::string_view resultBody(std::string_view document) {
     return document;
 }
 
-rtf::Document bodyDocument(std::string_view body) {
-    // The header read once, like the header itself built once.
+namespace {
+
+// The header read once, like the header itself built once.
+const rtf::PreparedPrologue& headerPrologue() {
     static const rtf::PreparedPrologue prologue{rtfHeader()};
-    return rtf::readFollowing(prologue, body);
+    return prologue;
+}
+
+}  // namespace
+
+rtf::Document bodyDocument(std::string_view body) {
+    return rtf::readFollowing(headerPrologue(), body);
+}
+
+std::string bodyPlainText(std::string_view body) {
+    std::string text;
+    PlainTextSink sink(text);
+    headerPrologue().readFollowing(body, sink);
+    return text;
 }
 
 bool hasResult(std::string_view plainText) {

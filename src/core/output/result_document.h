@@ -33,6 +33,10 @@ std::string_view resultBody(std::string_view document);
 // the document.
 rtf::Document bodyDocument(std::string_view body);
 
+// The plain text of the body as plainText(bodyDocument(body)) gives it, read once without
+// building the model.
+std::string bodyPlainText(std::string_view body);
+
 // The view holds a result when its plain text is neither the empty-result text nor empty.
 bool hasResult(std::string_view plainText);
 

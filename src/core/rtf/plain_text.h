@@ -13,7 +13,27 @@ namespace olvar {
 // nothing and are left out as well.
 std::string plainText(const rtf::Document& document);
 
-// The plain text of an RTF document, read into the model once.
+// Writes the plain text of what the reader gives straight to the end of a string, as
+// plainText() writes it from the document: the text of a result without building its model.
+class PlainTextSink : public rtf::Sink {
+  public:
+    explicit PlainTextSink(std::string& out) : out_(out) {}
+    void text(std::string_view utf8, const rtf::CharFormat& format) override;
+    void lineBreak(const rtf::CharFormat& format) override;
+    void paragraphEnd(const rtf::ParagraphFormat& format, const rtf::CharFormat& mark) override;
+    void documentEnd(const rtf::ParagraphFormat& format) override;
+
+  private:
+    // Paragraph breaks are written when something follows them: those at the end show nothing.
+    void beginContent();
+
+    std::string& out_;
+    std::size_t paragraph_ = 0;    // the paragraph being read, counted from 0
+    std::size_t lastWritten_ = 0;  // the paragraph that last wrote something
+    bool written_ = false;
+};
+
+// The plain text of an RTF document, read once.
 std::string rtfToPlainText(std::string_view rtf);
 
 // The same, with a prologue read ahead for documents that begin with it.

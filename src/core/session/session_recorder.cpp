@@ -2,7 +2,6 @@
 #include "session/session_recorder.h"
 
 #include "output/result_document.h"
-#include "rtf/plain_text.h"
 
 namespace olvar {
 
@@ -26,7 +25,7 @@ log::LogEntry logEntryOf(const SessionResult& result) {
         entry.campaignWhen = result.when->text;
     }
     entry.rtf = resultDocument(result.body);
-    entry.plainText = plainText(bodyDocument(result.body));
+    entry.plainText = bodyPlainText(result.body);
     return entry;
 }
 
