@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "charts/chart_fixtures.h"
 #include "charts/chart_loader.h"
@@ -127,6 +128,43 @@ TEST_F(SessionTest, WeatherRollsTheChosenSeasonAndRecordsItsChart) {
     EXPECT_EQ(result.charts[0],
               (ResultChart{"Autumn weather", "Autumn", path,
                            "6348a69ad3fc14e96c751fb51ef738df4dbcebf6bf219826613c06e39d307ef5"}));
+}
+
+// Each result names the charts loaded when it was rolled: a chart loaded, replaced or emptied
+// between two results shows in the second and not in the first.
+TEST_F(SessionTest, EachResultNamesTheChartsLoadedWhenItWasRolled) {
+    const auto names = [](const SessionResult& result) {
+        std::vector<std::string> found;
+        for (const ResultChart& chart : result.charts)
+            found.push_back(chart.role + "=" + chart.name);
+        return found;
+    };
+    const auto rollTerrain = [this] {
+        random.push(0.3f);
+        random.pushRoll(57);
+        return session.rollChart(kTerrainSlot);
+    };
+    load(kTerrainSlot, "Hills.oet", {"OlvarWorks - Secondary Encounter", "100,Swamp"});
+    const SessionResult first = rollTerrain();
+    load(kSocialSlot, "Folk.oes", {"OlvarWorks - Secondary Encounter", "100,Town"});
+    const SessionResult second = rollTerrain();
+    load(kTerrainSlot, "Dunes.oet", {"OlvarWorks - Secondary Encounter", "100,Sand"});
+    const SessionResult third = rollTerrain();
+    // The same name, other content: the result carries the hash of what is loaded now.
+    const std::string before = third.charts[1].sha256;
+    load(kTerrainSlot, "Dunes.oet", {"OlvarWorks - Secondary Encounter", "100,Rock"});
+    const SessionResult fourth = rollTerrain();
+    session.store().charts[kSocialSlot] = ChartRecord{};
+    const SessionResult fifth = rollTerrain();
+
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(names(first), (Names{"Terrain=Hills"}));
+    EXPECT_EQ(names(second), (Names{"Social/Culture=Folk", "Terrain=Hills"}));
+    EXPECT_EQ(names(third), (Names{"Social/Culture=Folk", "Terrain=Dunes"}));
+    EXPECT_EQ(names(fourth), names(third));
+    EXPECT_NE(fourth.charts[1].sha256, before);
+    EXPECT_EQ(names(fifth), (Names{"Terrain=Dunes"}));
+    EXPECT_EQ(first.charts[0].path, files.file("Hills.oet"));
 }
 
 TEST_F(SessionTest, DiceRollsRunTheBarsTotalAndGiveWhatWasRolled) {

@@ -21,8 +21,28 @@ SessionResult Session::resultOf(ResultKind kind, std::string body) const {
     result.kind = kind;
     result.body = std::move(body);
     result.parameters = {choices_.still, choices_.hoursText, seasonName(choices_.season), {}};
-    result.charts = loadedCharts(store_);
+    result.charts = chartsLoaded();
     return result;
+}
+
+ResultCharts Session::chartsLoaded() const {
+    bool same = chartsMade_;
+    for (std::size_t i = 0; i < kChartSlots.size() && same; ++i) {
+        const ChartRecord& record = store_.charts[kChartSlots[i]];
+        same = record.fileName == chartsSlots_[i].first && record.source == chartsSlots_[i].second;
+    }
+    for (std::size_t i = 0; i < kSeasons.size() && same; ++i)
+        same = store_.weatherCharts[kSeasons[i]].source == chartsSeasons_[i];
+    if (same) return charts_;
+    for (std::size_t i = 0; i < kChartSlots.size(); ++i) {
+        const ChartRecord& record = store_.charts[kChartSlots[i]];
+        chartsSlots_[i] = {record.fileName, record.source};
+    }
+    for (std::size_t i = 0; i < kSeasons.size(); ++i)
+        chartsSeasons_[i] = store_.weatherCharts[kSeasons[i]].source;
+    charts_ = loadedCharts(store_);
+    chartsMade_ = true;
+    return charts_;
 }
 
 SessionResult Session::generate() {

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+
+#include "charts/chart_slots.h"
 
 #include "charts/chart_record.h"
 #include "dice/dice_bar.h"
@@ -72,6 +76,8 @@ class Session {
 
   private:
     SessionResult resultOf(ResultKind kind, std::string body) const;
+    // The charts loaded now, the list made again only when a slot's chart has changed.
+    ResultCharts chartsLoaded() const;
     // The outcome of a dice-bar operation that gave this message; rollsBefore tells whether it
     // reached the result.
     DiceOutcome diceOutcome(std::uint64_t rollsBefore, DiceMessage message) const;
@@ -81,6 +87,13 @@ class Session {
     ChartRoller roller_;
     DiceBar diceBar_;
     RollContext choices_;
+
+    // What the last list of loaded charts was made from: each slot's file name and source, then
+    // each season's source.
+    mutable std::array<std::pair<std::string, ChartSource>, kChartSlots.size()> chartsSlots_;
+    mutable std::array<ChartSource, kSeasons.size()> chartsSeasons_;
+    mutable ResultCharts charts_;
+    mutable bool chartsMade_ = false;
 };
 
 }  // namespace olvar

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +48,32 @@ struct ResultChart {
     bool operator==(const ResultChart&) const = default;
 };
 
+// The charts of a result, shared by every result produced while the same charts are loaded:
+// a session of a hundred thousand results keeps one list.
+class ResultCharts {
+  public:
+    ResultCharts() = default;
+    ResultCharts(std::vector<ResultChart> charts)  // NOLINT(google-explicit-constructor)
+        : charts_(std::make_shared<const std::vector<ResultChart>>(std::move(charts))) {}
+    ResultCharts(std::initializer_list<ResultChart> charts)
+        : ResultCharts(std::vector<ResultChart>(charts)) {}
+
+    std::span<const ResultChart> list() const {
+        return charts_ ? std::span<const ResultChart>(*charts_) : std::span<const ResultChart>();
+    }
+    std::size_t size() const { return list().size(); }
+    bool empty() const { return list().empty(); }
+    const ResultChart& operator[](std::size_t i) const { return list()[i]; }
+    auto begin() const { return list().begin(); }
+    auto end() const { return list().end(); }
+    bool operator==(const ResultCharts& other) const {
+        return std::ranges::equal(list(), other.list());
+    }
+
+  private:
+    std::shared_ptr<const std::vector<ResultChart>> charts_;
+};
+
 // The party's choices a result was produced with.
 struct ResultParameters {
     bool still = false;
@@ -77,7 +107,7 @@ struct SessionResult {
     ResultKind kind = ResultKind::Generate;
     std::string body;
     ResultParameters parameters;
-    std::vector<ResultChart> charts;
+    ResultCharts charts;
     std::optional<DiceResult> dice;  // a dice roll only
     std::optional<ResultWhen> when;  // with a campaign in use only
     // Generate only: the main chart gave more encounters than a list holds, and why (the detail
