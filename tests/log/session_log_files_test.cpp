@@ -93,6 +93,69 @@ TEST_F(LogFileTest, AVersion1FileIsMigratedAndItsEntriesAreSearchable) {
     EXPECT_EQ(log->list(searching("result")).size(), 1u);
 }
 
+// A file as the second release of the log wrote it: each entry's charts as rows of names, in the
+// order the entry had them, rows of several entries mixed.
+TEST_F(LogFileTest, AVersion2FileIsMigratedKeepingEachEntrysChartsInTheirOrder) {
+    const ChartUse a{"Main", "Forest", "/c/Forest.oen", std::string(64, 'a')};
+    const ChartUse b{"Social/Culture", "Elves", "/c/Elves.oes", std::string(64, 'b')};
+    const ChartUse c{"Spring weather", "Spring", "/c/Spring.oem", std::string(64, 'c')};
+    {
+        sqlite::Database db(path());
+        migrate(db, 2);
+        db.exec("INSERT INTO sessions(id, started) VALUES (1, 1000)");
+        for (int id = 1; id <= 4; ++id)
+            db.exec(("INSERT INTO entries(id, session, time, kind, rtf, plain) VALUES (" +
+                     std::to_string(id) + ", 1, 2000, 'generate', '{\\rtf1 x}', 'Trolls " +
+                     std::to_string(id) + "')")
+                        .c_str());
+        const auto row = [&db](int entry, const ChartUse& use) {
+            sqlite::Statement insert(
+                db,
+                "INSERT INTO entry_charts(entry, role, name, path, sha256) VALUES (?, ?, ?, ?, ?)");
+            insert.bind(1, std::int64_t{entry}).bind(2, use.role).bind(3, use.name);
+            insert.bind(4, use.path).bind(5, use.sha256);
+            insert.step();
+        };
+        row(2, c);
+        row(1, a);
+        row(2, a);
+        row(1, b);
+        row(4, b);
+        row(1, c);
+        row(4, b);
+    }
+    auto log = openLog(path());
+    {
+        sqlite::Database db(path());
+        EXPECT_EQ(schemaVersion(db), SessionLog::kSchemaVersion);
+        sqlite::Statement charts(db, "SELECT count(*) FROM charts");
+        charts.step();
+        EXPECT_EQ(charts.integer(0), 3) << "each chart once";
+    }
+    const std::vector<LogEntry> read = log->entries(std::vector<std::int64_t>{1, 2, 3, 4});
+    ASSERT_EQ(read.size(), 4u);
+    EXPECT_EQ(read[0].charts, (std::vector<ChartUse>{a, b, c}));
+    EXPECT_EQ(read[1].charts, (std::vector<ChartUse>{c, a}));
+    EXPECT_TRUE(read[2].charts.empty());
+    EXPECT_EQ(read[3].charts, (std::vector<ChartUse>{b, b}));
+    EXPECT_EQ(log->list(searching("trolls")).size(), 4u);
+
+    // New entries name the charts already there and add the new ones.
+    const ChartUse d{"Terrain", "Hills", "/c/Hills.oet", std::string(64, 'd')};
+    LogEntry entry = entryWith("Ogres");
+    entry.charts = {d, a};
+    const AppendOutcome appended = log->append(entry);
+    ASSERT_TRUE(appended.ok()) << appended.error;
+    EXPECT_EQ(log->entries(std::vector<std::int64_t>{appended.id}).at(0).charts,
+              (std::vector<ChartUse>{d, a}));
+    // Cleared, the log keeps no chart's path.
+    ASSERT_EQ(log->clear().error, "");
+    sqlite::Database db(path());
+    sqlite::Statement charts(db, "SELECT count(*) FROM charts");
+    charts.step();
+    EXPECT_EQ(charts.integer(0), 0);
+}
+
 TEST_F(LogFileTest, AnEmptyFileBecomesAFreshLog) {
     writeBytes(path(), "");
     auto log = openLog(path());
@@ -128,7 +191,7 @@ TEST_F(LogFileTest, AnUnusableFileIsSetAsideAndAFreshLogStarted) {
              sqlite::Database db(p);
              db.exec(
                  "DROP TRIGGER entries_fts_insert; DROP TRIGGER entries_fts_delete;"
-                 "DROP TABLE entry_charts; DROP TABLE entries");
+                 "DROP TABLE charts; DROP TABLE entries");
          },
          "damaged (no such table: entries)"},
         {"its search data deleted",

@@ -192,14 +192,15 @@ TEST_F(SessionLogTest, ClearEmptiesTheLogAndAppendingGoesOn) {
     EXPECT_EQ(log->count(inSession(other->session())), 1);
 }
 
-// A batch of more entries than go in by one statement, charts and all: nothing of it is there
-// for another connection before the commit, all of it after, as append gave it.
+// A batch of more entries (and of their charts) than go in by one statement, charts and all:
+// nothing of it is there for another connection before the commit, all of it after, as append
+// gave it.
 TEST_F(SessionLogTest, ABatchIsOnDiskWholeAtItsCommitAndNotBefore) {
     auto log = openLog(path());
     auto reader = openLog(path());
     ASSERT_EQ(log->beginBatch(), "");
     std::vector<std::int64_t> ids;
-    for (int i = 0; i < 613; ++i) {
+    for (int i = 0; i < 2613; ++i) {
         LogEntry entry = chartEntry(
             kKindGenerate, "Entry " + std::to_string(i) + (i % 3 == 0 ? " wolves" : " deer"));
         if (i % 2 == 0)
@@ -213,8 +214,8 @@ TEST_F(SessionLogTest, ABatchIsOnDiskWholeAtItsCommitAndNotBefore) {
     ASSERT_EQ(log->commitBatch().error, "");
     EXPECT_FALSE(log->inBatch());
 
-    EXPECT_EQ(reader->count({}), 613);
-    EXPECT_EQ(reader->count(searching("wolves")), 205);
+    EXPECT_EQ(reader->count({}), 2613);
+    EXPECT_EQ(reader->count(searching("wolves")), 871);
     const std::vector<LogEntry> read = reader->entries(ids);
     ASSERT_EQ(read.size(), ids.size());
     for (std::size_t i = 0; i < read.size(); ++i) {
@@ -229,7 +230,7 @@ TEST_F(SessionLogTest, ABatchIsOnDiskWholeAtItsCommitAndNotBefore) {
     // One after the batch goes on with the next id, in the same session.
     const AppendOutcome after = log->append(chartEntry(kKindWater, "Spring"));
     EXPECT_EQ(after.id, ids.back() + 1);
-    EXPECT_EQ(reader->count(inSession(log->session())), 614);
+    EXPECT_EQ(reader->count(inSession(log->session())), 2614);
 }
 
 TEST_F(SessionLogTest, AnUncommittedBatchLeavesNothingBehind) {

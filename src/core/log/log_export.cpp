@@ -42,8 +42,26 @@ std::string rtfText(std::string_view text) {
     return out;
 }
 
-// One entry as a JSON object, added to the end of out.
-void appendJsonEntry(std::string& out, const LogEntry& entry) {
+// The charts of an entry as the JSON field that holds them, added to the end of out.
+void appendJsonCharts(std::string& out, const std::vector<ChartUse>& charts) {
+    out += ", \"charts\": [";
+    for (std::size_t i = 0; i < charts.size(); ++i) {
+        const ChartUse& use = charts[i];
+        out += i ? ", {\"role\": " : "{\"role\": ";
+        appendJsonString(out, use.role);
+        out += ", \"name\": ";
+        appendJsonString(out, use.name);
+        out += ", \"path\": ";
+        appendJsonString(out, use.path);
+        out += ", \"sha256\": ";
+        appendJsonString(out, use.sha256);
+        out += "}";
+    }
+    out += "]";
+}
+
+// One entry as a JSON object, added to the end of out; chartsJson holds its charts' field.
+void appendJsonEntry(std::string& out, const LogEntry& entry, std::string_view chartsJson) {
     const auto field = [&out](const char* name, std::string_view value) {
         out += ", \"";
         out += name;
@@ -61,19 +79,7 @@ void appendJsonEntry(std::string& out, const LogEntry& entry) {
     if (entry.still) out += std::string(", \"still\": ") + (*entry.still ? "true" : "false");
     if (!entry.hours.empty()) field("hours", entry.hours);
     if (!entry.season.empty()) field("season", entry.season);
-    if (!entry.charts.empty()) {
-        out += ", \"charts\": [";
-        for (std::size_t i = 0; i < entry.charts.size(); ++i) {
-            const ChartUse& use = entry.charts[i];
-            out += i ? ", {\"role\": " : "{\"role\": ";
-            appendJsonString(out, use.role);
-            field("name", use.name);
-            field("path", use.path);
-            field("sha256", use.sha256);
-            out += "}";
-        }
-        out += "]";
-    }
+    if (!entry.charts.empty()) out += chartsJson;
     if (!entry.rolled.empty()) {
         field("rolled", entry.rolled);
         field("parts", entry.parts);
@@ -146,7 +152,12 @@ void ExportWriter::write(const LogEntry& entry) {
         }
         case ExportFormat::Json:
             if (!first_) out += ",\n";
-            appendJsonEntry(out, entry);
+            if (first_ || entry.charts != lastCharts_) {
+                lastCharts_ = entry.charts;
+                lastChartsJson_.clear();
+                appendJsonCharts(lastChartsJson_, entry.charts);
+            }
+            appendJsonEntry(out, entry, lastChartsJson_);
             break;
     }
     out_.write(out.data(), static_cast<std::streamsize>(out.size()));

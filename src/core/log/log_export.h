@@ -31,6 +31,9 @@ class ExportWriter {
     ExportFormat format_;
     bool first_ = true;
     std::string scratch_;  // one entry's text, its storage kept from one entry to the next
+    // The JSON of the last entry's charts: most entries name the same charts as the one before.
+    std::vector<ChartUse> lastCharts_;
+    std::string lastChartsJson_;
 };
 
 // The entries as one document with a heading for each, in the order given.

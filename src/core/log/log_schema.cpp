@@ -77,14 +77,38 @@ ALTER TABLE entries ADD COLUMN campaign_when TEXT NOT NULL DEFAULT '';
 CREATE INDEX entries_campaign ON entries(campaign_minute, id) WHERE campaign_minute IS NOT NULL;
 )sql";
 
-constexpr std::array<const char*, 4> kMigrations{kVersion1, kVersion2, kVersion3, kVersion4};
+// Version 5: each chart stored once; an entry names its charts by their numbers, in order, in
+// a column of its own. The rows of the old table keep their order as the order of each entry's
+// charts.
+constexpr const char* kVersion5 = R"sql(
+CREATE TABLE charts(
+    id INTEGER PRIMARY KEY,
+    role TEXT NOT NULL,
+    name TEXT NOT NULL,
+    path TEXT NOT NULL,
+    sha256 TEXT NOT NULL,
+    UNIQUE(role, name, path, sha256));
+INSERT OR IGNORE INTO charts(role, name, path, sha256)
+    SELECT role, name, path, sha256 FROM entry_charts ORDER BY rowid;
+ALTER TABLE entries ADD COLUMN charts TEXT NOT NULL DEFAULT '';
+UPDATE entries SET charts = coalesce((
+    SELECT group_concat(number, ' ') FROM (
+        SELECT c.id AS number FROM entry_charts u JOIN charts c USING (role, name, path, sha256)
+        WHERE u.entry = entries.id ORDER BY u.rowid)), '')
+    WHERE id IN (SELECT entry FROM entry_charts);
+DROP TABLE entry_charts;
+)sql";
+
+constexpr std::array<const char*, 5> kMigrations{kVersion1, kVersion2, kVersion3, kVersion4,
+                                                 kVersion5};
 
 // What each version must hold: statements that prepare only when their tables and columns are
 // there, and the triggers that keep the search index in step.
-constexpr std::array<const char*, 3> kVersion1Reads{
+constexpr std::array<const char*, 2> kVersion1Reads{
     "SELECT id, started FROM sessions",
-    "SELECT id, session, time, kind, still, hours, season, rtf, plain FROM entries",
-    "SELECT entry, role, name, path, sha256 FROM entry_charts"};
+    "SELECT id, session, time, kind, still, hours, season, rtf, plain FROM entries"};
+// The charts as versions 1 to 4 keep them, a row of names for each chart of each entry.
+constexpr const char* kChartRowsRead = "SELECT entry, role, name, path, sha256 FROM entry_charts";
 constexpr std::array<const char*, 2> kVersion2Reads{
     "SELECT rolled, parts, result, total FROM entries",
     "SELECT 1 FROM entries_fts_data, entries_fts_idx, entries_fts_docsize, entries_fts_config"};
@@ -96,6 +120,8 @@ constexpr std::array<const char*, 2> kVersion3Reads{
 constexpr const char* kVersion4Read = "SELECT campaign_minute, campaign_when FROM entries";
 constexpr std::array<const char*, 3> kVersion3Triggers{
     "entry_marks_fts_insert", "entry_marks_fts_delete", "entry_marks_fts_update"};
+constexpr std::array<const char*, 2> kVersion5Reads{
+    "SELECT id, role, name, path, sha256 FROM charts", "SELECT charts FROM entries"};
 
 bool prepares(sqlite::Database& db, const char* sql, std::string& why) {
     try {
@@ -126,6 +152,7 @@ std::string schemaProblem(sqlite::Database& db) {
     std::string why;
     for (const char* sql : kVersion1Reads)
         if (!prepares(db, sql, why)) return "damaged (" + why + ")";
+    if (version < 5 && !prepares(db, kChartRowsRead, why)) return "damaged (" + why + ")";
     if (version < 2) return {};
     for (const char* sql : kVersion2Reads)
         if (!prepares(db, sql, why)) return "damaged (" + why + ")";
@@ -151,6 +178,9 @@ std::string schemaProblem(sqlite::Database& db) {
         return std::string("damaged (the search index of the notes: ") + error.what() + ")";
     }
     if (version >= 4 && !prepares(db, kVersion4Read, why)) return "damaged (" + why + ")";
+    if (version < 5) return {};
+    for (const char* sql : kVersion5Reads)
+        if (!prepares(db, sql, why)) return "damaged (" + why + ")";
     return {};
 }
 

@@ -9,6 +9,8 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string_view>
 
@@ -223,9 +225,10 @@ std::string withoutCutCharacter(std::string text) {
     return text;
 }
 
-// The fourteen values of an entry from parameter first on, borrowed: the entry stays while the
-// statement is stepped.
-void bindEntry(sqlite::Statement& insert, const LogEntry& entry, int first = 1) {
+// The fourteen values of an entry from parameter first on, then the numbers of its charts, all
+// borrowed: the entry and the numbers stay while the statement is stepped.
+void bindEntry(sqlite::Statement& insert, const LogEntry& entry, std::string_view charts,
+               int first = 1) {
     const int n = first - 1;
     insert.bind(n + 1, entry.session).bind(n + 2, entry.timeMs).bindBorrowed(n + 3, entry.kind);
     if (entry.still)
@@ -241,21 +244,14 @@ void bindEntry(sqlite::Statement& insert, const LogEntry& entry, int first = 1) 
     else
         insert.bindNull(n + 13);
     insert.bindBorrowed(n + 14, entry.campaignWhen);
-}
-
-void bindChart(sqlite::Statement& insert, std::int64_t entry, const ChartUse& use, int first) {
-    insert.bind(first, entry).bindBorrowed(first + 1, use.role).bindBorrowed(first + 2, use.name);
-    insert.bindBorrowed(first + 3, use.path).bindBorrowed(first + 4, use.sha256);
+    insert.bindBorrowed(n + 15, charts);
 }
 
 constexpr const char* kEntryInsert =
     "INSERT INTO entries(session, time, kind, still, hours, season, rtf, plain, rolled, parts, "
-    "result, total, campaign_minute, campaign_when, id) VALUES ";
-constexpr const char* kEntryRow = "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
-constexpr int kEntryValues = 15;  // the id last
-constexpr const char* kChartInsert =
-    "INSERT INTO entry_charts(entry, role, name, path, sha256) VALUES ";
-constexpr const char* kChartRow = "(?, ?, ?, ?, ?)";
+    "result, total, campaign_minute, campaign_when, charts, id) VALUES ";
+constexpr const char* kEntryRow = "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+constexpr int kEntryValues = 16;  // the id last
 
 std::string rowsSql(const char* insert, const char* row, std::size_t rows) {
     std::string sql = insert;
@@ -453,10 +449,10 @@ std::string SessionLog::replaceDamaged(const std::string& why) {
     insertSession_.reset();
     keepSession_.reset();
     insertEntry_.reset();
-    insertChart_.reset();
     insertEntries_.reset();
-    insertCharts_.reset();
-    pendingChartRows_ = 0;
+    findChart_.reset();
+    addChart_.reset();
+    chartIds_.clear();
     sessionKept_ = false;
     db_.reset();
     session_ = 0;
@@ -498,25 +494,55 @@ std::int64_t SessionLog::insert(LogEntry& entry) {
     entry.session = session_;
     if (entry.timeMs == 0) entry.timeMs = clock_();
     if (batch_) {
-        // A batch's entries go in by the hundred, a statement each: the full-text index then
-        // writes a segment for a hundred entries rather than one for each.
+        // A batch's entries go in by the thousand, a statement each: the full-text index then
+        // writes a segment for a thousand entries rather than one for each.
         entry.id = nextId_++;
         pending_.push_back(std::move(entry));
         if (pending_.size() == kPendingRows) insertPending();
         return nextId_ - 1;
     }
+    // The numbers first: finding a chart steps statements of its own.
+    std::string charts = chartNumbers(entry.charts);
     sqlite::Statement& insert = prepared(insertEntry_, rowsSql(kEntryInsert, kEntryRow, 1));
-    bindEntry(insert, entry);
+    bindEntry(insert, entry, charts);
     insert.bindNull(kEntryValues);
     insert.step();
     entry.id = db_->lastInsertId();
-    sqlite::Statement& chart = prepared(insertChart_, rowsSql(kChartInsert, kChartRow, 1));
-    for (const ChartUse& use : entry.charts) {
-        chart.reset();
-        bindChart(chart, entry.id, use, 1);
-        chart.step();
-    }
     return entry.id;
+}
+
+std::string SessionLog::chartNumbers(const std::vector<ChartUse>& charts) {
+    std::string numbers;
+    for (const ChartUse& use : charts) {
+        if (!numbers.empty()) numbers += ' ';
+        numbers += std::to_string(chartNumber(use));
+    }
+    return numbers;
+}
+
+std::int64_t SessionLog::chartNumber(const ChartUse& use) {
+    if (const auto known = chartIds_.find(use); known != chartIds_.end()) return known->second;
+    sqlite::Statement& find =
+        prepared(findChart_,
+                 "SELECT id FROM charts WHERE role = ? AND name = ? AND path = ? AND sha256 = ?");
+    find.bindBorrowed(1, use.role).bindBorrowed(2, use.name).bindBorrowed(3, use.path);
+    find.bindBorrowed(4, use.sha256);
+    std::int64_t id = 0;
+    if (find.step()) {
+        id = find.integer(0);
+    } else {
+        sqlite::Statement& add =
+            prepared(addChart_, "INSERT INTO charts(role, name, path, sha256) VALUES (?, ?, ?, ?)");
+        add.bindBorrowed(1, use.role).bindBorrowed(2, use.name).bindBorrowed(3, use.path);
+        add.bindBorrowed(4, use.sha256);
+        add.step();
+        id = db_->lastInsertId();
+    }
+    find.reset();
+    // Kept only while one transaction holds the file: another program may clear the charts
+    // between two.
+    if (batch_) chartIds_.emplace(use, id);
+    return id;
 }
 
 void SessionLog::insertPending() {
@@ -527,34 +553,15 @@ void SessionLog::insertPending() {
             ? prepared(insertEntries_, rowsSql(kEntryInsert, kEntryRow, kPendingRows))
             : *(partial = std::make_unique<sqlite::Statement>(
                     *db_, rowsSql(kEntryInsert, kEntryRow, pending_.size())));
+    pendingCharts_.clear();
+    for (const LogEntry& entry : pending_) pendingCharts_.push_back(chartNumbers(entry.charts));
     int index = 1;
-    std::size_t charts = 0;
-    for (const LogEntry& entry : pending_) {
-        bindEntry(entries, entry, index);
-        entries.bind(index + kEntryValues - 1, entry.id);
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        bindEntry(entries, pending_[i], pendingCharts_[i], index);
+        entries.bind(index + kEntryValues - 1, pending_[i].id);
         index += kEntryValues;
-        charts += entry.charts.size();
     }
     entries.step();
-    if (charts > 0) {
-        // Prepared again only when the number of charts changes, which a command's never does.
-        if (charts != pendingChartRows_) {
-            insertCharts_.reset();
-            insertCharts_ =
-                std::make_unique<sqlite::Statement>(*db_, rowsSql(kChartInsert, kChartRow, charts));
-            pendingChartRows_ = charts;
-        } else {
-            insertCharts_->reset();
-        }
-        sqlite::Statement& rows = *insertCharts_;
-        index = 1;
-        for (const LogEntry& entry : pending_)
-            for (const ChartUse& use : entry.charts) {
-                bindChart(rows, entry.id, use, index);
-                index += 5;
-            }
-        rows.step();
-    }
     // Kept until the commit, to be written again should the file fail under the batch.
     inserted_.insert(inserted_.end(), std::make_move_iterator(pending_.begin()),
                      std::make_move_iterator(pending_.end()));
@@ -639,6 +646,8 @@ std::string SessionLog::appendAll(std::vector<LogEntry> entries) {
 std::string SessionLog::beginBatch() {
     if (batch_) return {};
     try {
+        // A larger page cache keeps the search index's pages at hand while it grows.
+        db_->exec("PRAGMA cache_size = -16384");
         // The waiting entries stay in memory: a batch holds about a megabyte of results.
         batch_ = std::make_unique<sqlite::Transaction>(*db_);
         sessionBeforeBatch_ = session_;
@@ -649,8 +658,14 @@ std::string SessionLog::beginBatch() {
         return {};
     } catch (const sqlite::Error& error) {
         batch_.reset();
+        endBatchSettings();
         return error.what();
     }
+}
+
+void SessionLog::endBatchSettings() {
+    // Outside a transaction, where the settings take effect; failing, they only cost time.
+    sqlite3_exec(db_->handle(), "PRAGMA cache_size = -2000", nullptr, nullptr, nullptr);
 }
 
 WriteOutcome SessionLog::commitBatch() {
@@ -660,6 +675,8 @@ WriteOutcome SessionLog::commitBatch() {
         batch_->commit();
         batch_.reset();
         inserted_.clear();
+        chartIds_.clear();
+        endBatchSettings();
         return {};
     } catch (const sqlite::Error& error) {
         std::vector<LogEntry> batch = takeBatch();
@@ -674,6 +691,8 @@ WriteOutcome SessionLog::commitBatch() {
             batch_->commit();
             batch_.reset();
             inserted_.clear();
+            chartIds_.clear();
+            endBatchSettings();
             return {{}, afresh.notice};
         } catch (const sqlite::Error& failure) {
             takeBatch();
@@ -689,6 +708,8 @@ std::vector<LogEntry> SessionLog::takeBatch() {
                  std::make_move_iterator(pending_.end()));
     batch_.reset();  // rolls back
     pending_.clear();
+    chartIds_.clear();
+    if (db_) endBatchSettings();
     session_ = sessionBeforeBatch_;
     return batch;
 }
@@ -738,7 +759,10 @@ std::string entryColumns() {
            "e.rolled, e.parts, e.result, e.total, e.campaign_minute, e.campaign_when, " +
            marksColumns("e.");
 }
-constexpr int kChartColumn = 17;  // the charts' four columns follow the entry's
+constexpr int kChartColumn = 17;  // the entry's charts follow its own columns and its marks
+constexpr const char* kChartList = ", e.charts FROM entries e";
+// The same columns, the charts' empty.
+constexpr const char* kNoCharts = ", '' FROM entries e";
 
 // The entry's strings keep their storage from one entry to the next.
 void readEntry(const sqlite::Statement& row, LogEntry& entry) {
@@ -763,78 +787,92 @@ void readEntry(const sqlite::Statement& row, LogEntry& entry) {
     entry.note.assign(row.view(16));
 }
 
-void readChart(const sqlite::Statement& row, LogEntry& entry, std::size_t& charts) {
-    if (row.isNull(kChartColumn)) return;  // an entry without charts
-    if (entry.charts.size() <= charts) entry.charts.emplace_back();
-    ChartUse& use = entry.charts[charts++];
-    use.role.assign(row.view(kChartColumn));
-    use.name.assign(row.view(kChartColumn + 1));
-    use.path.assign(row.view(kChartColumn + 2));
-    use.sha256.assign(row.view(kChartColumn + 3));
-}
+// The charts of the entries read by one statement, each looked up once by its number.
+class ChartReader {
+  public:
+    explicit ChartReader(sqlite::Database& db)
+        : find_(db, "SELECT role, name, path, sha256 FROM charts WHERE id = ?") {}
 
-// Hands over the entries of rows that come ordered by entry, each entry's charts on rows of
-// their own (a left join): one entry is held at a time.
-void visitJoined(sqlite::Statement& select, const SessionLog::Visit& visit) {
-    LogEntry entry;
-    bool holding = false;
-    std::size_t charts = 0;
-    const auto handOver = [&] {
-        entry.charts.resize(charts);
-        visit(entry);
-    };
-    while (select.step()) {
-        const std::int64_t id = select.integer(0);
-        if (!holding || id != entry.id) {
-            if (holding) handOver();
-            readEntry(select, entry);
-            charts = 0;
-            holding = true;
+    // The entry's charts from the numbers of its charts column, in their order; a number the
+    // charts table does not hold names no chart.
+    void read(std::string_view numbers, LogEntry& entry) {
+        std::size_t count = 0;
+        while (!numbers.empty()) {
+            const std::size_t end = std::min(numbers.find(' '), numbers.size());
+            const std::int64_t id = number(numbers.substr(0, end));
+            numbers.remove_prefix(std::min(end + 1, numbers.size()));
+            const ChartUse* use = chart(id);
+            if (use == nullptr) continue;
+            if (entry.charts.size() <= count) entry.charts.emplace_back();
+            entry.charts[count++] = *use;
         }
-        readChart(select, entry, charts);
+        entry.charts.resize(count);
     }
-    if (holding) handOver();
-}
 
-constexpr const char* kChartJoin =
-    ", c.role, c.name, c.path, c.sha256 FROM entries e LEFT JOIN entry_charts c ON c.entry = e.id";
-// The same columns, the charts' empty.
-constexpr const char* kNoCharts = ", NULL, NULL, NULL, NULL FROM entries e";
+  private:
+    static std::int64_t number(std::string_view digits) {
+        std::int64_t value = 0;
+        for (const char c : digits)
+            if (c >= '0' && c <= '9') value = value * 10 + (c - '0');
+        return value;
+    }
+
+    const ChartUse* chart(std::int64_t id) {
+        auto known = charts_.find(id);
+        if (known == charts_.end()) {
+            find_.reset();
+            find_.bind(1, id);
+            std::optional<ChartUse> use;
+            if (find_.step()) use = {find_.text(0), find_.text(1), find_.text(2), find_.text(3)};
+            known = charts_.emplace(id, std::move(use)).first;
+        }
+        return known->second ? &*known->second : nullptr;
+    }
+
+    sqlite::Statement find_;
+    std::map<std::int64_t, std::optional<ChartUse>> charts_;
+};
+
+// Hands over the entries of the rows one at a time, the same LogEntry filled again each time.
+void visitRows(sqlite::Statement& select, sqlite::Database& db, const SessionLog::Visit& visit) {
+    std::optional<ChartReader> charts;
+    LogEntry entry;
+    while (select.step()) {
+        readEntry(select, entry);
+        const std::string_view numbers = select.view(kChartColumn);
+        if (numbers.empty()) {
+            entry.charts.clear();
+        } else {
+            if (!charts) charts.emplace(db);
+            charts->read(numbers, entry);
+        }
+        visit(entry);
+    }
+}
 
 }  // namespace
 
 void SessionLog::forEachEntry(const std::vector<std::int64_t>& ids, const Visit& visit,
                               Charts charts) {
-    const bool with = charts == Charts::With;
-    sqlite::Statement select(*db_,
-                             "SELECT " + entryColumns() + (with ? kChartJoin : kNoCharts) +
-                                 (with ? " WHERE e.id = ? ORDER BY c.rowid" : " WHERE e.id = ?"));
+    sqlite::Statement select(*db_, "SELECT " + entryColumns() +
+                                       (charts == Charts::With ? kChartList : kNoCharts) +
+                                       " WHERE e.id = ?");
     for (const std::int64_t id : ids) {
         select.reset();
         select.bind(1, id);
-        visitJoined(select, visit);
+        visitRows(select, *db_, visit);
     }
 }
 
 void SessionLog::forEachEntry(const LogFilter& filter, const Visit& visit, Charts charts) {
     const Where where = whereOf(filter, "e.");
-    const std::string order = orderSql(filter, "e.");
-    const std::string limit =
-        filter.limit > 0 ? " LIMIT " + std::to_string(filter.limit) : std::string();
-    std::string sql;
-    if (charts == Charts::Without)
-        sql = "SELECT " + entryColumns() + kNoCharts + where.sql + order + limit;
-    else if (filter.limit == 0)
-        sql = "SELECT " + entryColumns() + kChartJoin + where.sql + order + ", c.rowid";
-    else
-        // The limit counts entries, not rows of the join.
-        sql = "SELECT " + entryColumns() +
-              ", c.role, c.name, c.path, c.sha256 FROM (SELECT * FROM entries e" + where.sql +
-              order + limit + ") e LEFT JOIN entry_charts c ON c.entry = e.id" + order +
-              ", c.rowid";
+    std::string sql = "SELECT " + entryColumns() +
+                      (charts == Charts::With ? kChartList : kNoCharts) + where.sql +
+                      orderSql(filter, "e.");
+    if (filter.limit > 0) sql += " LIMIT " + std::to_string(filter.limit);
     sqlite::Statement select(*db_, sql);
     bindWhere(select, where);
-    visitJoined(select, visit);
+    visitRows(select, *db_, visit);
 }
 
 std::vector<LogEntry> SessionLog::entries(const std::vector<std::int64_t>& ids) {
@@ -911,6 +949,8 @@ WriteOutcome SessionLog::clear() {
     try {
         sqlite::Transaction transaction(*db_);
         db_->exec("DELETE FROM entries");
+        // No entry names a chart any more: the paths of the charts go with the entries.
+        db_->exec("DELETE FROM charts");
         sqlite::Statement sessions(*db_, "DELETE FROM sessions WHERE id <> ?");
         sessions.bind(1, session_);
         sessions.step();

@@ -3,8 +3,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "log/log_entry.h"
@@ -47,7 +49,7 @@ class SessionLog {
   public:
     using Clock = std::function<std::int64_t()>;  // milliseconds since 1970
 
-    static constexpr int kSchemaVersion = 4;
+    static constexpr int kSchemaVersion = 5;
 
     // Opens or creates the log at path. A file that is not a log, is damaged or was written by a
     // newer schema is renamed aside (path + ".damaged-YYYYMMDD-HHMMSS", made unique) and a
@@ -117,12 +119,18 @@ class SessionLog {
   private:
     void keepSession();
     std::int64_t insert(LogEntry& entry);
+    // The chart's number in the charts table, added there when it is new.
+    std::int64_t chartNumber(const ChartUse& use);
+    // The numbers of the charts, in their order, as an entry's charts column holds them.
+    std::string chartNumbers(const std::vector<ChartUse>& charts);
 
     sqlite::Statement& prepared(std::unique_ptr<sqlite::Statement>& statement,
                                 const std::string& sql);
     void insertPending();
     // Takes the batch back: its transaction rolled back, its entries handed over in their order.
     std::vector<LogEntry> takeBatch();
+    // Gives the connection back its usual settings after a batch.
+    void endBatchSettings();
     // Sets the damaged file aside and starts a fresh one in its place; gives the notice.
     std::string replaceDamaged(const std::string& why);
     // The same, giving the notice or why no fresh log could be started.
@@ -141,12 +149,20 @@ class SessionLog {
     std::unique_ptr<sqlite::Statement> insertSession_;
     std::unique_ptr<sqlite::Statement> keepSession_;
     std::unique_ptr<sqlite::Statement> insertEntry_;
-    std::unique_ptr<sqlite::Statement> insertChart_;
     std::unique_ptr<sqlite::Statement> insertEntries_;  // kPendingRows entries
-    std::unique_ptr<sqlite::Statement> insertCharts_;   // pendingChartRows_ charts
-    std::size_t pendingChartRows_ = 0;
+    std::vector<std::string> pendingCharts_;            // the chart numbers of the pending entries
+    std::unique_ptr<sqlite::Statement> findChart_;
+    std::unique_ptr<sqlite::Statement> addChart_;
+    // The number of each chart in the charts table, as far as this batch has asked.
+    struct ChartOrder {
+        bool operator()(const ChartUse& a, const ChartUse& b) const {
+            return std::tie(a.role, a.name, a.path, a.sha256) <
+                   std::tie(b.role, b.name, b.path, b.sha256);
+        }
+    };
+    std::map<ChartUse, std::int64_t, ChartOrder> chartIds_;
     // A batch's entries not yet inserted.
-    static constexpr std::size_t kPendingRows = 250;
+    static constexpr std::size_t kPendingRows = 1000;
     std::vector<LogEntry> pending_;
     std::vector<LogEntry> inserted_;  // the batch's entries already inserted
     std::unique_ptr<sqlite::Transaction> batch_;

@@ -31,18 +31,21 @@ bool Error::damaged() const {
 }
 
 Database::Database(const std::string& path, Access access) {
+    // A connection is used by one thread only: SQLite need not lock it at every call.
+    constexpr int kOneThread = SQLITE_OPEN_NOMUTEX;
     int code = SQLITE_OK;
     switch (access) {
         case Access::ReadWrite:
-            code = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                   nullptr);
+            code =
+                sqlite3_open_v2(path.c_str(), &db_,
+                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kOneThread, nullptr);
             break;
         case Access::ReadOnly:
-            code = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
+            code = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY | kOneThread, nullptr);
             break;
         case Access::Immutable:
             code = sqlite3_open_v2(fileUri(path, "?immutable=1").c_str(), &db_,
-                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | kOneThread, nullptr);
             break;
     }
     if (code != SQLITE_OK) {

@@ -34,7 +34,7 @@ enum class Access {
     Immutable,
 };
 
-// One connection, closed when it goes.
+// One connection, closed when it goes; used by one thread at a time.
 class Database {
   public:
     explicit Database(const std::string& path, Access access = Access::ReadWrite);
