@@ -19,7 +19,7 @@ std::string trimmed(std::string text) {
 }
 
 // The name of the chart that had the slot's role, or "(none)".
-std::string chartNamed(const std::vector<ResultChart>& charts, ChartSlot slot) {
+std::string chartNamed(std::span<const ResultChart> charts, ChartSlot slot) {
     const std::string role = trimmed(ChartName(slot));
     for (const ResultChart& chart : charts)
         if (chart.role == role) return chart.name;
@@ -29,7 +29,7 @@ std::string chartNamed(const std::vector<ResultChart>& charts, ChartSlot slot) {
 }  // namespace
 
 ReportParameters reportParametersOf(bool still, const std::string& hours, const std::string& season,
-                                    const std::vector<ResultChart>& charts) {
+                                    std::span<const ResultChart> charts) {
     ReportParameters parameters;
     parameters.mainChart = chartNamed(charts, kMainSlot);
     parameters.social = chartNamed(charts, kSocialSlot);
@@ -46,7 +46,7 @@ ShownResult shownResultOf(const SessionResult& result) {
     ShownResult shown;
     shown.rtf = resultDocument(result.body);
     shown.parameters = reportParametersOf(result.parameters.still, result.parameters.hours,
-                                          result.parameters.season, result.charts);
+                                          result.parameters.season, result.charts.list());
     shown.parameters.journey = result.parameters.journey;
     shown.kind = kindName(result.kind);
     return shown;

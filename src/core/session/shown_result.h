@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ struct ShownResult {
 // The report parameters of these choices and charts: every chart role the report names gets the
 // name of the chart that had it, "(none)" when none did.
 ReportParameters reportParametersOf(bool still, const std::string& hours, const std::string& season,
-                                    const std::vector<ResultChart>& charts);
+                                    std::span<const ResultChart> charts);
 
 // A result of the session as it shows: its document, its own parameters and charts.
 ShownResult shownResultOf(const SessionResult& result);
