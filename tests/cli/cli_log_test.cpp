@@ -358,9 +358,12 @@ TEST_F(CliLog, CheckSaysOkOfASoundLogAndSetsADamagedOneAside) {
     EXPECT_EQ(sound.out, "ok\n");
 
     std::string bytes = readFile(log_);
-    // A page of the entries' own rows, past the tables' first pages (which opening reads).
-    ASSERT_GT(bytes.size(), 28u * 4096);
-    bytes.replace(20 * 4096, 4096, std::string(4096, '\x33'));
+    // A page of the entries' own rows, past the tables' first pages (which opening reads): the
+    // one holding the last entry's document, which only the entry's own row holds.
+    const std::size_t last = bytes.rfind("\\fonttbl");
+    ASSERT_NE(last, std::string::npos);
+    ASSERT_GT(last, 8u * 4096);
+    bytes.replace(last / 4096 * 4096, 4096, std::string(4096, '\x33'));
     std::ofstream(log_, std::ios::binary | std::ios::trunc) << bytes;
     const Outcome damaged = run(withLog({"log", "check"}));
     EXPECT_EQ(damaged.exitCode, 1);
