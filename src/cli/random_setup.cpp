@@ -3,9 +3,8 @@
 
 namespace olvar::cli {
 
-std::unique_ptr<RandomSource> makeRandomSource(Platform& platform,
-                                               std::optional<std::uint64_t> seed) {
-    return olvar::makeRandomSource([&platform] { return platform.clockTicks(); }, seed);
+std::unique_ptr<RandomSource> makeRandomSource(Clock& clock, std::optional<std::uint64_t> seed) {
+    return olvar::makeRandomSource([&clock] { return clock.clockTicks(); }, seed);
 }
 
 }  // namespace olvar::cli

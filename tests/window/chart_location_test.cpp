@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "charts/chart_fixtures.h"
+#include "support/fake_file_dialogs.h"
+#include "support/fake_messages.h"
 #include "support/fake_platform.h"
 
 namespace olvar {
@@ -86,6 +88,32 @@ TEST_F(WeatherLocation, FolderIsNoFileAndIsAskedFor) {
     EXPECT_FALSE(load(path, 1));
     EXPECT_EQ(platform.openRequests.size(), 1u);
     EXPECT_TRUE(platform.messages.empty());
+}
+
+// Choosing a chart asks the file dialogs alone; loading one tells the user through the messages
+// alone.
+TEST(ChartChoice, TheOpenDialogAsksWithTheTitleAndFilterAndGivesTheChoice) {
+    testing::FakeFileDialogs dialogs;
+    dialogs.openAnswers = {"/charts/Moor.oen"};
+    EXPECT_EQ(ChooseFile(dialogs, "Select Main Chart file", "/charts/Old.oen", kFilter, 2),
+              "/charts/Moor.oen");
+    EXPECT_EQ(ChooseFile(dialogs, "Select Main Chart file", "/charts/Old.oen", kFilter, 2), "");
+    ASSERT_EQ(dialogs.openRequests.size(), 2u);
+    const FileDialogRequest& request = dialogs.openRequests.front();
+    EXPECT_EQ(request.title, "Select Main Chart file");
+    EXPECT_EQ(request.initialName, "/charts/Old.oen");
+    EXPECT_EQ(request.filter, kFilter);
+    EXPECT_EQ(request.filterIndex, 2);
+}
+
+TEST(ChartChoice, AChartThatDoesNotLoadIsToldAndEmptiesItsSlot) {
+    testing::FakeMessages messages;
+    TempDir dir;
+    ChartStore store;
+    store.charts[kSocialSlot].rows = {{100, 100, "Elves"}};
+    EXPECT_FALSE(loadAndShow(messages, store, kSocialSlot, dir.file("Missing.oes")));
+    EXPECT_FALSE(messages.messages.empty());
+    EXPECT_EQ(store.charts[kSocialSlot].count(), 0);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "journeys/journey_document.h"
 #include "journeys/journey_random.h"
 #include "output/print_report.h"
+#include "support/fake_settings.h"
 #include "support/sample_store.h"
 #include "view/result_view.h"
 #include "window/tools/journey/journey_action.h"
@@ -32,7 +33,7 @@
 namespace olvar {
 namespace {
 
-using olvar::testing::FakePlatform;
+using olvar::testing::FakeSettings;
 
 const std::vector<Segment> kTravel{
     {SegmentMode::Moving, 4}, {SegmentMode::Moving, 4}, {SegmentMode::Still, 16}};
@@ -40,7 +41,7 @@ const std::vector<Segment> kTravel{
 class JourneyDialogTest : public ::testing::Test {
   protected:
     std::unique_ptr<ChartStore> store = olvar::testing::loadSampleStore();
-    FakePlatform settings;
+    FakeSettings settings;
 
     bool okEnabled(const JourneyDialog& dialog) const {
         return dialog.bbxJourney->button(QDialogButtonBox::Ok)->isEnabled();

@@ -10,25 +10,25 @@
 
 namespace olvar {
 
-std::string ChooseFile(Platform& platform, const std::string& title, const std::string& initialName,
-                       const std::string& filter, int filterIndex) {
-    return platform.chooseOpenFile({title, initialName, filter, filterIndex, {}});
+std::string ChooseFile(FileDialogs& dialogs, const std::string& title,
+                       const std::string& initialName, const std::string& filter, int filterIndex) {
+    return dialogs.chooseOpenFile({title, initialName, filter, filterIndex, {}});
 }
 
-bool loadAndShow(Platform& platform, ChartStore& store, ChartSlot slot, const std::string& path) {
+bool loadAndShow(Messages& messages, ChartStore& store, ChartSlot slot, const std::string& path) {
     ChartLoad load = LoadChart(path, slot);
     const std::string detail = load.detail();
     for (const std::string& message : load.messages)
-        platform.showMessageWithDetail(message, detail);
+        messages.showMessageWithDetail(message, detail);
     return storeChart(store, slot, std::move(load));
 }
 
-bool loadWeatherAndShow(Platform& platform, ChartStore& store, Season season,
+bool loadWeatherAndShow(Messages& messages, ChartStore& store, Season season,
                         const std::string& path) {
     WeatherLoad load = LoadWeatherChart(path);
     const std::string detail = load.detail();
     for (const std::string& message : load.messages)
-        platform.showMessageWithDetail(message, detail);
+        messages.showMessageWithDetail(message, detail);
     return storeWeatherChart(store, season, std::move(load));
 }
 

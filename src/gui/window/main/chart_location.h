@@ -14,14 +14,14 @@ inline constexpr const char* kMiscellaneousChartFilter =
     "Olvar Encounter Miscellaneous Charts (*.oem)|*.oem|All Files (*.*)|*.*";
 
 // The open-file dialog: gives the chosen path, or the empty text when the user cancels.
-std::string ChooseFile(Platform& platform, const std::string& title, const std::string& initialName,
-                       const std::string& filter, int filterIndex);
+std::string ChooseFile(FileDialogs& dialogs, const std::string& title,
+                       const std::string& initialName, const std::string& filter, int filterIndex);
 
 // Loads a chart file into the slot (or the season's weather chart), shows the load's messages in
 // order, each with the lines and causes of the load as its detail, and gives whether the chart
 // loaded. A failed load empties the slot.
-bool loadAndShow(Platform& platform, ChartStore& store, ChartSlot slot, const std::string& path);
-bool loadWeatherAndShow(Platform& platform, ChartStore& store, Season season,
+bool loadAndShow(Messages& messages, ChartStore& store, ChartSlot slot, const std::string& path);
+bool loadWeatherAndShow(Messages& messages, ChartStore& store, Season season,
                         const std::string& path);
 
 // Makes sure the path of the season's weather chart names an existing file, asking the user while

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "charts/chart_record.h"
-#include "ports/platform.h"
+#include "ports/settings_store.h"
 
 namespace olvar {
 
@@ -76,10 +76,10 @@ constexpr const char* weatherKey(Season season) {
 // A stored place or size in twips, read as a single-precision number: a damaged text reads as
 // its leading number, or 0 when it has none. Only a value that is no finite number (an overflow
 // such as "1e999") gives the default; very large values are held to +-2^26 twips.
-int storedTwips(Platform& platform, const char* section, const char* key, int defaultValue);
+int storedTwips(SettingsStore& settings, const char* section, const char* key, int defaultValue);
 
 // A stored whole number (the window state): the leading number rounded to the nearest integer,
 // 0 when there is none; one outside the 16-bit range gives the default.
-int storedInteger(Platform& platform, const char* section, const char* key, int defaultValue);
+int storedInteger(SettingsStore& settings, const char* section, const char* key, int defaultValue);
 
 }  // namespace olvar

@@ -15,7 +15,7 @@
 
 #include "common/numbers.h"
 #include "common/twips.h"
-#include "ports/platform.h"
+#include "ports/settings_store.h"
 #include "window/layout/pixel_rect.h"
 #include "window/layout/placement.h"
 #include "window/settings/saved_state.h"
@@ -28,7 +28,7 @@ constexpr int kGap = 8;
 
 class PlaceOnFirstShow : public QObject {
   public:
-    PlaceOnFirstShow(QWidget* tool, Platform* settings, const char* section)
+    PlaceOnFirstShow(QWidget* tool, SettingsStore* settings, const char* section)
         : QObject(tool), tool_(tool), settings_(section ? settings : nullptr), section_(section) {
         tool->installEventFilter(this);
     }
@@ -100,7 +100,7 @@ class PlaceOnFirstShow : public QObject {
     }
 
     QWidget* tool_;
-    Platform* settings_;
+    SettingsStore* settings_;
     const char* section_;
     bool placed_ = false;
 };
@@ -121,7 +121,7 @@ QPushButton* addCloseControls(QWidget* tool) {
     return close;
 }
 
-void placeBesideParent(QWidget* tool, Platform* settings, const char* section) {
+void placeBesideParent(QWidget* tool, SettingsStore* settings, const char* section) {
     new PlaceOnFirstShow(tool, settings, section);
 }
 

@@ -6,7 +6,7 @@ class QWidget;
 
 namespace olvar {
 
-class Platform;
+class SettingsStore;
 
 // A Close button for a tool window (objectName "cmdToolClose"), with Esc and Ctrl+W closing the
 // window too. The caller puts the button into its layout.
@@ -17,6 +17,7 @@ QPushButton* addCloseControls(QWidget* tool);
 // comes back where the user left it. Given a settings store, the place and size are kept in its
 // section (Left, Top, Width, Height in twips, as the main window's) and the window comes back
 // there in the next run too, fitted to the screens attached then.
-void placeBesideParent(QWidget* tool, Platform* settings = nullptr, const char* section = nullptr);
+void placeBesideParent(QWidget* tool, SettingsStore* settings = nullptr,
+                       const char* section = nullptr);
 
 }  // namespace olvar

@@ -25,7 +25,7 @@
 #include "journeys/day_plan.h"
 #include "journeys/journey_document.h"
 #include "journeys/journey_random.h"
-#include "ports/platform.h"
+#include "ports/settings_store.h"
 
 namespace olvar {
 
@@ -59,7 +59,7 @@ std::string missingCharts(const ChartStore& store) {
 
 }  // namespace
 
-JourneyDialog::JourneyDialog(const ChartStore& store, Platform& settings, Season windowSeason,
+JourneyDialog::JourneyDialog(const ChartStore& store, SettingsStore& settings, Season windowSeason,
                              QWidget* parent)
     : QDialog(parent), store_(store), settings_(settings) {
     setObjectName(QStringLiteral("dlgJourney"));

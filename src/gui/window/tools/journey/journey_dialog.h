@@ -23,7 +23,7 @@ class QTimeEdit;
 
 namespace olvar {
 
-class Platform;
+class SettingsStore;
 
 // The settings of the journey dialog: section "Journey".
 namespace journey_settings {
@@ -44,7 +44,7 @@ class JourneyDialog : public QDialog {
     Q_OBJECT
   public:
     // Starts from the values remembered in the settings; the season is the window's.
-    JourneyDialog(const ChartStore& store, Platform& settings, Season windowSeason,
+    JourneyDialog(const ChartStore& store, SettingsStore& settings, Season windowSeason,
                   QWidget* parent = nullptr);
 
     // The journey as set; an empty seed box takes the seed from the clock reading.
@@ -85,7 +85,7 @@ class JourneyDialog : public QDialog {
     std::optional<std::uint32_t> typedSeed() const;
 
     const ChartStore& store_;
-    Platform& settings_;
+    SettingsStore& settings_;
 };
 
 }  // namespace olvar
