@@ -5,16 +5,19 @@
 #include <string>
 #include <vector>
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QUrl>
 
 #include "charts/chart_fixtures.h"
+#include "menu_keys.h"
 #include "output/button_states.h"
 #include "window_fixture.h"
 
@@ -32,23 +35,25 @@ struct Selector {
     const char* filter;
     const char* label;
     const char* rollButton;  // the button that needs the slot; none for the main chart
+    const char* menuEntry;   // its entry in File > Charts
 };
 
 const Selector kSelectors[] = {
     {"cmdMainBrowse", 1, "Select Main Chart file",
-     "Olvar Encounter Charts (*.oen)|*.oen|All Files (*.*)|*.*", "lblMainChart", nullptr},
+     "Olvar Encounter Charts (*.oen)|*.oen|All Files (*.*)|*.*", "lblMainChart", nullptr,
+     "actionChooseMainChart"},
     {"cmdSecSocialBrowse", 2, "Select Secondary Chart file for Social/Culture",
      "Olvar Encounter Social/Culture Charts (*.oes)|*.oes|All Files (*.*)|*.*", "lblSecSocial",
-     "cmdSecSocial"},
+     "cmdSecSocial", "actionChooseSocialChart"},
     {"cmdSecVegBrowse", 3, "Select Secondary Chart file for Vegetation",
      "Olvar Encounter Vegetation Charts (*.oev)|*.oev|All Files (*.*)|*.*", "lblSecVeg",
-     "cmdSecVeg"},
+     "cmdSecVeg", "actionChooseVegetationChart"},
     {"cmdSecWaterBrowse", 4, "Select Secondary Chart file for Water Source",
      "Olvar Encounter Water Source Charts (*.oew)|*.oew|All Files (*.*)|*.*", "lblSecWater",
-     "cmdSecWater"},
+     "cmdSecWater", "actionChooseWaterChart"},
     {"cmdSecTerrainBrowse", 5, "Select Secondary Chart file for Terrain",
      "Olvar Encounter Terrain Charts (*.oet)|*.oet|All Files (*.*)|*.*", "lblSecTerrain",
-     "cmdSecTerrain"},
+     "cmdSecTerrain", "actionChooseTerrainChart"},
 };
 
 void PrintTo(const Selector& s, std::ostream* os) {
@@ -110,6 +115,33 @@ TEST_P(EachSelector, AsksWithItsTitleAndFilterFromTheSlotsLastChart) {
     EXPECT_EQ(request.filter, s.filter);
     EXPECT_EQ(request.initialName, "/charts/Before.oen");
     EXPECT_EQ(request.filterIndex, 1);
+}
+
+// A folder button shows no text to carry a mnemonic: its choice is in File > Charts, where each
+// entry has one, reached from the keyboard alone; the button's tooltip (which a screen reader
+// reads as its description) names the way.
+TEST_P(EachSelector, IsChosenByMnemonicsThroughFileCharts) {
+    const Selector& s = GetParam();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* entry = window->findChild<QAction*>(QString::fromLatin1(s.menuEntry));
+    ASSERT_NE(entry, nullptr);
+    QMenu* file = openedBy(window.get(), Qt::Key_F, Qt::AltModifier);
+    ASSERT_NE(file, nullptr);
+    auto* charts = window->findChild<QMenu*>(QStringLiteral("menuCharts"));
+    ASSERT_NE(charts, nullptr);
+    ASSERT_EQ(openedBy(file, keyOf(charts->title())), charts);
+    QTest::keyClick(charts, static_cast<Qt::Key>(keyOf(entry->text())));
+    ASSERT_EQ(platform.fake.openRequests.size(), 1u);
+    EXPECT_EQ(platform.fake.openRequests.front().title, s.title);
+    const QString way =
+        QString(file->title()).remove(QLatin1Char('&')) + QStringLiteral(" \u25b8 ") +
+        QString(charts->title()).remove(QLatin1Char('&')) + QStringLiteral(" \u25b8 ") +
+        QString(entry->text()).remove(QLatin1Char('&'));
+    EXPECT_TRUE(control<QPushButton>(s.button)->toolTip().endsWith(QLatin1Char('(') + way +
+                                                                   QLatin1Char(')')))
+        << control<QPushButton>(s.button)->toolTip().toStdString();
 }
 
 TEST_P(EachSelector, LoadsTheChosenChartAndShowsItsName) {

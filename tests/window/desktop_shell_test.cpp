@@ -21,6 +21,7 @@
 
 #include "charts/chart_fixtures.h"
 #include "common/twips.h"
+#include "menu_keys.h"
 #include "output/result_document.h"
 #include "window/controls/elided_label.h"
 #include "window/tools/help/help_windows.h"
@@ -311,6 +312,39 @@ TEST_F(DesktopShell, AnOptionTakesAClickAcrossItsWholeBox) {
     QTest::mouseClick(moving, Qt::LeftButton, {},
                       QPoint(moving->width() - 3, moving->height() / 2));
     EXPECT_TRUE(moving->isChecked());
+}
+
+// The season list has no label to carry a mnemonic: Roll > Season chooses the season from the
+// keyboard alone, each entry by its letter, and the list and the menu show the same season
+// whichever of them chose it; the list's tooltip (its description to a screen reader) names the
+// way.
+TEST_F(DesktopShell, TheSeasonIsChosenByMnemonicsThroughRollSeason) {
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* seasons = window->findChild<QMenu*>(QStringLiteral("menuSeason"));
+    ASSERT_NE(seasons, nullptr);
+    QComboBox* list = combo("cmbSecWeather");
+    const QList<QAction*> entries = seasons->actions();
+    ASSERT_EQ(entries.size(), list->count());
+    for (qsizetype i = entries.size() - 1; i >= 0; --i) {
+        QMenu* roll = openedBy(window.get(), Qt::Key_R, Qt::AltModifier);
+        ASSERT_NE(roll, nullptr);
+        ASSERT_EQ(openedBy(roll, keyOf(seasons->title())), seasons);
+        QTest::keyClick(seasons, static_cast<Qt::Key>(keyOf(entries[i]->text())));
+        EXPECT_EQ(list->currentIndex(), i) << entries[i]->text().toStdString();
+        EXPECT_EQ(list->currentText(), QString(entries[i]->text()).remove(QLatin1Char('&')));
+        EXPECT_TRUE(entries[i]->isChecked());
+    }
+    list->setCurrentIndex(2);
+    EXPECT_TRUE(entries[2]->isChecked());
+    EXPECT_FALSE(entries[0]->isChecked());
+    const QString way = QString(window->findChild<QMenu*>(QStringLiteral("menuRoll"))->title())
+                            .remove(QLatin1Char('&')) +
+                        QStringLiteral(" \u25b8 ") +
+                        QString(seasons->title()).remove(QLatin1Char('&'));
+    EXPECT_TRUE(list->toolTip().endsWith(QLatin1Char('(') + way + QLatin1Char(')')))
+        << list->toolTip().toStdString();
 }
 
 // The hours box has a mnemonic through its label.

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "window/main/main_window.h"
 
+#include <array>
+#include <utility>
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -118,6 +121,35 @@ void EncountersWindow::wireMenus() {
             [this] { chooseUniversalChart(kMonstersSlot); });
     connect(m.universalAnimals, &QAction::triggered, this,
             [this] { chooseUniversalChart(kAnimalsSlot); });
+    // The folder buttons and the season list have no text of their own to carry a mnemonic:
+    // File > Charts and Roll > Season give them one, and their tooltips say so.
+    const std::array<std::pair<QAction*, ChartSlot>, 5> choosers{
+        {{m.chooseMain, kMainSlot},
+         {m.chooseSocial, kSocialSlot},
+         {m.chooseVegetation, kVegetationSlot},
+         {m.chooseWater, kWaterSlot},
+         {m.chooseTerrain, kTerrainSlot}}};
+    for (const auto& [action, slot] : choosers) {
+        connect(action, &QAction::triggered, this, [this, slot = slot] { chooseChart(slot); });
+        if (slot == kMainSlot)
+            mainChart_->tellBrowseMenu(WindowMenus::pathTo(action));
+        else
+            secondary_->tellBrowseMenu(slot, WindowMenus::pathTo(action));
+    }
+    for (std::size_t i = 0; i < kSeasons.size(); ++i) {
+        const Season season = kSeasons[i];
+        connect(m.seasons[i], &QAction::triggered, this,
+                [this, season] { secondary_->selectSeason(season); });
+    }
+    const auto checkSeason = [seasons = m.seasons](Season season) {
+        for (std::size_t i = 0; i < kSeasons.size(); ++i)
+            if (kSeasons[i] == season) seasons[i]->setChecked(true);
+    };
+    connect(secondary_, &SecondaryChartsPanel::seasonChanged, this, checkSeason);
+    checkSeason(secondary_->season());
+    // "Roll > Season", the entries' menu.
+    secondary_->tellSeasonMenu(
+        WindowMenus::pathTo(m.seasons.front()).section(QStringLiteral(" \u25b8 "), 0, 1));
     connect(m.quit, &QAction::triggered, this, &QWidget::close);
     connect(m.chartFiles, &QAction::triggered, this, [this] { showChartFilesGuide(this); });
     connect(m.about, &QAction::triggered, this, [this] {

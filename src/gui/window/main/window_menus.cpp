@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "window/main/window_menus.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QAction>
+#include <QActionGroup>
 #include <QEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QWidget>
 
 #include "window/commands/window_commands.h"
@@ -35,6 +41,13 @@ WindowMenus::WindowMenus(QWidget* window, const WindowCommands& commands) : QObj
     openRegion = entry(file, "actionOpenRegion", tr("&Open Region\u2026"), QKeySequence::Open);
     recentRegions_ = file->addMenu(tr("&Recent Regions"));
     recentRegions_->setObjectName(QStringLiteral("menuRecentRegions"));
+    QMenu* charts = file->addMenu(tr("&Charts"));
+    charts->setObjectName(QStringLiteral("menuCharts"));
+    chooseMain = entry(charts, "actionChooseMainChart", tr("&Main Chart\u2026"));
+    chooseSocial = entry(charts, "actionChooseSocialChart", tr("&Social/Culture Chart\u2026"));
+    chooseVegetation = entry(charts, "actionChooseVegetationChart", tr("&Vegetation Chart\u2026"));
+    chooseWater = entry(charts, "actionChooseWaterChart", tr("W&ater Source Chart\u2026"));
+    chooseTerrain = entry(charts, "actionChooseTerrainChart", tr("&Terrain Chart\u2026"));
     weatherCharts = entry(file, "actionWeatherCharts", tr("&Weather Charts\u2026"));
     universalMonsters =
         entry(file, "actionUniversalMonsters", tr("Universal &Monsters Chart\u2026"));
@@ -59,6 +72,20 @@ WindowMenus::WindowMenus(QWidget* window, const WindowCommands& commands) : QObj
     roll->addSeparator();
     roll->addActions(
         {commands.social, commands.vegetation, commands.water, commands.terrain, commands.weather});
+    QMenu* season = roll->addMenu(tr("Seas&on"));
+    season->setObjectName(QStringLiteral("menuSeason"));
+    auto* oneSeason = new QActionGroup(this);
+    const std::array<std::pair<const char*, QString>, 4> seasonEntries{{
+        {"actionSeasonSpring", tr("&Spring")},
+        {"actionSeasonSummer", tr("S&ummer")},
+        {"actionSeasonAutumn", tr("&Autumn")},
+        {"actionSeasonWinter", tr("&Winter")},
+    }};
+    for (std::size_t i = 0; i < seasons.size(); ++i) {
+        seasons[i] = entry(season, seasonEntries[i].first, seasonEntries[i].second);
+        seasons[i]->setCheckable(true);
+        oneSeason->addAction(seasons[i]);
+    }
 
     tools_ = menuBar_->addMenu(tr("&Tools"));
     tools_->setObjectName(QStringLiteral("menuTools"));
@@ -79,6 +106,23 @@ WindowMenus::WindowMenus(QWidget* window, const WindowCommands& commands) : QObj
     zoomOut->setShortcut(QKeySequence::ZoomOut);
     window->addAction(zoomIn);
     window->addAction(zoomOut);
+}
+
+QString WindowMenus::pathTo(const QAction* action) {
+    QStringList steps;
+    while (action != nullptr) {
+        steps.prepend(QString(action->text()).remove(QRegularExpression(QStringLiteral("&(?!&)"))));
+        // A menu of the menu bar is the first step (the bar's own overflow menu holds it too).
+        const QList<QObject*> holders = action->associatedObjects();
+        const bool onTheBar = std::any_of(holders.begin(), holders.end(), [](QObject* holder) {
+            return qobject_cast<QMenuBar*>(holder) != nullptr;
+        });
+        const QMenu* menu = nullptr;
+        for (QObject* holder : holders)
+            if (auto* each = qobject_cast<const QMenu*>(holder)) menu = each;
+        action = !onTheBar && menu != nullptr ? menu->menuAction() : nullptr;
+    }
+    return steps.join(QStringLiteral(" \u25b8 "));
 }
 
 bool WindowMenus::eventFilter(QObject* watched, QEvent* event) {

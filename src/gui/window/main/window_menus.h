@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
+
 #include <QObject>
 
 class QAction;
 class QMenu;
 class QMenuBar;
+class QString;
 class QWidget;
 
 namespace olvar {
@@ -30,13 +33,27 @@ class WindowMenus : public QObject {
     QAction* weatherCharts = nullptr;
     QAction* universalMonsters = nullptr;
     QAction* universalAnimals = nullptr;
+    // File > Charts: the folder buttons' choices, which have no text of their own to carry a
+    // mnemonic.
+    QAction* chooseMain = nullptr;
+    QAction* chooseSocial = nullptr;
+    QAction* chooseVegetation = nullptr;
+    QAction* chooseWater = nullptr;
+    QAction* chooseTerrain = nullptr;
     QAction* quit = nullptr;
+    // Roll > Season: the season list's choice, which has no label to carry a mnemonic; one
+    // checked entry for each season, spring to winter.
+    std::array<QAction*, 4> seasons{};
     // Help
     QAction* chartFiles = nullptr;
     QAction* about = nullptr;
     // The result view's zoom, on the window without a menu entry.
     QAction* zoomIn = nullptr;
     QAction* zoomOut = nullptr;
+
+    // How an entry is reached, without the mnemonics' markers: "File \u25b8 Charts \u25b8 Main
+    // Chart\u2026".
+    static QString pathTo(const QAction* action);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

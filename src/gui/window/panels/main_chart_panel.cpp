@@ -89,6 +89,10 @@ void MainChartPanel::showChartName(const QString& name, const QString& path) {
     chartName_->setAccessibleName(tr("Main chart: %1").arg(name));
 }
 
+void MainChartPanel::tellBrowseMenu(const QString& path) {
+    browse_->setToolTip(browse_->accessibleName() + QStringLiteral(" (") + path + QLatin1Char(')'));
+}
+
 void MainChartPanel::applyLayout(const WindowLayout& layout) {
     setGeometry(pixelRect(layout.fraMainChart));
     browse_->setGeometry(pixelRect(layout.cmdMainBrowse));

@@ -29,6 +29,8 @@ class MainChartPanel : public QGroupBox {
     // The label shows the name, its tooltip the whole path; the name goes into the accessible
     // name too, so that a screen reader says which chart is loaded.
     void showChartName(const QString& name, const QString& path);
+    // What reaches the folder button from the menus, told in its tooltip.
+    void tellBrowseMenu(const QString& path);
 
     void applyLayout(const WindowLayout& layout);
 

@@ -80,6 +80,8 @@ SecondaryChartsPanel::SecondaryChartsPanel(const WindowCommands& commands, QWidg
     for (const Season season : kSeasons)
         seasons_->addItem(QString::fromStdString(olvar::seasonName(season)), seasonNumber(season));
     seasons_->setCurrentIndex(0);
+    connect(seasons_, &QComboBox::currentIndexChanged, this,
+            [this] { emit seasonChanged(season()); });
     chain(weather_);
     chain(seasons_);
 }
@@ -108,6 +110,20 @@ QString SecondaryChartsPanel::seasonName() const {
 
 void SecondaryChartsPanel::selectSeasonNamed(const QString& name) {
     seasons_->setCurrentIndex(std::max(0, seasons_->findText(name, Qt::MatchFixedString)));
+}
+
+void SecondaryChartsPanel::selectSeason(Season season) {
+    seasons_->setCurrentIndex(std::max(0, seasons_->findData(seasonNumber(season))));
+}
+
+void SecondaryChartsPanel::tellSeasonMenu(const QString& path) {
+    seasons_->setToolTip(tr("Season of the weather (%1)").arg(path));
+}
+
+void SecondaryChartsPanel::tellBrowseMenu(ChartSlot slot, const QString& path) {
+    if (Row* row = rowFor(slot))
+        row->browse->setToolTip(row->browse->accessibleName() + QStringLiteral(" (") + path +
+                                QLatin1Char(')'));
 }
 
 void SecondaryChartsPanel::applyLayout(const WindowLayout& layout) {

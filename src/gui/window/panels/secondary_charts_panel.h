@@ -32,6 +32,11 @@ class SecondaryChartsPanel : public QGroupBox {
     QString seasonName() const;
     // Selects the season of this name, any case; spring when none has it.
     void selectSeasonNamed(const QString& name);
+    void selectSeason(Season season);
+    // The season list and the folder buttons: what reaches them from the menus is told in their
+    // tooltips (a screen reader reads them as the description).
+    void tellSeasonMenu(const QString& path);
+    void tellBrowseMenu(ChartSlot slot, const QString& path);
 
     void applyLayout(const WindowLayout& layout);
 
@@ -41,6 +46,7 @@ class SecondaryChartsPanel : public QGroupBox {
   signals:
     void browseRequested(olvar::ChartSlot slot);
     void chartFileDropped(olvar::ChartSlot slot, const std::string& path);
+    void seasonChanged(olvar::Season season);
 
   private:
     QList<QWidget*> tabChain_;
