@@ -140,6 +140,31 @@ TEST_F(SessionLogWindowTest, SearchAndKindNarrowTheList) {
     EXPECT_EQ(rows(), std::vector<std::string>{"terrain|Rocky hills"});
 }
 
+// By campaign date the stamped results stand alone, the latest campaign moment first, whichever
+// was logged first; the rest are left out until the order goes back to sessions.
+TEST_F(SessionLogWindowTest, ByCampaignDateListsTheStampedResultsInTheCampaignsOrder) {
+    const auto stamped = [this](const char* text, std::int64_t minute, const char* when) {
+        log::LogEntry entry = chartEntry(log::kKindTerrain, text);
+        entry.campaignMinute = minute;
+        entry.campaignWhen = when;
+        return log->append(entry).id;
+    };
+    const std::int64_t later = stamped("Marsh", 900, "Day 2, 15:00");
+    stamped("Dunes", 60, "Day 1, 01:00");
+    panel->cmbLogOrder->setCurrentIndex(1);
+    ASSERT_EQ(panel->tvwLog->topLevelItemCount(), 2);
+    EXPECT_EQ(panel->tvwLog->headerItem()->text(0), QStringLiteral("Campaign date"));
+    EXPECT_EQ(panel->tvwLog->topLevelItem(0)->text(0), QStringLiteral("Day 2, 15:00"));
+    EXPECT_EQ(panel->tvwLog->topLevelItem(0)->text(2), QStringLiteral("Marsh"));
+    EXPECT_EQ(panel->tvwLog->topLevelItem(1)->text(2), QStringLiteral("Dunes"));
+    panel->tvwLog->topLevelItem(0)->setSelected(true);
+    EXPECT_EQ(panel->selectedIds(), std::vector<std::int64_t>{later});
+    EXPECT_TRUE(panel->cmdLogShow->isEnabled());
+
+    panel->cmbLogOrder->setCurrentIndex(0);
+    EXPECT_EQ(rows().size(), 5u);
+}
+
 TEST_F(SessionLogWindowTest, CopyTakesTheSelectedEntriesOldestFirstAsOneDocument) {
     selectRows({{1, 0}, {0, 0}});  // Rocky hills and the dice roll
     ASSERT_TRUE(panel->cmdLogCopy->isEnabled());

@@ -1,26 +1,40 @@
 // SPDX-License-Identifier: MIT
 #include "output/result_document.h"
+#include "session/campaign_clock.h"
 #include "window/main/main_window.h"
 
 namespace olvar {
 
+namespace {
+
+// The result's heading and pinned weather, when a campaign is in use; its parameters for the
+// report.
+void stamped(ResultClock* clock, SessionResult& result, long long spanMinutes) {
+    if (clock != nullptr) clock->stamp(result, spanMinutes);
+}
+
+}  // namespace
+
 void EncountersWindow::generateEncounters() {
-    const SessionResult result = session().generate();
+    SessionResult result = session().generate();
     if (result.tooMany)
         platform_.showMessageWithDetail(tooManyEncountersWarning(), result.tooManyWhy);
-    showBody(result.body);
+    stamped(resultClock_, result, stretchMinutes(hoursText()));
+    showBody(result.body, parametersOf(result));
     recordResult(result);
 }
 
 void EncountersWindow::rollSecondary(ChartSlot slot) {
-    const SessionResult result = session().rollChart(slot);
-    showBody(result.body);
+    SessionResult result = session().rollChart(slot);
+    stamped(resultClock_, result, 0);
+    showBody(result.body, parametersOf(result));
     recordResult(result);
 }
 
 void EncountersWindow::rollWeather() {
-    const SessionResult result = session().rollWeather();
-    showBody(result.body);
+    SessionResult result = session().rollWeather();
+    stamped(resultClock_, result, 0);
+    showBody(result.body, parametersOf(result));
     recordResult(result);
 }
 

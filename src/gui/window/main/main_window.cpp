@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/main/main_window.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -25,6 +26,7 @@
 #include "window/panels/secondary_charts_panel.h"
 #include "window/settings/saved_state.h"
 #include "window/style/app_icon.h"
+#include "window/tools/campaign/campaign_room.h"
 #include "window/tools/editor/chart_editor_action.h"
 #include "window/tools/help/help_windows.h"
 #include "window/tools/interchange/interchange_actions.h"
@@ -79,6 +81,7 @@ EncountersWindow::EncountersWindow(GuiPlatform& platform, Session& session, QWid
     toolsMenu()->addAction(createChartOddsAction(*this));
     toolsMenu()->addAction(createChartEditorAction(*this));
     addInterchangeActions(*this);
+    new CampaignRoom(*this);
 }
 
 EncountersWindow::~EncountersWindow() = default;
@@ -89,6 +92,43 @@ int EncountersWindow::menuBarHeight() const {
 
 QMenu* EncountersWindow::toolsMenu() const {
     return menus_->toolsMenu();
+}
+
+QMenu* EncountersWindow::rollMenu() const {
+    return menus_->rollMenu();
+}
+
+int EncountersWindow::chromeHeight() const {
+    const bool bar = statusBar_ != nullptr && !statusBar_->isHidden();
+    return menuBarHeight() + (bar ? statusBar_->sizeHint().height() : 0);
+}
+
+void EncountersWindow::setStatusBar(QWidget* bar) {
+    statusBar_ = bar;
+    bar->setParent(this);
+    barShownOrHidden();
+}
+
+// The designed area keeps its size: the window grows or shrinks by the bar.
+void EncountersWindow::barShownOrHidden() {
+    const int before = minimumHeight();
+    const int height = this->height();
+    const QSize design(twipsToPixels(kDesignClientWidth), twipsToPixels(kDesignClientHeight));
+    setMinimumSize(design.width(), design.height() + chromeHeight());
+    // Raising the minimum may have grown the window already.
+    if (!isMaximized() && !isFullScreen())
+        resize(width(), std::max(minimumHeight(), height + minimumHeight() - before));
+    relayOut();
+}
+
+QComboBox* EncountersWindow::seasonBox() const {
+    return secondary_->seasonBox();
+}
+
+ReportParameters EncountersWindow::parametersOf(const SessionResult& result) const {
+    ReportParameters parameters = currentParameters();
+    if (result.when) parameters.campaign = result.when->text;
+    return parameters;
 }
 
 QMenuBar* EncountersWindow::menuBar() const {

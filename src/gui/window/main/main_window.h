@@ -16,8 +16,10 @@
 #include "platform/gui_platform.h"
 #include "session/session.h"
 #include "session/session_recorder.h"
+#include "window/main/result_clock.h"
 
 class QCloseEvent;
+class QComboBox;
 class QMenu;
 class QMenuBar;
 
@@ -97,6 +99,21 @@ class EncountersWindow : public QWidget {
 
     // The Tools menu, for the tool windows to add their entries to; it shows once it has one.
     QMenu* toolsMenu() const;
+    // The Roll menu, for the tools that add a roll of their own.
+    QMenu* rollMenu() const;
+
+    // ---- The campaign's clock (window/tools/campaign) ------------------------------------------
+    // Stamps the results from now on (none when null); the window does not own it.
+    void setResultClock(ResultClock* clock) { resultClock_ = clock; }
+    ResultClock* resultClock() const { return resultClock_; }
+    // A bar under the designed area, which keeps its designed size above it; the window lays it
+    // out while it is shown. Call barShownOrHidden after showing or hiding it.
+    void setStatusBar(QWidget* bar);
+    void barShownOrHidden();
+    // The season list of the secondary group, which a campaign's date may choose.
+    QComboBox* seasonBox() const;
+    // The result's parameters for the report: the controls' now, with the campaign's span.
+    ReportParameters parametersOf(const SessionResult& result) const;
     QMenuBar* menuBar() const;
 
     // Loads the region of a main chart or a folder (main and secondary charts by the same name)
@@ -127,6 +144,8 @@ class EncountersWindow : public QWidget {
     // The area under the menu bar that the layout rule lays out.
     QWidget* clientArea() const { return client_; }
     int menuBarHeight() const;
+    // The menu bar and the status bar together: the window's height beyond the client area.
+    int chromeHeight() const;
 
     void wirePanels();
     void wireCommands();
@@ -149,6 +168,7 @@ class EncountersWindow : public QWidget {
 
     // main_window_layout.cpp
     void applyLayout(const WindowLayout& layout);
+    void relayOut();
 
     // default_keys.cpp
     void installDefaultKeys();
@@ -227,6 +247,8 @@ class EncountersWindow : public QWidget {
     BySlot<std::string> chartNames_;
     ShownResult shown_;
     bool startedUp_ = false;
+    ResultClock* resultClock_ = nullptr;
+    QWidget* statusBar_ = nullptr;
 };
 
 }  // namespace olvar

@@ -20,9 +20,16 @@ namespace olvar {
 void EncountersWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (isMinimized()) return;
+    relayOut();
+}
+
+// The status bar, while shown, stands under the client area at its own height.
+void EncountersWindow::relayOut() {
     const int top = menuBarHeight();
+    const int bottom = chromeHeight() - top;
     menus_->menuBar()->setGeometry(0, 0, width(), top);
-    client_->setGeometry(0, top, width(), height() - top);
+    client_->setGeometry(0, top, width(), height() - top - bottom);
+    if (bottom > 0) statusBar_->setGeometry(0, height() - bottom, width(), bottom);
     applyLayout(
         layoutForClientSize(pixelsToTwips(client_->width()), pixelsToTwips(client_->height())));
 }

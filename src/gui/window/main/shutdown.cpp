@@ -27,7 +27,7 @@ void EncountersWindow::saveSettings() {
     if (!minimized && !maximized) {
         store.writeSetting(
             settings::kWindow, settings::kHeight,
-            numberText(pixelsToTwips(height() - menuBarHeight()) + kFrameExtraHeight));
+            numberText(pixelsToTwips(height() - chromeHeight()) + kFrameExtraHeight));
         store.writeSetting(settings::kWindow, settings::kWidth,
                            numberText(pixelsToTwips(width()) + kFrameExtraWidth));
     }

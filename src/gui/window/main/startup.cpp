@@ -85,10 +85,10 @@ bool EncountersWindow::startup() {
                            storedTwips(store, settings::kWindow, settings::kWidth, place.width));
     place.height = std::max(kMinimumOuterHeight,
                             storedTwips(store, settings::kWindow, settings::kHeight, place.height));
-    place = placeOnScreens(place, screens, primary, pixelsToTwips(menuBarHeight()));
+    place = placeOnScreens(place, screens, primary, pixelsToTwips(chromeHeight()));
     move(twipsToPixels(place.left), twipsToPixels(place.top));
     resize(twipsToPixels(place.width - kFrameExtraWidth),
-           twipsToPixels(place.height - kFrameExtraHeight) + menuBarHeight());
+           twipsToPixels(place.height - kFrameExtraHeight) + chromeHeight());
 
     switch (
         storedInteger(store, settings::kWindow, settings::kWindowState, settings::kStateNormal)) {

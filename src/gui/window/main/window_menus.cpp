@@ -66,7 +66,7 @@ WindowMenus::WindowMenus(QWidget* window, const WindowCommands& commands) : QObj
     edit->addSeparator();
     edit->addAction(commands.clear);
 
-    QMenu* roll = menuBar_->addMenu(tr("&Roll"));
+    QMenu* roll = roll_ = menuBar_->addMenu(tr("&Roll"));
     roll->setObjectName(QStringLiteral("menuRoll"));
     roll->addAction(commands.generate);
     roll->addSeparator();

@@ -26,6 +26,7 @@ class WindowMenus : public QObject {
     QMenuBar* menuBar() const { return menuBar_; }
     // Tools: empty until a tool adds its entry; the menu shows only while it has one.
     QMenu* toolsMenu() const { return tools_; }
+    QMenu* rollMenu() const { return roll_; }
     QMenu* recentRegionsMenu() const { return recentRegions_; }
 
     // File
@@ -61,6 +62,7 @@ class WindowMenus : public QObject {
   private:
     QMenuBar* menuBar_ = nullptr;
     QMenu* tools_ = nullptr;
+    QMenu* roll_ = nullptr;
     QMenu* recentRegions_ = nullptr;
 };
 

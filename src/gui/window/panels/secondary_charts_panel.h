@@ -37,6 +37,7 @@ class SecondaryChartsPanel : public QGroupBox {
     // tooltips (a screen reader reads them as the description).
     void tellSeasonMenu(const QString& path);
     void tellBrowseMenu(ChartSlot slot, const QString& path);
+    QComboBox* seasonBox() const { return seasons_; }
 
     void applyLayout(const WindowLayout& layout);
 

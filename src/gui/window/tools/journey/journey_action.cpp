@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QKeySequence>
 
+#include "campaign/journey_calendar.h"
 #include "window/main/main_window.h"
 #include "window/tools/journey/journey_dialog.h"
 
@@ -34,9 +35,13 @@ QAction* createJourneyAction(EncountersWindow& window) {
 
 // The journey's season is the report's weather; its plan, in the journey line, takes the place of
 // one movement and one hours text.
-void showJourney(EncountersWindow& window, const Journey& journey) {
-    const SessionResult result = window.session().journey(journey).result;
-    ReportParameters parameters = window.currentParameters();
+void showJourney(EncountersWindow& window, const Journey& asked) {
+    Journey journey = asked;
+    ResultClock* clock = window.resultClock();
+    if (clock != nullptr) clock->placeJourney(journey);
+    SessionResult result = window.session().journey(journey).result;
+    if (clock != nullptr) clock->stamp(result, journeyMinutes(journey));
+    ReportParameters parameters = window.parametersOf(result);
     parameters.season = result.parameters.season;
     parameters.journey = result.parameters.journey;
     window.showBody(result.body, parameters);

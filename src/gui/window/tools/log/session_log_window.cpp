@@ -75,6 +75,13 @@ SessionLogWindow::SessionLogWindow(log::SessionLog* log, GuiPlatform& platform, 
     for (const char* kind : log::kKinds)
         cmbLogKind->addItem(QString::fromLatin1(kind), QString::fromLatin1(kind));
 
+    // The entries by session, or the results stamped with a campaign's date in its order.
+    cmbLogOrder = new QComboBox(this);
+    cmbLogOrder->setObjectName(QStringLiteral("cmbLogOrder"));
+    cmbLogOrder->setAccessibleName(QStringLiteral("Order"));
+    cmbLogOrder->addItem(QStringLiteral("By session"));
+    cmbLogOrder->addItem(QStringLiteral("By campaign date"));
+
     tvwLog = new QTreeWidget(this);
     tvwLog->setObjectName(QStringLiteral("tvwLog"));
     tvwLog->setHeaderLabels(
@@ -100,6 +107,7 @@ SessionLogWindow::SessionLogWindow(log::SessionLog* log, GuiPlatform& platform, 
     auto* filters = new QHBoxLayout;
     filters->addWidget(txtLogSearch, 1);
     filters->addWidget(cmbLogKind);
+    filters->addWidget(cmbLogOrder);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* each : {cmdLogCopy, cmdLogSave, cmdLogPrint, cmdLogShow})
         buttons->addWidget(each);
@@ -115,6 +123,7 @@ SessionLogWindow::SessionLogWindow(log::SessionLog* log, GuiPlatform& platform, 
 
     connect(txtLogSearch, &QLineEdit::textChanged, this, &SessionLogWindow::refresh);
     connect(cmbLogKind, &QComboBox::currentIndexChanged, this, &SessionLogWindow::refresh);
+    connect(cmbLogOrder, &QComboBox::currentIndexChanged, this, &SessionLogWindow::refresh);
     connect(tvwLog, &QTreeWidget::itemSelectionChanged, this, &SessionLogWindow::updateButtons);
     connect(tvwLog, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         if (item->data(0, kIdRole).isValid()) showSelected();
@@ -136,6 +145,7 @@ SessionLogWindow::SessionLogWindow(log::SessionLog* log, GuiPlatform& platform, 
     if (log_ == nullptr) {
         txtLogSearch->setEnabled(false);
         cmbLogKind->setEnabled(false);
+        cmbLogOrder->setEnabled(false);
     }
     refresh();
 }
@@ -166,6 +176,9 @@ void SessionLogWindow::refresh() {
     matchMarks_->setWords(txtLogSearch->text().split(QLatin1Char(' '), Qt::SkipEmptyParts));
     filter.kind = cmbLogKind->currentData().toString().toStdString();
     filter.limit = kListLimit;
+    filter.byCampaignDate = cmbLogOrder->currentIndex() == 1;
+    tvwLog->headerItem()->setText(
+        0, filter.byCampaignDate ? QStringLiteral("Campaign date") : QStringLiteral("Time"));
     std::vector<log::EntrySummary> entries;
     std::int64_t total = 0;
     try {
@@ -184,6 +197,15 @@ void SessionLogWindow::refresh() {
     std::int64_t session = 0;
     QList<QTreeWidgetItem*> sessions;
     for (const log::EntrySummary& entry : entries) {
+        if (filter.byCampaignDate) {
+            auto* item = new QTreeWidgetItem;
+            item->setText(0, qs(entry.campaignWhen));
+            item->setText(1, qs(entry.kind));
+            item->setText(2, qs(entry.firstLine));
+            item->setData(0, kIdRole, QVariant::fromValue<qlonglong>(entry.id));
+            sessions.push_back(item);
+            continue;
+        }
         if (sessionItem == nullptr || entry.session != session) {
             session = entry.session;
             sessionItem = new QTreeWidgetItem;
@@ -201,6 +223,10 @@ void SessionLogWindow::refresh() {
     }
     tvwLog->addTopLevelItems(sessions);
     for (QTreeWidgetItem* each : sessions) {
+        if (each->data(0, kIdRole).isValid()) {
+            each->setSelected(keep.contains(each->data(0, kIdRole).toLongLong()));
+            continue;
+        }
         each->setFirstColumnSpanned(true);
         each->setExpanded(true);
         for (int i = 0; i < each->childCount(); ++i)

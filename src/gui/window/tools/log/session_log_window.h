@@ -43,6 +43,7 @@ class SessionLogWindow : public QWidget {
 
     QLineEdit* txtLogSearch = nullptr;
     QComboBox* cmbLogKind = nullptr;
+    QComboBox* cmbLogOrder = nullptr;
     QTreeWidget* tvwLog = nullptr;
     QLabel* lblLogStatus = nullptr;
     QPushButton* cmdLogCopy = nullptr;
