@@ -271,6 +271,10 @@ TEST_F(CampaignWindow, TheCampaignInUseComesBackInTheNextRun) {
     CampaignStatusBar* again = window->findChild<CampaignStatusBar*>();
     EXPECT_FALSE(again->isHidden());
     EXPECT_EQ(again->lblCampaignDate->text(), "Thursday 6 January 2000 AD, 18:14");
+    // The season of the last run, restored before the window shows, gives way to the date's.
+    combo("cmbSecWeather")->setCurrentText("Summer");
+    window->show();
+    EXPECT_EQ(combo("cmbSecWeather")->currentText(), "Winter");
 
     window.reset();
     fs::remove(file());

@@ -67,6 +67,10 @@ CampaignDialog::CampaignDialog(CampaignRoom& room, QWidget* parent) : QDialog(pa
     textLabel->setBuddy(txtCampaignText);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     cmdCampaignOk = named(buttons->button(QDialogButtonBox::Ok), "cmdCampaignOk");
+    // Enter accepts the dialog, never makes a new campaign.
+    for (QPushButton* each : {cmdCampaignNew, cmdCampaignOpen, cmdCampaignClose})
+        each->setAutoDefault(false);
+    cmdCampaignOk->setDefault(true);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(files);
     layout->addLayout(fields);

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QKeySequence>
 #include <QMenu>
 
@@ -69,6 +70,9 @@ CampaignRoom::CampaignRoom(EncountersWindow& window) : QObject(&window), window_
 
     const std::string remembered =
         window.platform().readSetting(settings::kCampaign, settings::kCampaignFile, "");
+    // Startup restores the season of the last run after this; the date's is chosen when the
+    // window first shows.
+    window.installEventFilter(this);
     // One that cannot be opened now (a drive not attached) is told and still remembered.
     if (!remembered.empty() && told(clock_.open(remembered))) followSeason_ = true;
     changed(false);
@@ -80,6 +84,16 @@ CampaignRoom::~CampaignRoom() {
 
 GuiPlatform& CampaignRoom::platform() {
     return window_.platform();
+}
+
+bool CampaignRoom::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && event->type() == QEvent::Show) {
+        window_.removeEventFilter(this);
+        if (clock_.active() && followSeason_)
+            window_.seasonBox()->setCurrentText(
+                QString::fromStdString(seasonName(clock_.season())));
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 bool CampaignRoom::generateMovesClock() const {

@@ -60,6 +60,9 @@ class CampaignRoom : public QObject, public ResultClock {
     QAction* actAdvanceTime = nullptr;
     QAction* actGenerateMovesClock = nullptr;
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   signals:
     // The campaign in use, or its clock or forecast, changed.
     void campaignChanged();

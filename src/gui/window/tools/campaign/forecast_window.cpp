@@ -99,8 +99,11 @@ void ForecastWindow::refresh() {
             auto* item = new QTreeWidgetItem(tvwForecast);
             item->setText(0, QString::fromStdString(day.date));
             item->setText(1, QString::fromStdString(day.season));
-            item->setText(2, QString::fromStdString(day.weather)
-                                 .replace(QLatin1Char('\n'), QStringLiteral("; ")));
+            QStringList lines;
+            for (const QString& line : QString::fromStdString(day.weather).split(QLatin1Char('\n')))
+                if (!line.trimmed().isEmpty()) lines << line.trimmed();
+            item->setText(2, lines.join(QStringLiteral("; ")));
+            item->setToolTip(2, lines.join(QLatin1Char('\n')));
             item->setData(0, kDayRole, QVariant::fromValue<qlonglong>(day.day));
             if (hadSelection && day.day == selected) tvwForecast->setCurrentItem(item);
         }
