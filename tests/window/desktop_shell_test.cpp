@@ -152,7 +152,8 @@ TEST_F(DesktopShell, ToolsMenuHoldsTheToolsAndShowsOnlyWhileItHasAnEntry) {
         names << entry->objectName() + QLatin1Char(' ') + entry->shortcut().toString();
     EXPECT_EQ(names, (QStringList{QStringLiteral("actJourney Ctrl+J"),
                                   QStringLiteral("actChartOdds Ctrl+I"),
-                                  QStringLiteral("actEditChart Ctrl+E")}));
+                                  QStringLiteral("actEditChart Ctrl+E"),
+                                  QStringLiteral("actCampaign "), QStringLiteral("actForecast ")}));
     const QList<QAction*> entries = tools->actions();
     for (QAction* entry : entries) tools->removeAction(entry);
     EXPECT_FALSE(tools->menuAction()->isVisible());
