@@ -22,6 +22,7 @@
 #include "window/tools/campaign/campaign_room.h"
 #include "window/tools/campaign/campaign_status_bar.h"
 #include "window/tools/campaign/forecast_window.h"
+#include "window/tools/journey/journey_action.h"
 #include "window_fixture.h"
 
 namespace olvar {
@@ -146,6 +147,23 @@ TEST_F(CampaignWindow, GenerateMovesTheClockOnlyWhenAsked) {
     EXPECT_EQ(barDate(), "Friday 7 January 2000 AD, 02:00");
     generateNothing();
     EXPECT_EQ(clockOnFile(), "2000-01-07 06:00");
+}
+
+// A journey begins on the clock's day at its time, whatever start it was given, and the clock
+// moves to its end.
+TEST_F(CampaignWindow, AJourneyBeginsAtTheClockAndMovesItToItsEnd) {
+    loadEveryChart(10);
+    useCampaign("2000-01-06 09:00");
+    Journey journey;
+    journey.days = 2;
+    journey.startMinute = 6 * 60;
+    journey.plan = {{SegmentMode::Moving, 4.0}, {SegmentMode::Still, 2.0}};
+    showJourney(*window, journey);
+    EXPECT_EQ(view()->plainText().rfind(
+                  "Thursday 6 January 2000 AD, 09:00\u2013Friday 7 January 2000 AD, 15:00\n", 0),
+              0u)
+        << view()->plainText();
+    EXPECT_EQ(clockOnFile(), "2000-01-07 15:00");
 }
 
 // The season box follows the date; a season the referee picks holds until the date's is picked.

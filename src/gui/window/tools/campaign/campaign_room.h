@@ -45,7 +45,7 @@ class CampaignRoom : public QObject, public ResultClock {
     bool openCampaign();
     bool openCampaignFile(const std::string& path);
     void closeCampaign();
-    bool replaceCampaign(Campaign changed);
+    bool replaceCampaign(Campaign edited);
     bool moveClock(const ClockMove& move);
     bool pinForecast(int days, double persistence);
     bool rerollForecast(std::int64_t day, double persistence);

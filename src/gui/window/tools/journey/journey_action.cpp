@@ -35,12 +35,12 @@ QAction* createJourneyAction(EncountersWindow& window) {
 
 // The journey's season is the report's weather; its plan, in the journey line, takes the place of
 // one movement and one hours text.
-void showJourney(EncountersWindow& window, const Journey& asked) {
-    Journey journey = asked;
+void showJourney(EncountersWindow& window, const Journey& journey) {
+    Journey placed = journey;
     ResultClock* clock = window.resultClock();
-    if (clock != nullptr) clock->placeJourney(journey);
-    SessionResult result = window.session().journey(journey).result;
-    if (clock != nullptr) clock->stamp(result, journeyMinutes(journey));
+    if (clock != nullptr) clock->placeJourney(placed);
+    SessionResult result = window.session().journey(placed).result;
+    if (clock != nullptr) clock->stamp(result, journeyMinutes(placed));
     ReportParameters parameters = window.parametersOf(result);
     parameters.season = result.parameters.season;
     parameters.journey = result.parameters.journey;
