@@ -77,7 +77,7 @@ class CampaignWindow : public testing::WindowTest {
         loadChart(3, {{100, "Wolves"}});
         loadChart(4, {{100, "Spring"}});
         loadChart(5, {{100, "Swamp"}});
-        window->EnableDisableButtons();
+        emit window->chartsChanged();
     }
     // A Generate that finds nothing: every roll above the main chart's only limit.
     void generateNothing() {
@@ -250,7 +250,7 @@ TEST_F(CampaignWindow, TheDialogEditsTheCalendarAndToldWhatItCannotRead) {
 
 TEST_F(CampaignWindow, TheForecastWindowPinsAndRerollsDays) {
     useCampaign("2000-01-06 18:14");
-    WeatherChart& winter = window->charts().weatherCharts[kWinter];
+    WeatherChart& winter = session.store().weatherCharts[kWinter];
     winter.rows.push_back({"Cold", "Dry", "Clear", "None", "Calm"});
     winter.rows.push_back({"Bitter", "Damp", "Snow", "Heavy", "Gale"});
     action("actForecast")->trigger();
@@ -284,8 +284,7 @@ TEST_F(CampaignWindow, TheCampaignInUseComesBackInTheNextRun) {
     useCampaign("2000-01-06 18:14");
     EXPECT_EQ(platform.fake.settings["Campaign/File"], file());
     window.reset();
-    window =
-        std::make_unique<EncountersWindow>(platform, std::make_unique<testing::ScriptedRandom>());
+    window = std::make_unique<EncountersWindow>(platform, session);
     CampaignStatusBar* again = window->findChild<CampaignStatusBar*>();
     EXPECT_FALSE(again->isHidden());
     EXPECT_EQ(again->lblCampaignDate->text(), "Thursday 6 January 2000 AD, 18:14");
@@ -297,8 +296,7 @@ TEST_F(CampaignWindow, TheCampaignInUseComesBackInTheNextRun) {
     window.reset();
     fs::remove(file());
     platform.fake.messages.clear();
-    window =
-        std::make_unique<EncountersWindow>(platform, std::make_unique<testing::ScriptedRandom>());
+    window = std::make_unique<EncountersWindow>(platform, session);
     EXPECT_TRUE(window->findChild<CampaignStatusBar*>()->isHidden());
     ASSERT_EQ(platform.fake.messages.size(), 1u);
     EXPECT_NE(platform.fake.messages[0].find(file()), std::string::npos);

@@ -175,14 +175,15 @@ bool CampaignRoom::moveClock(const ClockMove& move) {
 }
 
 bool CampaignRoom::pinForecast(int days, double persistence) {
-    const bool done =
-        told(clock_.pinForecast(window_.charts(), window_.random(), days, persistence));
+    const bool done = told(clock_.pinForecast(window_.session().store(), window_.session().random(),
+                                              days, persistence));
     changed();
     return done;
 }
 
 bool CampaignRoom::rerollForecast(std::int64_t day, double persistence) {
-    const bool done = told(clock_.reroll(window_.charts(), window_.random(), day, persistence));
+    const bool done = told(
+        clock_.reroll(window_.session().store(), window_.session().random(), day, persistence));
     changed();
     return done;
 }
