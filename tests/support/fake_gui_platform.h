@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,18 @@ class FakeGuiPlatform : public GuiPlatform {
     // Questions answered Yes or No from the script; an unscripted one is answered No. Every
     // question asked is recorded.
     std::deque<bool> confirmAnswers;
+
+    // The note prompt: each answer is the text typed, or nothing for a cancelled prompt (also
+    // when unscripted). The note each prompt started from is recorded.
+    std::deque<std::optional<std::string>> noteAnswers;
+    std::vector<std::string> noteRequests;
+    std::optional<std::string> askNote(const std::string& note) override {
+        noteRequests.push_back(note);
+        if (noteAnswers.empty()) return std::nullopt;
+        std::optional<std::string> answer = noteAnswers.front();
+        noteAnswers.pop_front();
+        return answer;
+    }
     std::vector<std::string> confirmations;
     std::vector<std::string> confirmActions;
     bool confirm(const std::string& text, const std::string& action) override {

@@ -33,6 +33,7 @@ class SessionRecorder {
 
     void setLog(log::SessionLog* log) { log_ = log; }
     bool active() const { return log_ != nullptr; }
+    log::SessionLog* log() const { return log_; }
 
     RecordOutcome record(const SessionResult& result);
     // Whether any append has failed.

@@ -222,6 +222,20 @@ bool QtPlatform::askLookAgain(const std::string& text) {
     return box.clickedButton() == lookAgain;
 }
 
+std::optional<std::string> QtPlatform::askNote(const std::string& note) {
+    QInputDialog dialog(dialogParent());
+    dialog.setWindowTitle(appTitle());
+    dialog.setLabelText(QStringLiteral("Note (a few words; empty for none):"));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(qs(note));
+    if (auto* edit = dialog.findChild<QLineEdit*>()) {
+        const QMargins margins = dialog.layout() ? dialog.layout()->contentsMargins() : QMargins();
+        edit->setMinimumWidth(titleFittingWidth(dialog) - margins.left() - margins.right());
+    }
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue().toStdString();
+}
+
 bool QtPlatform::confirm(const std::string& text, const std::string& action) {
     QMessageBox box(QMessageBox::Warning, appTitle(), qs(text), QMessageBox::NoButton,
                     dialogParent());

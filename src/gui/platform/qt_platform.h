@@ -51,6 +51,7 @@ class QtPlatform : public GuiPlatform {
     std::unique_ptr<QPrinter> choosePrinter(bool offerSelection,
                                             const std::string& docName) override;
     bool confirm(const std::string& text, const std::string& action) override;
+    std::optional<std::string> askNote(const std::string& note) override;
     SaveTarget chooseSaveTarget(const FileDialogRequest& request) override;
     int chooseItem(const std::string& text, const std::vector<std::string>& items) override;
     void setClipboardContents(const ClipboardContents& contents) override;

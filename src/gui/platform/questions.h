@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ class Questions : public virtual Messages {
     // Unsaved changes before a window closes: Save, Discard and Cancel, Save being the default.
     enum class UnsavedChoice { Save, Discard, Cancel };
     virtual UnsavedChoice askUnsavedChanges(const std::string& text) = 0;
+
+    // The note of a result, in a prompt that starts from the note it has: the text typed (empty to
+    // take the note away), or nothing when the user cancels.
+    virtual std::optional<std::string> askNote(const std::string& note) = 0;
 };
 
 }  // namespace olvar

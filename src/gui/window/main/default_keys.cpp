@@ -27,6 +27,7 @@ bool EncountersWindow::eventFilter(QObject* watched, QEvent* event) {
     // The menus keep their own keys.
     if (qobject_cast<QMenu*>(watched) != nullptr || qobject_cast<QMenuBar*>(watched) != nullptr)
         return QWidget::eventFilter(watched, event);
+    if (handleUndoKeys(watched, event)) return true;
     // Ctrl+C in the result view is Edit > Copy: the selection, or the whole result.
     // So is Ctrl+C in the hours box when nothing is selected in it.
     if (event->type() == QEvent::ShortcutOverride &&

@@ -59,8 +59,10 @@ void EncountersWindow::connectDiceBar() {
 }
 
 void EncountersWindow::showDiceCaptions() {
-    diceBarPanel_->showCaptions(QString::fromStdString(diceBar_.resultCaption()),
-                                QString::fromStdString(diceBar_.totalCaption()));
+    diceBarPanel_->showCaptions(
+        QString::fromStdString(diceBar_.resultCaption()),
+        QString::fromStdString(diceBar_.totalCaption()),
+        diceBar_.rollCount() > 0 ? QString::fromStdString(diceBar_.lastRoll().parts) : QString());
 }
 
 }  // namespace olvar

@@ -20,26 +20,27 @@ void EncountersWindow::generateEncounters() {
     if (result.tooMany)
         platform_.showMessageWithDetail(tooManyEncountersWarning(), result.tooManyWhy);
     stamped(resultClock_, result, stretchMinutes(hoursText()));
-    showBody(result.body, parametersOf(result));
+    showResult(result);
     recordResult(result);
 }
 
 void EncountersWindow::rollSecondary(ChartSlot slot) {
     SessionResult result = session().rollChart(slot);
     stamped(resultClock_, result, 0);
-    showBody(result.body, parametersOf(result));
+    showResult(result);
     recordResult(result);
 }
 
 void EncountersWindow::rollWeather() {
     SessionResult result = session().rollWeather();
     stamped(resultClock_, result, 0);
-    showBody(result.body, parametersOf(result));
+    showResult(result);
     recordResult(result);
 }
 
+// The result cleared stays one Undo (or Back) away.
 void EncountersWindow::clearResult() {
-    showBody(kNoEncountersGenerated);
+    showInView(history_.clear());
 }
 
 }  // namespace olvar

@@ -191,6 +191,12 @@ void EncountersWindow::wireMenus() {
     secondary_->tellSeasonMenu(
         WindowMenus::pathTo(m.seasons.front()).section(QStringLiteral(" \u25b8 "), 0, 1));
     connect(m.quit, &QAction::triggered, this, &QWidget::close);
+    connect(m.undo, &QAction::triggered, this, &EncountersWindow::undoResult);
+    connect(m.redo, &QAction::triggered, this, &EncountersWindow::redoResult);
+    connect(m.back, &QAction::triggered, this, &EncountersWindow::goBack);
+    connect(m.forward, &QAction::triggered, this, &EncountersWindow::goForward);
+    connect(m.pin, &QAction::triggered, this, &EncountersWindow::togglePin);
+    connect(m.note, &QAction::triggered, this, &EncountersWindow::editNote);
     connect(m.chartFiles, &QAction::triggered, this, [this] { showChartFilesGuide(this); });
     connect(m.about, &QAction::triggered, this, [this] {
         showAbout(this, QString::fromStdString(store_.charts[kMainSlot].count() > 0
@@ -263,16 +269,15 @@ bool EncountersWindow::hasResult() const {
 // show, whenever either changes.
 void EncountersWindow::followCommandStates() {
     commands_->follow(buttonStates(store_, hasResult()));
+    syncResultActions();
 }
 
 void EncountersWindow::showBody(std::string_view body) {
-    resultView()->setRtf(resultDocument(body));
-    shown_ = {resultView()->rtf(), currentParameters()};
+    showBody(body, currentParameters());
 }
 
 void EncountersWindow::showBody(std::string_view body, const ReportParameters& parameters) {
-    resultView()->setRtf(resultDocument(body));
-    shown_ = {resultView()->rtf(), parameters};
+    showInView(history_.show({resultDocument(body), parameters}, "Show Result"));
 }
 
 ReportParameters EncountersWindow::currentParameters() const {

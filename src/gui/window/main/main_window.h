@@ -14,9 +14,11 @@
 #include "charts/chart_record.h"
 #include "output/print_report.h"
 #include "platform/gui_platform.h"
+#include "session/result_history.h"
 #include "session/session.h"
 #include "session/session_recorder.h"
 #include "window/main/result_clock.h"
+#include "session/shown_result.h"
 
 class QCloseEvent;
 class QComboBox;
@@ -35,15 +37,8 @@ class SecondaryChartsPanel;
 struct WindowLayout;
 namespace log {
 class SessionLog;
+struct LogEntry;
 }  // namespace log
-
-// The result on show and the state that produced it, kept together so that printing reports the
-// parameters of this result, not whatever the controls say later.
-struct ShownResult {
-    std::string rtf;
-    ReportParameters parameters;
-    std::string kind = {};  // kindName of its kind ("generate", ...); empty when not known
-};
 
 // The program's one window. It works on a session it is given (the charts, the random source, the
 // roller and the dice bar), lays out its four groups (each a panel that owns its controls),
@@ -77,9 +72,15 @@ class EncountersWindow : public QWidget {
     // Replaces the view's document by the result document of this body, keeps the parameters
     // that produced it for printing.
     void showBody(std::string_view body);
-    // The same for a body rolled with other parameters than the controls show (a journey).
+    // The same for a body rolled with other parameters than the controls show.
     void showBody(std::string_view body, const ReportParameters& parameters);
+    // A result of the session replaces the one on show, with its own parameters; it can be
+    // stepped back to, and the replacement undone (result_actions.cpp).
+    void showResult(const SessionResult& result);
+    // A log entry shown again, with the parameters the log kept for it; nothing is appended.
+    void showLoggedEntry(const log::LogEntry& entry);
     const ShownResult& shownResult() const { return shown_; }
+    const ResultHistory& resultHistory() const { return history_; }
     // The parameters the controls give now, as the report prints them.
     ReportParameters currentParameters() const;
 
@@ -180,6 +181,22 @@ class EncountersWindow : public QWidget {
     void rollWeather();
     void clearResult();
 
+    // result_actions.cpp: Back, Forward, Undo and Redo through the results shown, and the pin
+    // and note of the result on show.
+    void showInView(const ShownResult* result);
+    void goBack();
+    void goForward();
+    void undoResult();
+    void redoResult();
+    void syncResultActions();
+    void togglePin(bool pinned);
+    void editNote();
+    // The pin and note the log holds for the result on show.
+    void readShownMarks();
+    // Ctrl+Z and Ctrl+Shift+Z in the hours box undo its typing while it has any, and the
+    // results otherwise.
+    bool handleUndoKeys(QObject* watched, QEvent* event);
+
     // output_actions.cpp: Copy, Save and Print of the view's result.
     void copyResult();
     void copyResultAsMarkdown();
@@ -216,6 +233,10 @@ class EncountersWindow : public QWidget {
     void showLoggedDocument(const std::string& rtf);
     // Appends a result of the session; a failed append is told once, until one succeeds again.
     void recordResult(const SessionResult& result);
+    // The log appended to (asked for now if it has not been yet); null without a log.
+    log::SessionLog* sessionLog();
+    // The pins and notes of the log have changed elsewhere (the log window).
+    void sessionLogMarksChanged();
 
   signals:
     // An entry has been appended.
@@ -246,6 +267,10 @@ class EncountersWindow : public QWidget {
     // The names the five chart boxes show, by slot, as the report prints them.
     BySlot<std::string> chartNames_;
     ShownResult shown_;
+    ResultHistory history_;
+    // The marks of the result on show, as the log holds them.
+    bool shownPinned_ = false;
+    std::string shownNote_;
     bool startedUp_ = false;
     ResultClock* resultClock_ = nullptr;
     QWidget* statusBar_ = nullptr;

@@ -38,9 +38,11 @@ void EncountersWindow::saveResult() {
     folders.currentWritable = platform_.folderWritable(folders.current);
     folders.documents = platform_.documentsFolder();
     const std::string folder = saveStartFolder(folders);
-    std::string suggested = suggestedSaveName(
-        chartNames_[kMainSlot] == "(none)" ? std::string() : chartNames_[kMainSlot],
-        QDate::currentDate().toString(Qt::ISODate).toStdString());
+    // The name of the main chart the result on show was made with.
+    const std::string& mainChart = shown_.parameters.mainChart;
+    std::string suggested =
+        suggestedSaveName(mainChart == "(none)" ? std::string() : mainChart,
+                          QDate::currentDate().toString(Qt::ISODate).toStdString());
     if (!folder.empty())
         suggested = QDir(QString::fromStdString(folder))
                         .filePath(QString::fromStdString(suggested))

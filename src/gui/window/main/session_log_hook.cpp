@@ -17,23 +17,34 @@ void EncountersWindow::setSessionLogSource(std::function<log::SessionLog*()> sou
     sessionLogSource_ = std::move(source);
 }
 
-void EncountersWindow::showLoggedDocument(const std::string& rtf) {
-    resultView()->setRtf(rtf);
-    // Printing takes the document on show; the log hands back no chart names.
-    shown_ = {resultView()->rtf(), currentParameters()};
-}
-
-void EncountersWindow::recordResult(const SessionResult& result) {
-    // Every result the view shows is recorded as it appears, so this names the kind of the one on
-    // show; a dice-bar roll is not shown there.
-    if (result.kind != ResultKind::Dice) shown_.kind = kindName(result.kind);
-    // The log is asked for at the first result.
+log::SessionLog* EncountersWindow::sessionLog() {
     if (sessionLogSource_) {
         recorder_.setLog(sessionLogSource_());
         sessionLogSource_ = {};
     }
+    return recorder_.log();
+}
+
+void EncountersWindow::showLoggedDocument(const std::string& rtf) {
+    // A document alone brings no parameters of its own: it reports what the controls give.
+    ShownResult shown{rtf, currentParameters()};
+    history_.show(std::move(shown), "Show Log Entry");
+    showInView(history_.current());
+}
+
+void EncountersWindow::recordResult(const SessionResult& result) {
+    sessionLog();  // asked for at the first result
     const RecordOutcome recorded = recorder_.record(result);
     if (!recorded.notice.empty()) platform_.showMessage(recorded.notice);
+    // Every result the view shows is recorded as it appears, so the entry is the one on show; a
+    // dice-bar roll is not shown there.
+    if (recorded.appended && result.kind != ResultKind::Dice) {
+        if (ShownResult* current = history_.current()) current->logId = recorded.id;
+        shown_.logId = recorded.id;
+        shownPinned_ = false;
+        shownNote_.clear();
+        syncResultActions();
+    }
     if (recorded.appended) emit sessionLogChanged();
     // Told once for a run of failures, not for every result while the disk stays full.
     if (!recorded.failureToTell.empty())

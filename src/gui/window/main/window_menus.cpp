@@ -61,10 +61,29 @@ WindowMenus::WindowMenus(QWidget* window, const WindowCommands& commands) : QObj
 
     QMenu* edit = menuBar_->addMenu(tr("&Edit"));
     edit->setObjectName(QStringLiteral("menuEdit"));
+    // Named for what they take back or bring again once there is something.
+    undo = entry(edit, "actionUndo", tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redo = entry(edit, "actionRedo", tr("&Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    edit->addSeparator();
     edit->addAction(commands.copy);
     edit->addAction(commands.copyMarkdown);
     edit->addSeparator();
+    pin = entry(edit, "actionPin", tr("&Pin Result"), QKeySequence(Qt::CTRL | Qt::Key_D));
+    pin->setCheckable(true);
+    note = entry(edit, "actionNote", tr("&Note\u2026"),
+                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
+    edit->addSeparator();
     edit->addAction(commands.clear);
+
+    // Alt+V is the Veg button's, and every other letter of "View" is taken too.
+    QMenu* view = menuBar_->addMenu(tr("Histor&y"));
+    view->setObjectName(QStringLiteral("menuView"));
+    back = entry(view, "actionBack", tr("&Back"), QKeySequence(Qt::ALT | Qt::Key_Left));
+    forward = entry(view, "actionForward", tr("&Forward"), QKeySequence(Qt::ALT | Qt::Key_Right));
+    view->addSeparator();
+    history =
+        entry(view, "actionHistory", tr("History &Panel"), QKeySequence(Qt::CTRL | Qt::Key_H));
+    history->setCheckable(true);
 
     QMenu* roll = roll_ = menuBar_->addMenu(tr("&Roll"));
     roll->setObjectName(QStringLiteral("menuRoll"));

@@ -45,6 +45,15 @@ class WindowMenus : public QObject {
     // Roll > Season: the season list's choice, which has no label to carry a mnemonic; one
     // checked entry for each season, spring to winter.
     std::array<QAction*, 4> seasons{};
+    // Edit
+    QAction* undo = nullptr;
+    QAction* redo = nullptr;
+    QAction* pin = nullptr;   // checkable: the result on show is pinned in the session log
+    QAction* note = nullptr;  // its note
+    // History
+    QAction* back = nullptr;
+    QAction* forward = nullptr;
+    QAction* history = nullptr;  // checkable: the history panel shows
     // Help
     QAction* chartFiles = nullptr;
     QAction* about = nullptr;

@@ -136,7 +136,13 @@ DiceBarPanel::DiceBarPanel(QWidget* parent) : QGroupBox(tr("Olvar Dice"), parent
     showCaptions(QStringLiteral("0"), QStringLiteral("0"));
 }
 
-void DiceBarPanel::showCaptions(const QString& result, const QString& total) {
+void DiceBarPanel::showCaptions(const QString& result, const QString& total, const QString& parts) {
+    if (result_->toolTip() != parts) {
+        result_->setToolTip(parts);
+        result_->setAccessibleDescription(parts);
+        QAccessibleEvent event(result_, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
     announce(result_, tr("Dice result"), result);
     announce(total_, tr("Dice total"), total);
 }

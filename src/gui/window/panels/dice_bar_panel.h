@@ -18,7 +18,9 @@ class DiceBarPanel : public QGroupBox {
   public:
     explicit DiceBarPanel(QWidget* parent = nullptr);
 
-    void showCaptions(const QString& result, const QString& total);
+    // The numbers, and how the result was made ("3d6: 4 + 2 + 6 = 12") as the result box's
+    // tooltip and accessible description; none before the first roll.
+    void showCaptions(const QString& result, const QString& total, const QString& parts = {});
     QString resultText() const;
     QString totalText() const;
 

@@ -21,7 +21,10 @@ inline constexpr const char* kHeight = "Height";
 inline constexpr const char* kWindowState = "WindowState";
 // The tool windows' places, each in its own section with the keys above.
 inline constexpr const char* kSessionLogWindow = "SessionLogWindow";
+inline constexpr const char* kHistoryWindow = "HistoryWindow";
 inline constexpr const char* kChartOddsWindow = "ChartOddsWindow";
+// In kWindow: "1" while the history panel shows, so that it shows again in the next run.
+inline constexpr const char* kHistoryShown = "HistoryShown";
 
 inline constexpr const char* kStartup = "Startup";
 inline constexpr const char* kLastDieSize = "LastDieSize";

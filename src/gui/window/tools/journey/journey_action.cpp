@@ -41,10 +41,7 @@ void showJourney(EncountersWindow& window, const Journey& journey) {
     if (clock != nullptr) clock->placeJourney(placed);
     SessionResult result = window.session().journey(placed).result;
     if (clock != nullptr) clock->stamp(result, journeyMinutes(placed));
-    ReportParameters parameters = window.parametersOf(result);
-    parameters.season = result.parameters.season;
-    parameters.journey = result.parameters.journey;
-    window.showBody(result.body, parameters);
+    window.showResult(result);
     window.recordResult(result);
 }
 

@@ -4,8 +4,13 @@
 #include <QEvent>
 #include <QTimer>
 
+#include <QAction>
+
+#include "output/document_limit.h"
 #include "platform/gui_platform.h"
 #include "window/main/main_window.h"
+#include "window/settings/saved_state.h"
+#include "window/tools/log/history_panel.h"
 #include "window/tools/log/session_log_window.h"
 
 namespace olvar {
@@ -14,6 +19,21 @@ SessionLogTool::SessionLogTool(EncountersWindow& window, GuiPlatform& platform, 
     : window_(window), platform_(platform), open_(std::move(open)) {
     window_.setSessionLogSource([this] { return log(); });
     window_.installEventFilter(this);
+    if (auto* history = window_.findChild<QAction*>(QStringLiteral("actionHistory"))) {
+        connect(history, &QAction::toggled, this, [this](bool shown) {
+            platform_.writeSetting(settings::kWindow, settings::kHistoryShown, shown ? "1" : "0");
+            if (shown) {
+                historyPanel().refresh();
+                historyPanel().show();
+                historyPanel().raise();
+            } else if (historyPanel_ != nullptr) {
+                historyPanel_->hide();
+            }
+        });
+        // Shown again in the next run once the window is up.
+        if (platform_.readSetting(settings::kWindow, settings::kHistoryShown, "0") == "1")
+            QTimer::singleShot(0, history, [history] { history->setChecked(true); });
+    }
 }
 
 SessionLogTool::~SessionLogTool() {
@@ -46,9 +66,47 @@ SessionLogWindow& SessionLogTool::logWindow() {
             if (shown->isVisible()) shown->refresh();
         });
         connect(shown, &SessionLogWindow::showInResultView, this,
-                [this](const QString& rtf) { window_.showLoggedDocument(rtf.toStdString()); });
+                [this](const QString&, qint64 id) { showEntry(id); });
+        // Pins and notes set there show in the main window's menu and in the history.
+        connect(shown, &SessionLogWindow::marksChanged, this, [this] {
+            window_.sessionLogMarksChanged();
+            if (historyPanel_ != nullptr && historyPanel_->isVisible()) historyPanel_->refresh();
+        });
     }
     return *logWindow_;
+}
+
+HistoryPanel& SessionLogTool::historyPanel() {
+    if (historyPanel_ == nullptr) {
+        historyPanel_ = new HistoryPanel(log(), platform_, &window_);
+        HistoryPanel* panel = historyPanel_;
+        connect(&window_, &EncountersWindow::sessionLogChanged, panel, [panel] {
+            if (panel->isVisible()) panel->refresh();
+        });
+        connect(panel, &HistoryPanel::showEntry, this, &SessionLogTool::showEntry);
+        connect(panel, &HistoryPanel::closed, this, [this] {
+            if (auto* history = window_.findChild<QAction*>(QStringLiteral("actionHistory")))
+                history->setChecked(false);
+        });
+    }
+    return *historyPanel_;
+}
+
+void SessionLogTool::showEntry(qint64 id) {
+    log::SessionLog* opened = log();
+    if (opened == nullptr) return;
+    try {
+        // What the view could not lay out is not shown; the log window's Show says the same.
+        if (opened->documentBytes({id}) > static_cast<std::int64_t>(kMaxDocumentBytes)) {
+            platform_.showMessage(std::string("The entry holds more than the ") + kMaxDocumentText +
+                                  " the result view shows.");
+            return;
+        }
+        const std::vector<log::LogEntry> found = opened->entries(std::vector<std::int64_t>{id});
+        if (!found.empty()) window_.showLoggedEntry(found.front());
+    } catch (const std::exception& error) {
+        platform_.showMessage(std::string("The session log could not be read: ") + error.what());
+    }
 }
 
 }  // namespace olvar

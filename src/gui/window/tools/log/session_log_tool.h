@@ -11,6 +11,7 @@ namespace olvar {
 
 class EncountersWindow;
 class GuiPlatform;
+class HistoryPanel;
 class SessionLogWindow;
 
 // The session log of a running program, opened when it is first needed: just after the main
@@ -19,6 +20,8 @@ class SessionLogWindow;
 // The log window is built the first time it is asked for. A notice from opening the log (a file
 // set aside, a log that cannot be used) is shown once, when the log is opened. It must go
 // before the window does.
+// It also runs the history panel behind View > History: shown or hidden with the entry, which is
+// remembered in the settings, so that a panel left showing shows again in the next run.
 class SessionLogTool : public QObject {
   public:
     using Open = std::function<log::OpenOutcome()>;
@@ -30,6 +33,8 @@ class SessionLogTool : public QObject {
     log::SessionLog* log();
     // The log window, built on the first call.
     SessionLogWindow& logWindow();
+    // The history panel, built on the first call.
+    HistoryPanel& historyPanel();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,6 +46,8 @@ class SessionLogTool : public QObject {
     log::OpenOutcome opened_;
     bool tried_ = false;
     SessionLogWindow* logWindow_ = nullptr;
+    HistoryPanel* historyPanel_ = nullptr;
+    void showEntry(qint64 id);
 };
 
 }  // namespace olvar

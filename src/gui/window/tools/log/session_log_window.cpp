@@ -25,6 +25,7 @@
 #include "window/output/save_result.h"
 #include "window/settings/saved_state.h"
 #include "window/style/clear_icon.h"
+#include "window/tools/log/marks_text.h"
 #include "window/tools/log/match_mark_delegate.h"
 #include "window/tools/tool_window.h"
 
@@ -74,6 +75,12 @@ SessionLogWindow::SessionLogWindow(log::SessionLog* log, GuiPlatform& platform, 
     cmbLogKind->addItem(QStringLiteral("All kinds"), QString());
     for (const char* kind : log::kKinds)
         cmbLogKind->addItem(QString::fromLatin1(kind), QString::fromLatin1(kind));
+    cmbLogMarks = new QComboBox(this);
+    cmbLogMarks->setObjectName(QStringLiteral("cmbLogMarks"));
+    cmbLogMarks->setAccessibleName(QStringLiteral("Marks"));
+    cmbLogMarks->addItem(QStringLiteral("All entries"), static_cast<int>(log::MarkFilter::Any));
+    cmbLogMarks->addItem(QStringLiteral("Pinned"), static_cast<int>(log::MarkFilter::Pinned));
+    cmbLogMarks->addItem(QStringLiteral("With a note"), static_cast<int>(log::MarkFilter::Noted));
 
     // The entries by session, or the results stamped with a campaign's date in its order.
     cmbLogOrder = new QComboBox(this);
@@ -84,8 +91,8 @@ SessionLogWindow::SessionLogWindow(log::SessionLog* log, GuiPlatform& platform, 
 
     tvwLog = new QTreeWidget(this);
     tvwLog->setObjectName(QStringLiteral("tvwLog"));
-    tvwLog->setHeaderLabels(
-        {QStringLiteral("Time"), QStringLiteral("Kind"), QStringLiteral("Result")});
+    tvwLog->setHeaderLabels({QStringLiteral("Time"), QStringLiteral("Kind"),
+                             QStringLiteral("Result"), QStringLiteral("Note")});
     tvwLog->setSelectionMode(QAbstractItemView::ExtendedSelection);
     tvwLog->setRootIsDecorated(true);
     tvwLog->setUniformRowHeights(true);
@@ -101,6 +108,8 @@ SessionLogWindow::SessionLogWindow(log::SessionLog* log, GuiPlatform& platform, 
     cmdLogSave = button("cmdLogSave", "&Save\u2026", this);
     cmdLogPrint = button("cmdLogPrint", "&Print\u2026", this);
     cmdLogShow = button("cmdLogShow", "Show in &Result View", this);
+    cmdLogPin = button("cmdLogPin", "P&in", this);
+    cmdLogNote = button("cmdLogNote", "&Note\u2026", this);
     cmdLogDelete = button("cmdLogDelete", "&Delete", this);
     cmdLogClear = button("cmdLogClear", "Clear &All", this);
 
@@ -108,6 +117,7 @@ SessionLogWindow::SessionLogWindow(log::SessionLog* log, GuiPlatform& platform, 
     filters->addWidget(txtLogSearch, 1);
     filters->addWidget(cmbLogKind);
     filters->addWidget(cmbLogOrder);
+    filters->addWidget(cmbLogMarks);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* each : {cmdLogCopy, cmdLogSave, cmdLogPrint, cmdLogShow})
         buttons->addWidget(each);
@@ -118,12 +128,20 @@ SessionLogWindow::SessionLogWindow(log::SessionLog* log, GuiPlatform& platform, 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filters);
     layout->addWidget(tvwLog, 1);
-    layout->addWidget(lblLogStatus);
+    // The marks of the selection beside the count.
+    auto* status = new QHBoxLayout;
+    status->addWidget(lblLogStatus, 1);
+    status->addWidget(cmdLogPin);
+    status->addWidget(cmdLogNote);
+    layout->addLayout(status);
     layout->addLayout(buttons);
 
     connect(txtLogSearch, &QLineEdit::textChanged, this, &SessionLogWindow::refresh);
     connect(cmbLogKind, &QComboBox::currentIndexChanged, this, &SessionLogWindow::refresh);
     connect(cmbLogOrder, &QComboBox::currentIndexChanged, this, &SessionLogWindow::refresh);
+    connect(cmbLogMarks, &QComboBox::currentIndexChanged, this, &SessionLogWindow::refresh);
+    connect(cmdLogPin, &QPushButton::clicked, this, &SessionLogWindow::pinSelected);
+    connect(cmdLogNote, &QPushButton::clicked, this, &SessionLogWindow::noteSelected);
     connect(tvwLog, &QTreeWidget::itemSelectionChanged, this, &SessionLogWindow::updateButtons);
     connect(tvwLog, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         if (item->data(0, kIdRole).isValid()) showSelected();
@@ -146,6 +164,7 @@ SessionLogWindow::SessionLogWindow(log::SessionLog* log, GuiPlatform& platform, 
         txtLogSearch->setEnabled(false);
         cmbLogKind->setEnabled(false);
         cmbLogOrder->setEnabled(false);
+        cmbLogMarks->setEnabled(false);
     }
     refresh();
 }
@@ -175,6 +194,7 @@ void SessionLogWindow::refresh() {
     filter.search = txtLogSearch->text().toStdString();
     matchMarks_->setWords(txtLogSearch->text().split(QLatin1Char(' '), Qt::SkipEmptyParts));
     filter.kind = cmbLogKind->currentData().toString().toStdString();
+    filter.marks = static_cast<log::MarkFilter>(cmbLogMarks->currentData().toInt());
     filter.limit = kListLimit;
     filter.byCampaignDate = cmbLogOrder->currentIndex() == 1;
     tvwLog->headerItem()->setText(
@@ -218,6 +238,7 @@ void SessionLogWindow::refresh() {
         item->setText(0, qs(log::localTimeText(entry.timeMs)));
         item->setText(1, qs(entry.kind));
         item->setText(2, qs(entry.firstLine));
+        item->setText(3, marksText(entry.pinned, entry.note));
         item->setData(0, kIdRole, QVariant::fromValue<qlonglong>(entry.id));
         if (keep.contains(entry.id)) item->setSelected(true);
     }
@@ -234,7 +255,8 @@ void SessionLogWindow::refresh() {
                 each->child(i)->setSelected(true);
     }
     if (total == 0)
-        lblLogStatus->setText(filter.search.empty() && filter.kind.empty()
+        lblLogStatus->setText(filter.search.empty() && filter.kind.empty() &&
+                                      filter.marks == log::MarkFilter::Any
                                   ? QStringLiteral("The log is empty.")
                                   : QStringLiteral("No entry matches."));
     else if (total > static_cast<std::int64_t>(entries.size()))
@@ -260,6 +282,8 @@ void SessionLogWindow::updateButtons() {
     for (QPushButton* each : {cmdLogCopy, cmdLogSave, cmdLogPrint, cmdLogDelete})
         each->setEnabled(selected > 0);
     cmdLogShow->setEnabled(selected == 1);
+    cmdLogPin->setEnabled(selected > 0);
+    cmdLogNote->setEnabled(selected == 1);
     cmdLogClear->setEnabled(log_ != nullptr && tvwLog->topLevelItemCount() > 0);
 }
 
@@ -339,7 +363,7 @@ void SessionLogWindow::showSelected() {
     if (ids.size() != 1 || !fitsTheView(ids)) return;
     try {
         const std::vector<log::LogEntry> found = log_->entries(ids);
-        if (!found.empty()) emit showInResultView(qs(found.front().rtf));
+        if (!found.empty()) emit showInResultView(qs(found.front().rtf), found.front().id);
     } catch (const std::exception& error) {
         tell("read", error.what());
     }
@@ -355,6 +379,43 @@ void SessionLogWindow::deleteSelected() {
     tvwLog->clearSelection();
     tellChange(log_->remove(ids));
     refresh();
+}
+
+void SessionLogWindow::pinSelected() {
+    const std::vector<std::int64_t> ids = selectedIds();
+    if (ids.empty()) return;
+    try {
+        const std::vector<log::LogEntry> found = log_->entries(ids);
+        const bool pin = std::any_of(found.begin(), found.end(),
+                                     [](const log::LogEntry& entry) { return !entry.pinned; });
+        for (const log::LogEntry& entry : found)
+            if (const std::string why = log_->setMarks(entry.id, pin, entry.note); !why.empty()) {
+                tell("changed", why);
+                break;
+            }
+    } catch (const std::exception& error) {
+        tell("read", error.what());
+    }
+    refresh();
+    emit marksChanged();
+}
+
+void SessionLogWindow::noteSelected() {
+    const std::vector<std::int64_t> ids = selectedIds();
+    if (ids.size() != 1) return;
+    try {
+        const std::vector<log::LogEntry> found = log_->entries(ids);
+        if (found.empty()) return;
+        const std::optional<std::string> note = platform_.askNote(found.front().note);
+        if (!note) return;
+        if (const std::string why = log_->setMarks(ids.front(), found.front().pinned, *note);
+            !why.empty())
+            tell("changed", why);
+    } catch (const std::exception& error) {
+        tell("read", error.what());
+    }
+    refresh();
+    emit marksChanged();
 }
 
 void SessionLogWindow::clearAll() {

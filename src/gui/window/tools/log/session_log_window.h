@@ -24,7 +24,8 @@ struct WriteOutcome;
 }  // namespace log
 
 // The session log in a window of its own: the entries newest first under their sessions, one
-// line an entry (time, kind, first line), a search box and a filter by kind. Copy, Save and
+// line an entry (time, kind, first line, pin and note), a search box (which searches the notes
+// too), a filter by kind and one by marks. Pin and Note mark the selected entries. Copy, Save and
 // Print take the selected entries as one document with a heading for each, oldest first; Show
 // in Result View puts the entry back in the main window's view; Delete and Clear All ask first.
 // Without a log (it could not be opened) the window says so and offers nothing.
@@ -44,18 +45,23 @@ class SessionLogWindow : public QWidget {
     QLineEdit* txtLogSearch = nullptr;
     QComboBox* cmbLogKind = nullptr;
     QComboBox* cmbLogOrder = nullptr;
+    QComboBox* cmbLogMarks = nullptr;  // all entries, the pinned ones, those with a note
     QTreeWidget* tvwLog = nullptr;
     QLabel* lblLogStatus = nullptr;
     QPushButton* cmdLogCopy = nullptr;
     QPushButton* cmdLogSave = nullptr;
     QPushButton* cmdLogPrint = nullptr;
     QPushButton* cmdLogShow = nullptr;
+    QPushButton* cmdLogPin = nullptr;
+    QPushButton* cmdLogNote = nullptr;
     QPushButton* cmdLogDelete = nullptr;
     QPushButton* cmdLogClear = nullptr;
 
   signals:
-    // Show in Result View: the whole RTF document of the entry.
-    void showInResultView(const QString& rtf);
+    // Show in Result View: the whole RTF document of the entry, and its id.
+    void showInResultView(const QString& rtf, qint64 id);
+    // A pin or a note has been set or taken away.
+    void marksChanged();
 
   private:
     void updateButtons();
@@ -67,6 +73,9 @@ class SessionLogWindow : public QWidget {
     // Whether the entries are small enough to show and print; a message when not.
     bool fitsTheView(const std::vector<std::int64_t>& ids);
     void deleteSelected();
+    // Pins the selected entries, or unpins them when every one is pinned already.
+    void pinSelected();
+    void noteSelected();
     void clearAll();
     // A failed read or write of the log, told in a message box.
     void tell(const std::string& what, const std::string& why);

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+#include "window/tools/log/marks_text.h"
+
+namespace olvar {
+
+QString marksText(bool pinned, const std::string& note) {
+    QString text = pinned ? QStringLiteral("\u2605") : QString();
+    if (!note.empty())
+        text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + QString::fromStdString(note);
+    return text;
+}
+
+}  // namespace olvar
