@@ -238,6 +238,9 @@ TEST_F(EveningTest, TheHistoryPanelListsSearchesAndShowsEntries) {
     // The dice result box tells how the roll was made.
     EXPECT_EQ(label("lblDBResult")->toolTip(), QStringLiteral("3d6: 4 + 2 + 6 = 12"));
     EXPECT_EQ(label("lblDBResult")->accessibleDescription(), QStringLiteral("3d6: 4 + 2 + 6 = 12"));
+    random->pushRoll(50);
+    button("cmdDBOpen")->click();
+    EXPECT_EQ(label("lblDBResult")->toolTip(), QStringLiteral("open-ended d100: 50"));
     option("optMainStillMoving1")->click();
     roll("cmdSecTerrain");
     option("optMainStillMoving2")->click();
@@ -256,10 +259,11 @@ TEST_F(EveningTest, TheHistoryPanelListsSearchesAndShowsEntries) {
                             panel->tvwHistory->topLevelItem(i)->text(2).toStdString());
         return shown;
     };
-    ASSERT_EQ(rows().size(), 3u);
+    ASSERT_EQ(rows().size(), 4u);
     EXPECT_EQ(rows()[0].substr(0, 11), "vegetation|");
     EXPECT_EQ(rows()[1].substr(0, 8), "terrain|");
-    EXPECT_EQ(rows()[2], "dice|3d6: 4 + 2 + 6 = 12");
+    EXPECT_EQ(rows()[2], "dice|open-ended d100: 50");
+    EXPECT_EQ(rows()[3], "dice|3d6: 4 + 2 + 6 = 12");
     panel->txtHistorySearch->setText(QStringLiteral("swamp"));
     ASSERT_EQ(rows().size(), 1u);
 
@@ -271,7 +275,7 @@ TEST_F(EveningTest, TheHistoryPanelListsSearchesAndShowsEntries) {
     EXPECT_NE(window->resultView()->plainText().find("Swamp"), std::string::npos);
     EXPECT_TRUE(window->shownResult().parameters.still);
     EXPECT_FALSE(window->isStill());
-    EXPECT_EQ(tool->log()->count({}), 3);  // showing logs nothing
+    EXPECT_EQ(tool->log()->count({}), 4);  // showing logs nothing
 
     // Closed with Esc: the menu entry follows and the next run starts without it.
     showActive(panel);
@@ -295,7 +299,7 @@ TEST_F(EveningTest, TheHistoryPanelListsSearchesAndShowsEntries) {
     HistoryPanel* again = window->findChild<HistoryPanel*>();
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->isVisible());
-    EXPECT_EQ(again->tvwHistory->topLevelItemCount(), 3);
+    EXPECT_EQ(again->tvwHistory->topLevelItemCount(), 4);
     tool.reset();
 }
 

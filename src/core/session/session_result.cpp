@@ -68,10 +68,13 @@ ResultKind kindOfSlot(ChartSlot slot) {
 }
 
 // The texts are numbers and dice names, which hold none of RTF's signs.
+std::string diceRollLine(const DiceResult& roll) {
+    return roll.parts.starts_with(roll.rolled + ":") ? roll.parts : roll.rolled + ": " + roll.parts;
+}
+
 std::string diceRollBody(const DiceResult& roll) {
-    const std::string line =
-        roll.parts.starts_with(roll.rolled + ":") ? roll.parts : roll.rolled + ": " + roll.parts;
-    return "\\b " + line + "\\plain\\f2\\fs17\\par Result " + roll.result + ", total " + roll.total;
+    return "\\b " + diceRollLine(roll) + "\\plain\\f2\\fs17\\par Result " + roll.result +
+           ", total " + roll.total;
 }
 
 std::vector<ResultChart> loadedCharts(const ChartStore& store) {

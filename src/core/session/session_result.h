@@ -120,6 +120,10 @@ struct SessionResult {
 // is its detail.
 const char* tooManyEncountersWarning();
 
+// A dice roll's line: what was rolled with its parts ("3d6: 4 + 2 + 6 = 12", "open-ended d100:
+// 98 + 45 = 143").
+std::string diceRollLine(const DiceResult& roll);
+
 // The body a dice roll shows as: what was rolled with its parts in bold, then the result and the
 // total ("\b 3d6: 4 + 2 + 6 = 12\plain\f2\fs17\par Result 12, total 30").
 std::string diceRollBody(const DiceResult& roll);

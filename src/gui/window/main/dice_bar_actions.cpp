@@ -59,10 +59,14 @@ void EncountersWindow::connectDiceBar() {
 }
 
 void EncountersWindow::showDiceCaptions() {
-    diceBarPanel_->showCaptions(
-        QString::fromStdString(diceBar_.resultCaption()),
-        QString::fromStdString(diceBar_.totalCaption()),
-        diceBar_.rollCount() > 0 ? QString::fromStdString(diceBar_.lastRoll().parts) : QString());
+    // How the last roll was made, as its entry in the log gives it.
+    const DiceBar::Roll& last = diceBar_.lastRoll();
+    const QString parts =
+        diceBar_.rollCount() > 0
+            ? QString::fromStdString(diceRollLine({last.rolled, last.parts, {}, {}}))
+            : QString();
+    diceBarPanel_->showCaptions(QString::fromStdString(diceBar_.resultCaption()),
+                                QString::fromStdString(diceBar_.totalCaption()), parts);
 }
 
 }  // namespace olvar

@@ -50,6 +50,11 @@ HistoryPanel::HistoryPanel(log::SessionLog* log, GuiPlatform& platform, QWidget*
     tvwHistory->setSelectionMode(QAbstractItemView::SingleSelection);
     tvwHistory->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     tvwHistory->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    // The result takes the width; the note what it needs, up to a third of the list.
+    tvwHistory->header()->setStretchLastSection(false);
+    tvwHistory->header()->setSectionResizeMode(2, QHeaderView::Stretch);
+    tvwHistory->header()->setSectionResizeMode(3, QHeaderView::Interactive);
+    tvwHistory->setColumnWidth(3, 110);
     matchMarks_ = new MatchMarkDelegate(tvwHistory);
     tvwHistory->setItemDelegateForColumn(2, matchMarks_);
     lblHistoryStatus = new QLabel(this);
@@ -107,6 +112,7 @@ void HistoryPanel::refresh() {
         item->setText(1, qs(entry.kind));
         item->setText(2, qs(entry.firstLine));
         item->setText(3, marksText(entry.pinned, entry.note));
+        item->setToolTip(3, qs(entry.note));
         item->setToolTip(2, qs(entry.firstLine));
         item->setData(0, kIdRole, QVariant::fromValue<qlonglong>(entry.id));
         items.push_back(item);

@@ -98,6 +98,10 @@ SessionLogWindow::SessionLogWindow(log::SessionLog* log, GuiPlatform& platform, 
     tvwLog->setUniformRowHeights(true);
     tvwLog->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     tvwLog->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    tvwLog->header()->setStretchLastSection(false);
+    tvwLog->header()->setSectionResizeMode(2, QHeaderView::Stretch);
+    tvwLog->header()->setSectionResizeMode(3, QHeaderView::Interactive);
+    tvwLog->setColumnWidth(3, 140);
     // The searched words are marked in each line.
     matchMarks_ = new MatchMarkDelegate(tvwLog);
     tvwLog->setItemDelegateForColumn(2, matchMarks_);
