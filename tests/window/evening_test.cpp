@@ -286,8 +286,12 @@ TEST_F(EveningTest, TheHistoryPanelListsSearchesAndShowsEntries) {
     EXPECT_FALSE(action("actionHistory")->isChecked());
     EXPECT_EQ(platform.fake.settings["Window/HistoryShown"], "0");
 
-    // Left showing, it shows again in the next run, with the same log.
+    // Left showing, it shows again in the next run, with the same log: quitting closes the window
+    // first, then the panel.
     action("actionHistory")->trigger();
+    window->close();
+    panel->close();
+    EXPECT_EQ(platform.fake.settings["Window/HistoryShown"], "1");
     tool.reset();
     window.reset();
     window =

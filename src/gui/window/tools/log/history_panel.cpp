@@ -34,7 +34,7 @@ HistoryPanel::HistoryPanel(log::SessionLog* log, GuiPlatform& platform, QWidget*
     : QWidget(parent, Qt::Window), log_(log) {
     setObjectName(QStringLiteral("frmHistory"));
     setWindowTitle(QStringLiteral("History"));
-    resize(420, 480);
+    resize(480, 480);
 
     txtHistorySearch = new QLineEdit(this);
     txtHistorySearch->setObjectName(QStringLiteral("txtHistorySearch"));
@@ -108,7 +108,10 @@ void HistoryPanel::refresh() {
     QList<QTreeWidgetItem*> items;
     for (const log::EntrySummary& entry : entries) {
         auto* item = new QTreeWidgetItem;
-        item->setText(0, qs(log::localTimeText(entry.timeMs)));
+        // The time of day, the whole date in its tooltip: the list leaves the room to the result.
+        const QString when = qs(log::localTimeText(entry.timeMs));
+        item->setText(0, when.section(QLatin1Char(' '), -1));
+        item->setToolTip(0, when);
         item->setText(1, qs(entry.kind));
         item->setText(2, qs(entry.firstLine));
         item->setText(3, marksText(entry.pinned, entry.note));

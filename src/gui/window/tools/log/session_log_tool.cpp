@@ -21,7 +21,10 @@ SessionLogTool::SessionLogTool(EncountersWindow& window, GuiPlatform& platform, 
     window_.installEventFilter(this);
     if (auto* history = window_.findChild<QAction*>(QStringLiteral("actionHistory"))) {
         connect(history, &QAction::toggled, this, [this](bool shown) {
-            platform_.writeSetting(settings::kWindow, settings::kHistoryShown, shown ? "1" : "0");
+            // The program's quitting closes the panel after the window: it stays remembered.
+            if (shown || window_.isVisible())
+                platform_.writeSetting(settings::kWindow, settings::kHistoryShown,
+                                       shown ? "1" : "0");
             if (shown) {
                 historyPanel().refresh();
                 historyPanel().show();
