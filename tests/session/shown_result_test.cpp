@@ -24,7 +24,8 @@ namespace {
 // The report's parameters as one line, so that a difference shows whole.
 std::string line(const ReportParameters& p) {
     return p.mainChart + "|" + p.social + "|" + p.vegetation + "|" + p.water + "|" + p.terrain +
-           "|" + (p.still ? "still" : "moving") + "|" + p.hours + "|" + p.season + "|" + p.journey;
+           "|" + (p.still ? "still" : "moving") + "|" + p.hours + "|" + p.season + "|" + p.journey +
+           "|" + p.campaign;
 }
 
 class ShownResultTest : public testing::LogFolder {
@@ -43,7 +44,7 @@ TEST_F(ShownResultTest, AResultKeepsTheStateItWasMadeWithWhenTheWindowMovesOn) {
     const ShownResult shown = shownResultOf(session.generate());
     EXPECT_EQ(line(shown.parameters),
               "Greywood Marches|Greywood Marches|Greywood Marches|Greywood Marches|Greywood "
-              "Marches|still|6|Winter|");
+              "Marches|still|6|Winter||");
     EXPECT_EQ(shown.kind, "generate");
 
     // Another region loaded, the social chart gone and other choices made: the result on show
@@ -54,8 +55,9 @@ TEST_F(ShownResultTest, AResultKeepsTheStateItWasMadeWithWhenTheWindowMovesOn) {
     session.store().charts[kSocialSlot] = ChartRecord{};
     session.setChoices({false, "2", kSpring});
     const ShownResult later = shownResultOf(session.rollChart(kTerrainSlot));
-    EXPECT_EQ(line(later.parameters),
-              "Fenmoor|(none)|Greywood Marches|Greywood Marches|Greywood Marches|moving|2|Spring|");
+    EXPECT_EQ(
+        line(later.parameters),
+        "Fenmoor|(none)|Greywood Marches|Greywood Marches|Greywood Marches|moving|2|Spring||");
     EXPECT_EQ(line(shown.parameters).substr(0, 17), "Greywood Marches|");
 }
 
@@ -75,7 +77,10 @@ TEST_F(ShownResultTest, AnEntryReadBackFromTheLogReportsWhatItsResultDid) {
         {{true, "1", kSummer}, [](Session& s) { return s.rollChart(kMainSlot); }}};
     for (const Roll& roll : rolls) {
         session.setChoices(roll.choices);
-        const SessionResult result = roll.make(session);
+        SessionResult result = roll.make(session);
+        // One of them made with a campaign in use.
+        if (roll.choices.season == kWinter)
+            result.when = ResultWhen{9000, "Thursday 6 January 2000 AD, 18:14\u201322:14"};
         const RecordOutcome recorded = recorder.record(result);
         ASSERT_TRUE(recorded.appended) << recorded.failureToTell;
         const ShownResult made = shownResultOf(result);

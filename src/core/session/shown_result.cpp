@@ -48,6 +48,7 @@ ShownResult shownResultOf(const SessionResult& result) {
     shown.parameters = reportParametersOf(result.parameters.still, result.parameters.hours,
                                           result.parameters.season, result.charts.list());
     shown.parameters.journey = result.parameters.journey;
+    if (result.when) shown.parameters.campaign = result.when->text;
     shown.kind = kindName(result.kind);
     return shown;
 }
@@ -61,6 +62,7 @@ ShownResult shownResultOf(const log::LogEntry& entry) {
     shown.rtf = entry.rtf;
     shown.parameters =
         reportParametersOf(entry.still.value_or(false), entry.hours, entry.season, charts);
+    shown.parameters.campaign = entry.campaignWhen;
     shown.kind = entry.kind;
     shown.logId = entry.id;
     return shown;
