@@ -52,7 +52,7 @@ class EveningTest : public testing::WindowTest {
         window->setSessionLog(log.get());
         loadChart(kTerrainSlot, {{100, "Swamp"}});
         loadChart(kVegetationSlot, {{100, "Pines"}});
-        window->EnableDisableButtons();
+        emit window->chartsChanged();
     }
     ~EveningTest() override { window->setSessionLog(nullptr); }
 
@@ -91,7 +91,7 @@ TEST_F(EveningTest, BackAndForwardShowEachResultWithItsOwnParameters) {
 
     // Another terrain chart, moving, three hours.
     loadChart(kTerrainSlot, {{100, "Bog"}});
-    window->charts().charts[kTerrainSlot].fileName = "Fenmoor.oet";
+    session.store().charts[kTerrainSlot].fileName = "Fenmoor.oet";
     option("optMainStillMoving2")->click();
     combo("cmbMainHours")->setEditText(QStringLiteral("3"));
     roll("cmdSecTerrain");
@@ -294,8 +294,7 @@ TEST_F(EveningTest, TheHistoryPanelListsSearchesAndShowsEntries) {
     EXPECT_EQ(platform.fake.settings["Window/HistoryShown"], "1");
     tool.reset();
     window.reset();
-    window =
-        std::make_unique<EncountersWindow>(platform, std::make_unique<testing::ScriptedRandom>());
+    window = std::make_unique<EncountersWindow>(platform, session);
     tool = std::make_unique<SessionLogTool>(*window, platform,
                                             [file] { return log::SessionLog::open(file); });
     window->show();
