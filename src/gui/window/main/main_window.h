@@ -17,8 +17,8 @@
 #include "session/result_history.h"
 #include "session/session.h"
 #include "session/session_recorder.h"
-#include "window/main/result_clock.h"
 #include "session/shown_result.h"
+#include "window/main/result_clock.h"
 
 class QCloseEvent;
 class QComboBox;
