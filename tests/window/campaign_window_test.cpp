@@ -186,6 +186,17 @@ TEST_F(CampaignWindow, TheSeasonFollowsTheDateUnlessTheRefereePicksOne) {
     EXPECT_EQ(seasons->currentText(), "Autumn");  // following again: the date's own season
 }
 
+// Roll > Season picks a season as the box does: it holds while the clock moves.
+TEST_F(CampaignWindow, ASeasonPickedInTheMenuHoldsAsOnePickedInTheBox) {
+    QComboBox* seasons = combo("cmbSecWeather");
+    useCampaign("2000-02-27 12:00");
+    auto* autumn = window->findChild<QAction*>(QStringLiteral("actionSeasonAutumn"));
+    ASSERT_NE(autumn, nullptr);
+    autumn->trigger();
+    ASSERT_TRUE(room->moveClock(*parseClockMove("3d")));
+    EXPECT_EQ(seasons->currentText(), "Autumn");
+}
+
 struct AdvanceCase {
     const char* choice;  // "hours", "days" or "time"
     const char* after;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <QAction>
+#include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -178,8 +179,11 @@ void EncountersWindow::wireMenus() {
     }
     for (std::size_t i = 0; i < kSeasons.size(); ++i) {
         const Season season = kSeasons[i];
-        connect(m.seasons[i], &QAction::triggered, this,
-                [this, season] { secondary_->selectSeason(season); });
+        connect(m.seasons[i], &QAction::triggered, this, [this, season] {
+            secondary_->selectSeason(season);
+            // A season picked in the menu is the referee's pick as much as one in the box.
+            emit seasonBox()->activated(seasonBox()->currentIndex());
+        });
     }
     const auto checkSeason = [seasons = m.seasons](Season season) {
         for (std::size_t i = 0; i < kSeasons.size(); ++i)
