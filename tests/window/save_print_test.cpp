@@ -23,8 +23,8 @@
 #include "support/fake_gui_platform.h"
 #include "support/fake_platform.h"
 #include "view/result_view.h"
-#include "window/output/print_result.h"
-#include "window/output/save_result.h"
+#include "window/copy_save_print/print_result.h"
+#include "window/copy_save_print/save_result.h"
 
 namespace olvar {
 namespace {

@@ -8,10 +8,10 @@
 #include "output/saved_result.h"
 #include "rtf/markdown_text.h"
 #include "view/result_view.h"
+#include "window/copy_save_print/print_result.h"
+#include "window/copy_save_print/result_clipboard.h"
+#include "window/copy_save_print/save_result.h"
 #include "window/main/main_window.h"
-#include "window/output/print_result.h"
-#include "window/output/result_clipboard.h"
-#include "window/output/save_result.h"
 #include "window/settings/saved_state.h"
 
 namespace olvar {

@@ -22,7 +22,7 @@
 #include "output/document_limit.h"
 #include "platform/gui_platform.h"
 #include "view/result_view.h"
-#include "window/output/save_result.h"
+#include "window/copy_save_print/save_result.h"
 #include "window/settings/saved_state.h"
 #include "window/style/clear_icon.h"
 #include "window/tools/log/marks_text.h"

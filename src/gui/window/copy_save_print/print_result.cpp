@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/output/print_result.h"
+#include "window/copy_save_print/print_result.h"
 
 #include <memory>
 

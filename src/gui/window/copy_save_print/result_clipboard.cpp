@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/output/result_clipboard.h"
+#include "window/copy_save_print/result_clipboard.h"
 
 #include <QTextCursor>
 #include <QTextDocumentFragment>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/output/save_result.h"
+#include "window/copy_save_print/save_result.h"
 
 #include <unistd.h>
 
