@@ -105,6 +105,12 @@ if [ -x "$cli" ]; then
         "goal 500 ms" "$(ratios "$work/export.at" 500000 | ratio_text)" "<= 1.00"
     row "  its peak memory" "$(median < "$work/export.ak") kB" "goal 32768 kB" \
         "$(ratios "$work/export.ak" 32768 | ratio_text)" "<= 1.00"
+    # Streaming keeps the peak bounded whatever the log's size (SQLite's page cache is the most
+    # that grows with it): 100,000 entries against 10,000.
+    PEAK=1 against export10k "$runs" "$cli" --log "$work/log10k.sqlite" log export --format json
+    row "  its peak against a 10,000 entry log's" "$(median < "$work/export.ak") kB" \
+        "10,000 entries $(median < "$work/export10k.ak") kB" \
+        "$(ratios "$work/export.ak" "$work/export10k.ak" | ratio_text)" "<= 1.25"
     against text "$runs" "$cli" --log "$work/log100k.sqlite" log export --format text
     row "log export --format text, 100,000 entries" "$(median < "$work/text.at" | ms)" \
         "goal 500 ms" "$(ratios "$work/text.at" 500000 | ratio_text)" "<= 1.00"
