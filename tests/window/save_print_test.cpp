@@ -20,8 +20,8 @@
 #include "output/print_report.h"
 #include "output/result_document.h"
 #include "output/saved_result.h"
-#include "support/fake_gui_platform.h"
-#include "support/fake_platform.h"
+#include "support/fake_messages.h"
+#include "support/fake_print_dialogs.h"
 #include "view/result_view.h"
 #include "window/copy_save_print/print_result.h"
 #include "window/copy_save_print/save_result.h"
@@ -67,19 +67,19 @@ class SaveResult : public ::testing::Test {
     // Saves as the file the dialog answers with.
     void saveAs(const fs::path& target, const std::string& rtf = kRtf,
                 const std::string& plain = kPlain) {
-        platform_.saveAnswers.push_back(target.string());
-        saveResultAs(gui_, rtf, plain, "");
+        dialogs_.saveAnswers.push_back(target.string());
+        saveResultAs(dialogs_, messages_, rtf, plain, "");
     }
 
     QTemporaryDir dir_;
-    testing::FakeGuiPlatform gui_;
-    testing::FakePlatform& platform_ = gui_.fake;
+    testing::FakePrintAndSaveDialogs dialogs_;
+    testing::FakeMessages messages_;
 };
 
 TEST_F(SaveResult, AsksWithTitleFilterAndSuggestedName) {
-    saveResultAs(gui_, kRtf, kPlain, "/results/Forest 2026-12-22.rtf");
-    ASSERT_EQ(platform_.saveRequests.size(), 1u);
-    const FileDialogRequest& request = platform_.saveRequests.front();
+    saveResultAs(dialogs_, messages_, kRtf, kPlain, "/results/Forest 2026-12-22.rtf");
+    ASSERT_EQ(dialogs_.saveRequests.size(), 1u);
+    const FileDialogRequest& request = dialogs_.saveRequests.front();
     EXPECT_EQ(request.title, "Save encounter results as");
     EXPECT_EQ(request.initialName, "/results/Forest 2026-12-22.rtf");
     EXPECT_EQ(request.filter,
@@ -89,8 +89,9 @@ TEST_F(SaveResult, AsksWithTitleFilterAndSuggestedName) {
 }
 
 TEST_F(SaveResult, CancelWritesNothingAndSaysNothing) {
-    saveResultAs(gui_, kRtf, kPlain, "");  // no answer scripted: the dialog is cancelled
-    EXPECT_TRUE(platform_.messages.empty());
+    saveResultAs(dialogs_, messages_, kRtf, kPlain,
+                 "");  // no answer scripted: the dialog is cancelled
+    EXPECT_TRUE(messages_.messages.empty());
     EXPECT_TRUE(fs::is_empty(dir_.path().toStdString()));
 }
 
@@ -110,10 +111,10 @@ class SaveByName : public SaveResult, public ::testing::WithParamInterface<SaveC
 // filter's extension and format.
 TEST_P(SaveByName, WritesTheFormatTheNameSays) {
     const SaveCase& c = GetParam();
-    gui_.saveFilterAnswers.push_back(c.filter);
-    platform_.saveAnswers.push_back(path(c.typed).string());
-    EXPECT_EQ(saveResultAs(gui_, kRtf, kPlain, ""), path(c.written).string());
-    EXPECT_TRUE(platform_.messages.empty());
+    dialogs_.saveFilterAnswers.push_back(c.filter);
+    dialogs_.saveAnswers.push_back(path(c.typed).string());
+    EXPECT_EQ(saveResultAs(dialogs_, messages_, kRtf, kPlain, ""), path(c.written).string());
+    EXPECT_TRUE(messages_.messages.empty());
     const fs::path target = path(c.written);
     const std::string expected = c.format == Format::Rtf ? kRtf + "\r\n"
                                  : c.format == Format::Plain
@@ -157,14 +158,14 @@ TEST_F(SaveResult, ReplacesAnExistingFile) {
     const fs::path target = path("results.rtf");
     writeAll(target, std::string(5000, 'x'));
     saveAs(target);
-    EXPECT_TRUE(platform_.messages.empty());
+    EXPECT_TRUE(messages_.messages.empty());
     EXPECT_EQ(readAll(target), kRtf + "\r\n");
 }
 
 TEST_F(SaveResult, FolderThatDoesNotExistFailsAtOpening) {
     const fs::path target = path("missing") / "results.rtf";
     saveAs(target);
-    EXPECT_EQ(platform_.messages, std::vector<std::string>{"Error opening file " + target.string() +
+    EXPECT_EQ(messages_.messages, std::vector<std::string>{"Error opening file " + target.string() +
                                                            ": No such file or directory"});
     EXPECT_FALSE(fs::exists(target.parent_path()));
 }
@@ -174,7 +175,7 @@ TEST_F(SaveResult, FolderThatIsAFileFailsAtOpening) {
     writeAll(notAFolder, "keep");
     const fs::path target = notAFolder / "results.txt";
     saveAs(target);
-    EXPECT_EQ(platform_.messages, std::vector<std::string>{"Error opening file " + target.string() +
+    EXPECT_EQ(messages_.messages, std::vector<std::string>{"Error opening file " + target.string() +
                                                            ": Not a directory"});
     EXPECT_EQ(readAll(notAFolder), "keep");
 }
@@ -189,7 +190,7 @@ TEST_F(SaveResult, ReadOnlyFolderKeepsTheEarlierFile) {
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
     saveAs(target);
     fs::permissions(folder, fs::perms::owner_all);
-    EXPECT_EQ(platform_.messages, std::vector<std::string>{"Error opening file " + target.string() +
+    EXPECT_EQ(messages_.messages, std::vector<std::string>{"Error opening file " + target.string() +
                                                            ": Permission denied"});
     EXPECT_EQ(readAll(target), "earlier result");
 }
@@ -200,7 +201,7 @@ TEST_F(SaveResult, NameTakenByAFolderFailsAndKeepsIt) {
     fs::create_directory(target);
     writeAll(target / "inside.txt", "kept");
     saveAs(target);
-    EXPECT_EQ(platform_.messages, std::vector<std::string>{"Error opening file " + target.string() +
+    EXPECT_EQ(messages_.messages, std::vector<std::string>{"Error opening file " + target.string() +
                                                            ": Is a directory"});
     EXPECT_TRUE(fs::is_directory(target));
     EXPECT_EQ(readAll(target / "inside.txt"), "kept");
@@ -215,8 +216,8 @@ TEST_F(SaveResult, FailedSaveKeepsTheEarlierFile) {
     writeAll(target, "earlier result");
     ASSERT_EQ(readAll(target), "earlier result");
     saveAs(target);
-    ASSERT_EQ(platform_.messages.size(), 1u);
-    const std::string& message = platform_.messages.front();
+    ASSERT_EQ(messages_.messages.size(), 1u);
+    const std::string& message = messages_.messages.front();
     EXPECT_TRUE(message == "Error opening file " + target.string() + ": File name too long" ||
                 message == "Error closing file " + target.string() + ": File name too long")
         << message;
@@ -242,7 +243,7 @@ TEST_F(SaveResult, SavedRtfReadsBackInUnrtf) {
         decodeToRtfAscii("Caf\xC3\xA9 and Th\xC3\xA9o", TextEncoding::Utf8);
     const std::string body = kTimedBody + "\\b 05:00 \\plain\\f2\\fs17 - " + chartText + "\\par ";
     saveAs(target, resultDocument(body));
-    ASSERT_TRUE(platform_.messages.empty());
+    ASSERT_TRUE(messages_.messages.empty());
 
     const auto text = runTool(QStringLiteral("unrtf"),
                               {QStringLiteral("--text"), QString::fromStdString(target.string())});
@@ -281,16 +282,17 @@ class PrintResult : public ::testing::Test {
     }
 
     QTemporaryDir dir_;
-    testing::FakeGuiPlatform platform_;
+    testing::FakePrintAndSaveDialogs dialogs_;
+    testing::FakeMessages messages_;
     ResultView view_;
     ReportParameters parameters_;
 };
 
 TEST_F(PrintResult, CancelPrintsAndShowsNothing) {
-    printResultReport(platform_, view_.rtf(), parameters_, "Encounters",
+    printResultReport(dialogs_, messages_, view_.rtf(), parameters_, "Encounters",
                       view_.selectionLength() > 0);
-    EXPECT_EQ(platform_.printerRequests, std::vector<bool>{false});
-    EXPECT_TRUE(platform_.fake.messages.empty());
+    EXPECT_EQ(dialogs_.printerRequests, std::vector<bool>{false});
+    EXPECT_TRUE(messages_.messages.empty());
     EXPECT_TRUE(QDir(dir_.path()).isEmpty());
     expectViewRestored();
 }
@@ -300,16 +302,16 @@ TEST_F(PrintResult, OffersTheSelectionOnlyWhileTextIsSelected) {
     cursor.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, 5);
     view_.setTextCursor(cursor);
     ASSERT_GT(view_.selectionLength(), 0);
-    printResultReport(platform_, view_.rtf(), parameters_, "Encounters",
+    printResultReport(dialogs_, messages_, view_.rtf(), parameters_, "Encounters",
                       view_.selectionLength() > 0);
-    EXPECT_EQ(platform_.printerRequests, std::vector<bool>{true});
+    EXPECT_EQ(dialogs_.printerRequests, std::vector<bool>{true});
 }
 
 TEST_F(PrintResult, PrintsTheReportAndPutsTheViewBack) {
-    platform_.printerAnswers.push_back(pdf().toStdString());
-    printResultReport(platform_, view_.rtf(), parameters_, "Encounters",
+    dialogs_.printerAnswers.push_back(pdf().toStdString());
+    printResultReport(dialogs_, messages_, view_.rtf(), parameters_, "Encounters",
                       view_.selectionLength() > 0);
-    EXPECT_TRUE(platform_.fake.messages.empty());
+    EXPECT_TRUE(messages_.messages.empty());
     expectViewRestored();
 
     ASSERT_TRUE(QFile::exists(pdf()));
@@ -332,11 +334,10 @@ TEST_F(PrintResult, PrintsTheReportAndPutsTheViewBack) {
 
 TEST_F(PrintResult, FailedJobIsToldAfterTheViewIsBack) {
     // A PDF printer whose file cannot be made fails the job.
-    platform_.printerAnswers.push_back(
-        dir_.filePath(QStringLiteral("no/report.pdf")).toStdString());
-    printResultReport(platform_, view_.rtf(), parameters_, "Encounters",
+    dialogs_.printerAnswers.push_back(dir_.filePath(QStringLiteral("no/report.pdf")).toStdString());
+    printResultReport(dialogs_, messages_, view_.rtf(), parameters_, "Encounters",
                       view_.selectionLength() > 0);
-    EXPECT_EQ(platform_.fake.messages,
+    EXPECT_EQ(messages_.messages,
               std::vector<std::string>{"Print Error: the printer reported a failure."});
     expectViewRestored();
 }

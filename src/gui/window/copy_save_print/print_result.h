@@ -5,7 +5,8 @@
 
 namespace olvar {
 
-class GuiPlatform;
+class Messages;
+class PrintAndSaveDialogs;
 struct ReportParameters;
 
 // Shown when the printer reports that the job failed.
@@ -16,8 +17,8 @@ inline constexpr const char* kPrintFailedMessage = "Print Error: the printer rep
 // not touched. A cancelled dialog prints and shows nothing; a job the printer reports as failed
 // is told to the user. The whole report is printed even when the selection option was chosen.
 // The job, and a PDF printed from it, is named by the title.
-void printResultReport(GuiPlatform& platform, const std::string& resultRtf,
-                       const ReportParameters& parameters, const std::string& title,
-                       bool offerSelection);
+void printResultReport(PrintAndSaveDialogs& dialogs, Messages& messages,
+                       const std::string& resultRtf, const ReportParameters& parameters,
+                       const std::string& title, bool offerSelection);
 
 }  // namespace olvar

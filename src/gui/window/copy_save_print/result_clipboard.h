@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/gui_platform.h"
+#include "platform/rich_clipboard.h"
 
 namespace olvar {
 

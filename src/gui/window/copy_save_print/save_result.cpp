@@ -11,7 +11,8 @@
 #include <QString>
 
 #include "output/saved_result.h"
-#include "platform/gui_platform.h"
+#include "platform/print_and_save_dialogs.h"
+#include "ports/messages.h"
 
 namespace olvar {
 
@@ -55,10 +56,10 @@ std::string writeWholeFile(const std::string& path, std::string_view content, st
     return {};
 }
 
-std::string saveResultAs(GuiPlatform& platform, const std::string& rtf,
+std::string saveResultAs(PrintAndSaveDialogs& dialogs, Messages& messages, const std::string& rtf,
                          const std::string& plainText, const std::string& suggestedName) {
     const FileDialogRequest request{kSaveResultTitle, suggestedName, kSaveResultFilter, 1, {}};
-    const SaveTarget target = platform.chooseSaveTarget(request);
+    const SaveTarget target = dialogs.chooseSaveTarget(request);
     if (target.path.empty()) return {};
     std::string fileName = nameWithFilterExtension(target.path, target.filterIndex);
 
@@ -68,7 +69,7 @@ std::string saveResultAs(GuiPlatform& platform, const std::string& rtf,
     if (!failedStage.empty()) {
         std::string message = "Error" + failedStage + " " + fileName;
         if (!reason.empty()) message += ": " + reason;
-        platform.showMessage(message);
+        messages.showMessage(message);
     }
     return fileName;
 }

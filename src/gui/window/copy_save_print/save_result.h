@@ -6,7 +6,8 @@
 
 namespace olvar {
 
-class GuiPlatform;
+class Messages;
+class PrintAndSaveDialogs;
 
 // The steps of writing a file, as the error message names them.
 inline constexpr const char* kStageOpening = " opening file";
@@ -25,7 +26,7 @@ std::string writeWholeFile(const std::string& path, std::string_view content,
 // the format follows the name (.rtf RTF, .md Markdown, else plain text). A cancelled dialog does
 // nothing; a failure is shown as "Error" + stage + " " + the file name + ": " + the system's
 // reason. Gives the name written to, or the empty text when nothing was.
-std::string saveResultAs(GuiPlatform& platform, const std::string& rtf,
+std::string saveResultAs(PrintAndSaveDialogs& dialogs, Messages& messages, const std::string& rtf,
                          const std::string& plainText, const std::string& suggestedName);
 
 }  // namespace olvar

@@ -47,8 +47,8 @@ void EncountersWindow::saveResult() {
         suggested = QDir(QString::fromStdString(folder))
                         .filePath(QString::fromStdString(suggested))
                         .toStdString();
-    const std::string saved =
-        saveResultAs(platform_, resultView()->rtf(), resultView()->plainText(), suggested);
+    const std::string saved = saveResultAs(platform_, platform_, resultView()->rtf(),
+                                           resultView()->plainText(), suggested);
     if (!saved.empty())
         platform_.writeSetting(
             settings::kFiles, settings::kSaveFolder,
@@ -57,7 +57,7 @@ void EncountersWindow::saveResult() {
 
 // The report names the state that produced the result on show.
 void EncountersWindow::printResult() {
-    printResultReport(platform_, shown_.rtf, shown_.parameters,
+    printResultReport(platform_, platform_, shown_.rtf, shown_.parameters,
                       documentTitle(shown_.kind, shown_.parameters.mainChart),
                       resultView()->selectionLength() > 0);
 }
