@@ -106,7 +106,7 @@ void BM_LogWindowOpens(benchmark::State& state) {
     auto log = log::SessionLog::open(generatedLog()).log;
     QtPlatform platform;
     for (auto _ : state) {
-        SessionLogWindow window(log.get(), platform);
+        SessionLogWindow window(log.get(), {platform, platform, platform, platform});
         benchmark::DoNotOptimize(window.tvwLog);
     }
 }
@@ -116,7 +116,7 @@ BENCHMARK(BM_LogWindowOpens)->Unit(benchmark::kMillisecond);
 void BM_LogWindowSearch(benchmark::State& state) {
     auto log = log::SessionLog::open(generatedLog()).log;
     QtPlatform platform;
-    SessionLogWindow window(log.get(), platform);
+    SessionLogWindow window(log.get(), {platform, platform, platform, platform});
     for (auto _ : state) {
         window.txtLogSearch->setText(QStringLiteral("wolves"));
         state.PauseTiming();

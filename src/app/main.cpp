@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     // The session log: a start of the program is a session. A log that cannot be used never
     // stops the program; the user is told once. It is opened after the first paint, or at the
     // first result if that comes sooner; the log window is built on first use.
-    olvar::SessionLogTool sessionLog(window, platform, [] {
+    olvar::SessionLogTool sessionLog(window, {platform, platform, platform, platform}, [] {
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         QDir().mkpath(folder);
         return olvar::log::SessionLog::open((folder + QStringLiteral("/log.sqlite")).toStdString());

@@ -187,7 +187,7 @@ TEST_F(EveningTest, APinAndANoteGoOnTheResultOnShowAndShowInTheLogWindow) {
 
     // The log window: the mark filter, the note column, and the search over notes.
     roll("cmdSecVeg");
-    SessionLogWindow logWindow(log.get(), platform);
+    SessionLogWindow logWindow(log.get(), logDesktop());
     const auto listed = [&logWindow] {
         std::vector<std::string> rows;
         for (int s = 0; s < logWindow.tvwLog->topLevelItemCount(); ++s)
@@ -227,7 +227,7 @@ TEST_F(EveningTest, TheHistoryPanelListsSearchesAndShowsEntries) {
     window->setSessionLog(nullptr);
     log.reset();
     const std::string file = path("history.sqlite");
-    auto tool = std::make_unique<SessionLogTool>(*window, platform,
+    auto tool = std::make_unique<SessionLogTool>(*window, logDesktop(),
                                                  [file] { return log::SessionLog::open(file); });
     EXPECT_EQ(label("lblDBResult")->toolTip(), QString());
     platform.fake.promptAnswers = {"3", "6"};
@@ -295,7 +295,7 @@ TEST_F(EveningTest, TheHistoryPanelListsSearchesAndShowsEntries) {
     tool.reset();
     window.reset();
     window = std::make_unique<EncountersWindow>(platform, session);
-    tool = std::make_unique<SessionLogTool>(*window, platform,
+    tool = std::make_unique<SessionLogTool>(*window, logDesktop(),
                                             [file] { return log::SessionLog::open(file); });
     window->show();
     QApplication::processEvents();

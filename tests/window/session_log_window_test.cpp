@@ -27,7 +27,10 @@
 #include "log/sqlite_db.h"
 #include "output/document_limit.h"
 #include "rtf/plain_text.h"
-#include "support/fake_gui_platform.h"
+#include "support/fake_clipboard.h"
+#include "support/fake_print_dialogs.h"
+#include "support/fake_questions.h"
+#include "support/fake_settings.h"
 #include "support/pdf_info.h"
 #include "support/result_entries.h"
 #include "support/sample_store.h"
@@ -77,6 +80,15 @@ log::LogEntry chartEntry(const char* kind, const std::string& body) {
     return log::resultEntry(kind, body, ChartStore{}, {false, "4", "Spring"});
 }
 
+// What the log window asks of the desktop, each part its fake.
+struct LogDesktop {
+    testing::FakeQuestions questions;
+    testing::FakePrintAndSaveDialogs dialogs;
+    testing::FakeClipboard clipboard;
+    testing::FakeSettings settings;
+    SessionLogDesktop ports() { return {questions, dialogs, clipboard, settings}; }
+};
+
 class SessionLogWindowTest : public ::testing::Test {
   protected:
     SessionLogWindowTest() {
@@ -86,7 +98,7 @@ class SessionLogWindowTest : public ::testing::Test {
         second =
             log->append(chartEntry(log::kKindGenerate, "\\b 0:10\\plain\\f2\\fs17  Goblins")).id;
         third = log->append(log::diceEntry("3d6", "3d6: 4 + 2 + 6 = 12", "12", "12")).id;
-        panel = std::make_unique<SessionLogWindow>(log.get(), platform);
+        panel = std::make_unique<SessionLogWindow>(log.get(), desktop.ports());
     }
 
     // The entry rows in the order shown, as "kind|first line".
@@ -110,7 +122,7 @@ class SessionLogWindowTest : public ::testing::Test {
     std::unique_ptr<log::SessionLog> earlier;
     std::unique_ptr<log::SessionLog> log;
     std::int64_t first = 0, second = 0, third = 0;
-    testing::FakeGuiPlatform platform;
+    LogDesktop desktop;
     std::unique_ptr<SessionLogWindow> panel;
 };
 
@@ -170,10 +182,11 @@ TEST_F(SessionLogWindowTest, CopyTakesTheSelectedEntriesOldestFirstAsOneDocument
     ASSERT_TRUE(panel->cmdLogCopy->isEnabled());
     panel->cmdLogCopy->click();
     const auto entries = log->entries(std::vector<std::int64_t>{first, third});
-    EXPECT_EQ(platform.fake.clipboardText, log::exportEntries(entries, log::ExportFormat::Text));
-    EXPECT_EQ(platform.fake.clipboardRtf, log::exportEntries(entries, log::ExportFormat::Rtf));
-    EXPECT_LT(platform.fake.clipboardText.find("Rocky hills"),
-              platform.fake.clipboardText.find("3d6"));
+    EXPECT_EQ(desktop.clipboard.clipboardText,
+              log::exportEntries(entries, log::ExportFormat::Text));
+    EXPECT_EQ(desktop.clipboard.clipboardRtf, log::exportEntries(entries, log::ExportFormat::Rtf));
+    EXPECT_LT(desktop.clipboard.clipboardText.find("Rocky hills"),
+              desktop.clipboard.clipboardText.find("3d6"));
 }
 
 TEST_F(SessionLogWindowTest, SaveWritesTheFormatTheNameAsksFor) {
@@ -187,31 +200,31 @@ TEST_F(SessionLogWindowTest, SaveWritesTheFormatTheNameAsksFor) {
                  {"entries.txt", log::ExportFormat::Text},
                  {"entries", log::ExportFormat::Text}};
     for (const auto& c : cases) {
-        platform.fake.saveAnswers.push_back(file.path(c.name));
+        desktop.dialogs.saveAnswers.push_back(file.path(c.name));
         panel->cmdLogSave->click();
         EXPECT_EQ(readFile(file.path(c.name)), log::exportEntries(entries, c.format)) << c.name;
     }
     // A cancelled dialog writes nothing and says nothing.
     panel->cmdLogSave->click();
-    EXPECT_TRUE(platform.fake.messages.empty());
+    EXPECT_TRUE(desktop.questions.messages.empty());
 
-    platform.fake.saveAnswers.push_back(file.path("no folder/entries.txt"));
+    desktop.dialogs.saveAnswers.push_back(file.path("no folder/entries.txt"));
     panel->cmdLogSave->click();
-    ASSERT_EQ(platform.fake.messages.size(), 1u);
-    EXPECT_EQ(platform.fake.messages[0].rfind("Error opening file ", 0), 0u)
-        << platform.fake.messages[0];
+    ASSERT_EQ(desktop.questions.messages.size(), 1u);
+    EXPECT_EQ(desktop.questions.messages[0].rfind("Error opening file ", 0), 0u)
+        << desktop.questions.messages[0];
 }
 
 TEST_F(SessionLogWindowTest, PrintSendsTheSelectionToThePrinter) {
     selectRows({{0, 0}, {0, 1}});
-    platform.printerAnswers.push_back(file.path("printed.pdf"));
+    desktop.dialogs.printerAnswers.push_back(file.path("printed.pdf"));
     panel->cmdLogPrint->click();
     const std::string pdf = readFile(file.path("printed.pdf"));
     EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
     // A cancelled dialog prints nothing.
     panel->cmdLogPrint->click();
-    EXPECT_EQ(platform.printerRequests.size(), 2u);
-    EXPECT_TRUE(platform.fake.messages.empty());
+    EXPECT_EQ(desktop.dialogs.printerRequests.size(), 2u);
+    EXPECT_TRUE(desktop.questions.messages.empty());
 }
 
 // Printed to a file, the selection is named as the main window names a result: one entry by its
@@ -234,15 +247,15 @@ TEST_F(SessionLogWindowTest, PrintNamesTheJobForTheSelection) {
     for (const Case& c : cases) {
         selectRows(c.rows);
         const std::string pdf = file.path("printed.pdf");
-        platform.printerAnswers.push_back(pdf);
+        desktop.dialogs.printerAnswers.push_back(pdf);
         panel->cmdLogPrint->click();
-        ASSERT_FALSE(platform.printerDocNames.empty());
-        EXPECT_EQ(platform.printerDocNames.back(), c.title);
+        ASSERT_FALSE(desktop.dialogs.printerDocNames.empty());
+        EXPECT_EQ(desktop.dialogs.printerDocNames.back(), c.title);
         if (const std::optional<QString> title = testing::pdfInfo(pdf, QStringLiteral("Title"))) {
             EXPECT_EQ(title->toStdString(), c.title);
         }
     }
-    EXPECT_TRUE(platform.fake.messages.empty());
+    EXPECT_TRUE(desktop.questions.messages.empty());
 }
 
 TEST_F(SessionLogWindowTest, ShowInResultViewHandsOnTheEntrysDocument) {
@@ -272,31 +285,32 @@ TEST_F(SessionLogWindowTest, AnEntryPastWhatTheViewShowsIsToldNotShown) {
     panel->cmdLogShow->click();
     panel->cmdLogPrint->click();
     EXPECT_EQ(shown.count(), 0);
-    EXPECT_TRUE(platform.printerRequests.empty());
-    ASSERT_EQ(platform.fake.messages.size(), 2u);
-    EXPECT_NE(platform.fake.messages[0].find("more than the 4 MB the result view shows"),
+    EXPECT_TRUE(desktop.dialogs.printerRequests.empty());
+    ASSERT_EQ(desktop.questions.messages.size(), 2u);
+    EXPECT_NE(desktop.questions.messages[0].find("more than the 4 MB the result view shows"),
               std::string::npos)
-        << platform.fake.messages[0];
+        << desktop.questions.messages[0];
 }
 
 TEST_F(SessionLogWindowTest, DeleteAsksFirstAndRemovesOnlyOnYes) {
     selectRows({{0, 0}, {0, 1}});
-    platform.confirmAnswers = {false};
+    desktop.questions.confirmAnswers = {false};
     panel->cmdLogDelete->click();
     EXPECT_EQ(log->count({}), 3);
-    ASSERT_EQ(platform.confirmations.size(), 1u);
-    EXPECT_EQ(platform.confirmations[0], "Delete the 2 selected entries from the session log?");
+    ASSERT_EQ(desktop.questions.confirmations.size(), 1u);
+    EXPECT_EQ(desktop.questions.confirmations[0],
+              "Delete the 2 selected entries from the session log?");
 
-    EXPECT_EQ(platform.confirmActions.at(0), "Delete");
+    EXPECT_EQ(desktop.questions.confirmActions.at(0), "Delete");
 
     // The Delete key in the list does what the button does.
-    platform.confirmAnswers = {true};
+    desktop.questions.confirmAnswers = {true};
     panel->show();
     panel->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
     panel->tvwLog->setFocus();
     QTest::keyClick(panel->tvwLog, Qt::Key_Delete);
-    EXPECT_EQ(platform.confirmations.size(), 2u);
+    EXPECT_EQ(desktop.questions.confirmations.size(), 2u);
     EXPECT_EQ(log->count({}), 1);
     EXPECT_EQ(rows(), std::vector<std::string>{"terrain|Rocky hills"});
 }
@@ -324,17 +338,17 @@ TEST_F(SessionLogWindowTest, ComesBackWhereItWasInTheNextRun) {
     panel->move(260, 140);
     panel->resize(760, 460);
     panel->close();
-    EXPECT_FALSE(platform.fake.settings["SessionLogWindow/Width"].empty());
+    EXPECT_FALSE(desktop.settings.settings["SessionLogWindow/Width"].empty());
 
     panel.reset();
-    SessionLogWindow next(log.get(), platform);
+    SessionLogWindow next(log.get(), desktop.ports());
     next.show();
     EXPECT_EQ(next.pos(), QPoint(260, 140));
     EXPECT_EQ(next.size(), QSize(760, 460));
 }
 
 TEST_F(SessionLogWindowTest, ClearAllAsksFirstAndEmptiesTheLog) {
-    platform.confirmAnswers = {false, true};
+    desktop.questions.confirmAnswers = {false, true};
     panel->cmdLogClear->click();
     EXPECT_EQ(log->count({}), 3);
     panel->cmdLogClear->click();
@@ -388,8 +402,8 @@ TEST_F(SessionLogWindowTest, CtrlLShowsTheLogWindow) {
 }
 
 TEST(SessionLogWindowWithoutLog, SaysSoAndOffersNothing) {
-    testing::FakeGuiPlatform platform;
-    SessionLogWindow panel(nullptr, platform);
+    LogDesktop desktop;
+    SessionLogWindow panel(nullptr, desktop.ports());
     EXPECT_EQ(panel.lblLogStatus->text().toStdString(),
               "There is no session log: results are not being kept.");
     EXPECT_FALSE(panel.cmdLogClear->isEnabled());
@@ -434,7 +448,7 @@ class LazyLogTest : public testing::WindowTest {
 };
 
 TEST_F(LazyLogTest, TheLogOpensAtTheFirstResultAndItsWindowOnFirstUse) {
-    SessionLogTool tool(*window, platform, [this] { return open(); });
+    SessionLogTool tool(*window, logDesktop(), [this] { return open(); });
     EXPECT_EQ(opens, 0);
     EXPECT_EQ(window->findChild<SessionLogWindow*>(), nullptr);
     rollTerrain();
@@ -458,7 +472,7 @@ TEST_F(LazyLogTest, TheLogOpensAtTheFirstResultAndItsWindowOnFirstUse) {
 }
 
 TEST_F(LazyLogTest, TheLogOpensJustAfterTheFirstPaint) {
-    SessionLogTool tool(*window, platform, [this] { return open(); });
+    SessionLogTool tool(*window, logDesktop(), [this] { return open(); });
     window->show();
     for (int i = 0; i < 5 && opens == 0; ++i) QApplication::processEvents();
     window->repaint();

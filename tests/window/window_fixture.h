@@ -19,6 +19,7 @@
 #include "support/scripted_random.h"
 #include "view/result_view.h"
 #include "window/main/main_window.h"
+#include "window/tools/log/session_log_window.h"
 
 namespace olvar::testing {
 
@@ -56,6 +57,8 @@ class WindowTest : public ::testing::Test {
     ResultView* view() { return window->resultView(); }
     // The menu bar's height: the designed client area lies below it.
     int menuHeight() { return window->menuBar()->sizeHint().height(); }
+    // The log window's desktop: the window's own fake platform.
+    SessionLogDesktop logDesktop() { return {platform, platform, platform, platform}; }
 
     FakeGuiPlatform platform;
     ScriptedRandom* random = nullptr;

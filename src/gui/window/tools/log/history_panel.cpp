@@ -12,7 +12,6 @@
 
 #include "log/log_time.h"
 #include "log/session_log.h"
-#include "platform/gui_platform.h"
 #include "window/settings/saved_state.h"
 #include "window/tools/log/marks_text.h"
 #include "window/tools/log/match_mark_delegate.h"
@@ -30,7 +29,7 @@ QString qs(const std::string& text) {
 
 }  // namespace
 
-HistoryPanel::HistoryPanel(log::SessionLog* log, GuiPlatform& platform, QWidget* parent)
+HistoryPanel::HistoryPanel(log::SessionLog* log, SettingsStore& store, QWidget* parent)
     : QWidget(parent, Qt::Window), log_(log) {
     setObjectName(QStringLiteral("frmHistory"));
     setWindowTitle(QStringLiteral("History"));
@@ -73,7 +72,7 @@ HistoryPanel::HistoryPanel(log::SessionLog* log, GuiPlatform& platform, QWidget*
     // Enter on an entry, or a double-click.
     connect(tvwHistory, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { emit showEntry(item->data(0, kIdRole).toLongLong()); });
-    placeBesideParent(this, &platform, settings::kHistoryWindow);
+    placeBesideParent(this, &store, settings::kHistoryWindow);
     if (log_ == nullptr) txtHistorySearch->setEnabled(false);
     refresh();
 }

@@ -11,7 +11,7 @@ class QTreeWidget;
 
 namespace olvar {
 
-class GuiPlatform;
+class SettingsStore;
 namespace log {
 class SessionLog;
 }
@@ -26,7 +26,7 @@ class HistoryPanel : public QWidget {
     // The list shows this many entries at most: the newest that match.
     static constexpr int kListLimit = 200;
 
-    HistoryPanel(log::SessionLog* log, GuiPlatform& platform, QWidget* parent = nullptr);
+    HistoryPanel(log::SessionLog* log, SettingsStore& store, QWidget* parent = nullptr);
 
     // Reads the list again from the log.
     void refresh();

@@ -7,7 +7,8 @@
 #include <QAction>
 
 #include "output/document_limit.h"
-#include "platform/gui_platform.h"
+#include "platform/questions.h"
+#include "ports/settings_store.h"
 #include "window/main/main_window.h"
 #include "window/settings/saved_state.h"
 #include "window/tools/log/history_panel.h"
@@ -15,16 +16,16 @@
 
 namespace olvar {
 
-SessionLogTool::SessionLogTool(EncountersWindow& window, GuiPlatform& platform, Open open)
-    : window_(window), platform_(platform), open_(std::move(open)) {
+SessionLogTool::SessionLogTool(EncountersWindow& window, SessionLogDesktop desktop, Open open)
+    : window_(window), desktop_(desktop), open_(std::move(open)) {
     window_.setSessionLogSource([this] { return log(); });
     window_.installEventFilter(this);
     if (auto* history = window_.findChild<QAction*>(QStringLiteral("actionHistory"))) {
         connect(history, &QAction::toggled, this, [this](bool shown) {
             // The program's quitting closes the panel after the window: it stays remembered.
             if (shown || window_.isVisible())
-                platform_.writeSetting(settings::kWindow, settings::kHistoryShown,
-                                       shown ? "1" : "0");
+                desktop_.settings.writeSetting(settings::kWindow, settings::kHistoryShown,
+                                               shown ? "1" : "0");
             if (shown) {
                 historyPanel().refresh();
                 historyPanel().show();
@@ -34,7 +35,7 @@ SessionLogTool::SessionLogTool(EncountersWindow& window, GuiPlatform& platform, 
             }
         });
         // Shown again in the next run once the window is up.
-        if (platform_.readSetting(settings::kWindow, settings::kHistoryShown, "0") == "1")
+        if (desktop_.settings.readSetting(settings::kWindow, settings::kHistoryShown, "0") == "1")
             QTimer::singleShot(0, history, [history] { history->setChecked(true); });
     }
 }
@@ -56,14 +57,14 @@ log::SessionLog* SessionLogTool::log() {
     if (!tried_) {
         tried_ = true;
         opened_ = open_();
-        if (!opened_.notice.empty()) platform_.showMessage(opened_.notice);
+        if (!opened_.notice.empty()) desktop_.questions.showMessage(opened_.notice);
     }
     return opened_.log.get();
 }
 
 SessionLogWindow& SessionLogTool::logWindow() {
     if (logWindow_ == nullptr) {
-        logWindow_ = new SessionLogWindow(log(), platform_, &window_);
+        logWindow_ = new SessionLogWindow(log(), desktop_, &window_);
         SessionLogWindow* shown = logWindow_;
         connect(&window_, &EncountersWindow::sessionLogChanged, shown, [shown] {
             if (shown->isVisible()) shown->refresh();
@@ -81,7 +82,7 @@ SessionLogWindow& SessionLogTool::logWindow() {
 
 HistoryPanel& SessionLogTool::historyPanel() {
     if (historyPanel_ == nullptr) {
-        historyPanel_ = new HistoryPanel(log(), platform_, &window_);
+        historyPanel_ = new HistoryPanel(log(), desktop_.settings, &window_);
         HistoryPanel* panel = historyPanel_;
         connect(&window_, &EncountersWindow::sessionLogChanged, panel, [panel] {
             if (panel->isVisible()) panel->refresh();
@@ -101,14 +102,15 @@ void SessionLogTool::showEntry(qint64 id) {
     try {
         // What the view could not lay out is not shown; the log window's Show says the same.
         if (opened->documentBytes({id}) > static_cast<std::int64_t>(kMaxDocumentBytes)) {
-            platform_.showMessage(std::string("The entry holds more than the ") + kMaxDocumentText +
-                                  " the result view shows.");
+            desktop_.questions.showMessage(std::string("The entry holds more than the ") +
+                                           kMaxDocumentText + " the result view shows.");
             return;
         }
         const std::vector<log::LogEntry> found = opened->entries(std::vector<std::int64_t>{id});
         if (!found.empty()) window_.showLoggedEntry(found.front());
     } catch (const std::exception& error) {
-        platform_.showMessage(std::string("The session log could not be read: ") + error.what());
+        desktop_.questions.showMessage(std::string("The session log could not be read: ") +
+                                       error.what());
     }
 }
 

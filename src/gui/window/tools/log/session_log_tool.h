@@ -6,13 +6,12 @@
 #include <QObject>
 
 #include "log/session_log.h"
+#include "window/tools/log/session_log_window.h"
 
 namespace olvar {
 
 class EncountersWindow;
-class GuiPlatform;
 class HistoryPanel;
-class SessionLogWindow;
 
 // The session log of a running program, opened when it is first needed: just after the main
 // window's first paint, or at the first append if that comes sooner, so that the window shows
@@ -26,7 +25,7 @@ class SessionLogTool : public QObject {
   public:
     using Open = std::function<log::OpenOutcome()>;
 
-    SessionLogTool(EncountersWindow& window, GuiPlatform& platform, Open open);
+    SessionLogTool(EncountersWindow& window, SessionLogDesktop desktop, Open open);
     ~SessionLogTool() override;
 
     // The log, opened on the first call; null when it cannot be used.
@@ -41,7 +40,7 @@ class SessionLogTool : public QObject {
 
   private:
     EncountersWindow& window_;
-    GuiPlatform& platform_;
+    SessionLogDesktop desktop_;
     Open open_;
     log::OpenOutcome opened_;
     bool tried_ = false;

@@ -20,7 +20,9 @@
 #include "log/log_time.h"
 #include "log/session_log.h"
 #include "output/document_limit.h"
-#include "platform/gui_platform.h"
+#include "platform/print_and_save_dialogs.h"
+#include "platform/questions.h"
+#include "ports/clipboard.h"
 #include "view/result_view.h"
 #include "window/copy_save_print/save_result.h"
 #include "window/settings/saved_state.h"
@@ -53,8 +55,8 @@ std::string lowered(std::string text) {
 
 }  // namespace
 
-SessionLogWindow::SessionLogWindow(log::SessionLog* log, GuiPlatform& platform, QWidget* parent)
-    : QWidget(parent, Qt::Window), log_(log), platform_(platform) {
+SessionLogWindow::SessionLogWindow(log::SessionLog* log, SessionLogDesktop desktop, QWidget* parent)
+    : QWidget(parent, Qt::Window), log_(log), desktop_(desktop) {
     setObjectName(QStringLiteral("frmSessionLog"));
     setWindowTitle(QStringLiteral("Session Log"));
     resize(640, 480);
@@ -162,7 +164,7 @@ SessionLogWindow::SessionLogWindow(log::SessionLog* log, GuiPlatform& platform, 
     deleteKey->setShortcutContext(Qt::WidgetShortcut);
     connect(deleteKey, &QAction::triggered, cmdLogDelete, &QPushButton::click);
     tvwLog->addAction(deleteKey);
-    placeBesideParent(this, &platform, settings::kSessionLogWindow);
+    placeBesideParent(this, &desktop_.settings, settings::kSessionLogWindow);
 
     if (log_ == nullptr) {
         txtLogSearch->setEnabled(false);
@@ -174,14 +176,14 @@ SessionLogWindow::SessionLogWindow(log::SessionLog* log, GuiPlatform& platform, 
 }
 
 void SessionLogWindow::tell(const std::string& what, const std::string& why) {
-    platform_.showMessage("The session log could not be " + what + ": " + why);
+    desktop_.questions.showMessage("The session log could not be " + what + ": " + why);
 }
 
 void SessionLogWindow::tellChange(const log::WriteOutcome& changed) {
     if (!changed.ok())
         tell("changed", changed.error);
     else if (!changed.notice.empty())
-        platform_.showMessage(changed.notice);
+        desktop_.questions.showMessage(changed.notice);
 }
 
 void SessionLogWindow::refresh() {
@@ -303,7 +305,7 @@ std::string SessionLogWindow::selectedDocument(log::ExportFormat format) {
 void SessionLogWindow::copySelected() {
     const std::string text = selectedDocument(log::ExportFormat::Text);
     const std::string rtf = selectedDocument(log::ExportFormat::Rtf);
-    if (!rtf.empty()) platform_.setClipboardDocument(text, rtf);
+    if (!rtf.empty()) desktop_.clipboard.setClipboardDocument(text, rtf);
 }
 
 void SessionLogWindow::saveSelected() {
@@ -312,7 +314,7 @@ void SessionLogWindow::saveSelected() {
     request.filter =
         "Rich Text Format (*.rtf)|*.rtf|Text Files (*.txt)|*.txt|Markdown (*.md)|*.md|All Files "
         "(*.*)|*.*";
-    const std::string path = platform_.chooseSaveFile(request);
+    const std::string path = desktop_.dialogs.chooseSaveFile(request);
     if (path.empty()) return;
     const std::string lower = lowered(path);
     log::ExportFormat format = log::ExportFormat::Text;
@@ -323,14 +325,14 @@ void SessionLogWindow::saveSelected() {
     const std::string document = selectedDocument(format);
     if (document.empty()) return;
     const std::string stage = writeWholeFile(path, document);
-    if (!stage.empty()) platform_.showMessage("Error" + stage + " " + path);
+    if (!stage.empty()) desktop_.questions.showMessage("Error" + stage + " " + path);
 }
 
 bool SessionLogWindow::fitsTheView(const std::vector<std::int64_t>& ids) {
     try {
         const std::int64_t bytes = log_->documentBytes(ids);
         if (bytes <= static_cast<std::int64_t>(kMaxDocumentBytes)) return true;
-        platform_.showMessage(
+        desktop_.questions.showMessage(
             std::string(ids.size() == 1 ? "The entry holds " : "The entries hold ") +
             std::to_string(bytes >> 20) + " MB, more than the " + kMaxDocumentText +
             " the result view shows and Print lays out. olvar-encounters-cli log export writes "
@@ -353,13 +355,13 @@ void SessionLogWindow::printSelected() {
     if (entries.empty()) return;
     const std::string rtf = log::exportEntries(entries, log::ExportFormat::Rtf);
     const std::unique_ptr<QPrinter> printer =
-        platform_.choosePrinter(false, log::exportTitle(entries));
+        desktop_.dialogs.choosePrinter(false, log::exportTitle(entries));
     if (!printer) return;
     ResultView page;
     page.setRtf(rtf);
     page.printTo(*printer);
     if (printer->printerState() == QPrinter::Error)
-        platform_.showMessage("Print Error: the printer reported a failure.");
+        desktop_.questions.showMessage("Print Error: the printer reported a failure.");
 }
 
 void SessionLogWindow::showSelected() {
@@ -379,7 +381,7 @@ void SessionLogWindow::deleteSelected() {
     const std::string question = ids.size() == 1 ? "Delete the selected entry from the session log?"
                                                  : "Delete the " + std::to_string(ids.size()) +
                                                        " selected entries from the session log?";
-    if (!platform_.confirm(question, "Delete")) return;
+    if (!desktop_.questions.confirm(question, "Delete")) return;
     tvwLog->clearSelection();
     tellChange(log_->remove(ids));
     refresh();
@@ -410,7 +412,7 @@ void SessionLogWindow::noteSelected() {
     try {
         const std::vector<log::LogEntry> found = log_->entries(ids);
         if (found.empty()) return;
-        const std::optional<std::string> note = platform_.askNote(found.front().note);
+        const std::optional<std::string> note = desktop_.questions.askNote(found.front().note);
         if (!note) return;
         if (const std::string why = log_->setMarks(ids.front(), found.front().pinned, *note);
             !why.empty())
@@ -424,8 +426,8 @@ void SessionLogWindow::noteSelected() {
 
 void SessionLogWindow::clearAll() {
     if (log_ == nullptr) return;
-    if (!platform_.confirm("Delete every entry of every session from the session log?",
-                           "Delete All"))
+    if (!desktop_.questions.confirm("Delete every entry of every session from the session log?",
+                                    "Delete All"))
         return;
     tellChange(log_->clear());
     refresh();

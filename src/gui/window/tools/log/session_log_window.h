@@ -17,11 +17,22 @@ class QTreeWidget;
 
 namespace olvar {
 
-class GuiPlatform;
+class Clipboard;
+class PrintAndSaveDialogs;
+class Questions;
+class SettingsStore;
 namespace log {
 class SessionLog;
 struct WriteOutcome;
 }  // namespace log
+
+// What the log window asks of the desktop.
+struct SessionLogDesktop {
+    Questions& questions;          // its messages, the questions before deleting, the note prompt
+    PrintAndSaveDialogs& dialogs;  // Save and Print
+    Clipboard& clipboard;          // Copy
+    SettingsStore& settings;       // where the window stands
+};
 
 // The session log in a window of its own: the entries newest first under their sessions, one
 // line an entry (time, kind, first line, pin and note), a search box (which searches the notes
@@ -35,7 +46,7 @@ class SessionLogWindow : public QWidget {
     // The list shows this many entries at most: the newest that match.
     static constexpr int kListLimit = 500;
 
-    SessionLogWindow(log::SessionLog* log, GuiPlatform& platform, QWidget* parent = nullptr);
+    SessionLogWindow(log::SessionLog* log, SessionLogDesktop desktop, QWidget* parent = nullptr);
 
     // Reads the list again from the log, keeping the selection where it can.
     void refresh();
@@ -82,7 +93,7 @@ class SessionLogWindow : public QWidget {
     void tellChange(const log::WriteOutcome& changed);
 
     log::SessionLog* log_;
-    GuiPlatform& platform_;
+    SessionLogDesktop desktop_;
     class MatchMarkDelegate* matchMarks_ = nullptr;
 };
 
