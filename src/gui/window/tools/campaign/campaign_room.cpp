@@ -82,7 +82,7 @@ CampaignRoom::~CampaignRoom() {
     if (window_.resultClock() == this) window_.setResultClock(nullptr);
 }
 
-GuiPlatform& CampaignRoom::platform() {
+Messages& CampaignRoom::messages() {
     return window_.platform();
 }
 

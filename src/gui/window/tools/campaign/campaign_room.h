@@ -14,8 +14,8 @@ namespace olvar {
 
 class CampaignStatusBar;
 class EncountersWindow;
-class GuiPlatform;
 class ForecastWindow;
+class Messages;
 
 // The settings of the campaign tool.
 namespace settings {
@@ -37,7 +37,8 @@ class CampaignRoom : public QObject, public ResultClock {
     ~CampaignRoom() override;
 
     const CampaignClock& clock() const { return clock_; }
-    GuiPlatform& platform();
+    // Where the campaign's dialogs tell what went wrong.
+    Messages& messages();
     bool generateMovesClock() const;
 
     // Each tells the user what went wrong, if anything; true when the campaign changed.

@@ -12,7 +12,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "ports/platform.h"
+#include "ports/messages.h"
 
 namespace olvar {
 

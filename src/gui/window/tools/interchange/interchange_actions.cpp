@@ -39,14 +39,13 @@ std::string withoutSeparators(std::string name) {
 }
 
 // Writes every file or none is told: the first failure stops and says why.
-bool writeAll(GuiPlatform& platform,
-              const std::vector<std::pair<std::string, std::string>>& files) {
+bool writeAll(Messages& messages, const std::vector<std::pair<std::string, std::string>>& files) {
     for (const auto& [path, text] : files) {
         std::string why;
         if (!ix::writeFileAtomically(path, text, why)) {
             std::string message = "Error writing " + path;
             message += ": " + why;
-            platform.showMessage(message);
+            messages.showMessage(message);
             return false;
         }
     }
