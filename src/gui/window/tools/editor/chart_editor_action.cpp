@@ -79,17 +79,15 @@ ChartEditorWindow* openChartEditor(EncountersWindow& window, const editing::Char
             return open;
         }
     }
-    ChartEditorServices services;
-    services.store = &window.session().store();
-    services.platform = &window.platform();
-    services.random = &window.session().random();
-    services.context = [&window] { return window.rollContext(); };
-    services.reload = [&window](const editing::ChartPlace& saved, const std::string& path) {
-        if (const Season* season = std::get_if<Season>(&saved))
-            window.reloadWeatherChart(*season, path);
-        else
-            window.reloadChart(std::get<ChartSlot>(saved), path);
-    };
+    ChartEditorServices services{
+        window.session(), window.platform(), window.platform(),
+        [&window] { return window.rollContext(); },
+        [&window](const editing::ChartPlace& saved, const std::string& path) {
+            if (const Season* season = std::get_if<Season>(&saved))
+                window.reloadWeatherChart(*season, path);
+            else
+                window.reloadChart(std::get<ChartSlot>(saved), path);
+        }};
     auto* editor = new ChartEditorWindow(std::move(services), place, &window);
     editor->setAttribute(Qt::WA_DeleteOnClose);
     const std::string path = placePath(window, place);

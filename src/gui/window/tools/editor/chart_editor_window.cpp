@@ -420,13 +420,13 @@ ChartEditorWindow::~ChartEditorWindow() {
 bool ChartEditorWindow::openFile(const std::string& path) {
     const ChartFileRead read = readChartFile(path);
     if (!read.ok) {
-        services_.platform->showMessage("Cannot edit " + path + ": " +
+        services_.questions.showMessage("Cannot edit " + path + ": " +
                                         (read.why.empty() ? read.description : read.why));
         return false;
     }
     ChartDocument::Opened opened = ChartDocument::open(read.bytes, document_.kind());
     if (!opened.document) {
-        services_.platform->showMessage("Cannot edit " + path + ": " + opened.why);
+        services_.questions.showMessage("Cannot edit " + path + ": " + opened.why);
         return false;
     }
     path_ = path;
@@ -491,7 +491,7 @@ void ChartEditorWindow::showDocument(const ChartDocument& document) {
 }
 
 void ChartEditorWindow::refresh() {
-    check_ = editing::checkDocument(document_, place_, *services_.store, path_);
+    check_ = editing::checkDocument(document_, place_, services_.session.store(), path_);
     fillTable();
     showCurrentText();
     showTitle();
@@ -749,7 +749,7 @@ void ChartEditorWindow::spreadWeights() {
     QStringList widths;
     for (int r = 0; r < document_.rowCount(); ++r)
         widths << QString::number(editing::widthAt(document_, r, 0));
-    const std::string answer = services_.platform->prompt(
+    const std::string answer = services_.questions.prompt(
         "Weights of the " + std::to_string(document_.rowCount()) +
             " rows, in order, separated by blanks: each row takes its share of the rolls up to "
             "the highest limit",
@@ -776,9 +776,9 @@ void ChartEditorWindow::spreadWeights() {
 }
 
 void ChartEditorWindow::roll() {
-    const editing::EditedRoll rolled =
-        editing::rollDocument(document_, place_, *services_.store, *services_.random,
-                              services_.context ? services_.context() : RollContext{});
+    const editing::EditedRoll rolled = editing::rollDocument(
+        document_, place_, services_.session.store(), services_.session.random(),
+        services_.context ? services_.context() : RollContext{});
     if (!rolled.rolled) {
         lblEditRoll->setText(QStringLiteral("Cannot roll: %1").arg(qs(rolled.why)));
         return;
@@ -793,7 +793,7 @@ bool ChartEditorWindow::writeTo(const std::string& path) {
         file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
             static_cast<qint64>(bytes.size()) ||
         !file.commit()) {
-        services_.platform->showMessage("Error saving chart " + path + ": " +
+        services_.questions.showMessage("Error saving chart " + path + ": " +
                                         utf8(file.errorString()));
         return false;
     }
@@ -816,7 +816,7 @@ bool ChartEditorWindow::saveAs() {
     request.title = "Save Chart As";
     request.initialName = hasFile_ ? path_ : newFileName(place_);
     request.filter = filterFor(place_);
-    const std::string chosen = services_.platform->chooseSaveFile(request);
+    const std::string chosen = services_.dialogs.chooseSaveFile(request);
     if (chosen.empty()) return false;
     return writeTo(chosen);
 }
@@ -824,14 +824,14 @@ bool ChartEditorWindow::saveAs() {
 bool ChartEditorWindow::maySave() {
     if (!isModified()) return true;
     const std::string name = hasFile_ ? path_ : "The new " + editing::placeName(place_) + " chart";
-    switch (services_.platform->askUnsavedChanges(
+    switch (services_.questions.askUnsavedChanges(
         (hasFile_ ? "The chart " + name : name) +
         " has changes that are not saved. Save them before closing?")) {
-        case GuiPlatform::UnsavedChoice::Save:
+        case Questions::UnsavedChoice::Save:
             return save();
-        case GuiPlatform::UnsavedChoice::Discard:
+        case Questions::UnsavedChoice::Discard:
             return true;
-        case GuiPlatform::UnsavedChoice::Cancel:
+        case Questions::UnsavedChoice::Cancel:
             return false;
     }
     return false;

@@ -12,7 +12,8 @@
 #include "editing/chart_document.h"
 #include "editing/live_check.h"
 #include "editing/text_codes.h"
-#include "platform/gui_platform.h"
+#include "platform/questions.h"
+#include "ports/file_dialogs.h"
 #include "session/session.h"
 
 class QCheckBox;
@@ -25,13 +26,13 @@ class QUndoStack;
 
 namespace olvar {
 
-// What an editor needs of the program: the loaded charts its links are followed into, the
-// platform's dialogs, the random source and the party's state for a roll, and the slot's
-// reload once the chart is saved.
+// What an editor needs of the program: the session (the loaded charts its links are followed
+// into, and what Roll rolls with), the messages and questions, the save dialog, the party's state
+// for a roll, and the slot's reload once the chart is saved.
 struct ChartEditorServices {
-    const ChartStore* store = nullptr;
-    GuiPlatform* platform = nullptr;
-    RandomSource* random = nullptr;
+    Session& session;
+    Questions& questions;
+    FileDialogs& dialogs;
     std::function<RollContext()> context;
     std::function<void(const editing::ChartPlace&, const std::string& path)> reload;
 };
