@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "window/style/app_icon.h"
 
-#include <array>
 #include <cmath>
 #include <numbers>
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 #include <QPolygonF>
+
+#include "window/style/drawn_icon.h"
 
 namespace olvar {
 
@@ -23,12 +23,7 @@ QPolygonF hexagon(QPointF centre, double radius) {
     return points;
 }
 
-QPixmap drawIcon(int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double s = size;
+void paintDie(QPainter& painter, double s) {
     const QPointF centre(s / 2.0, s / 2.0);
     const QPolygonF outline = hexagon(centre, s * 0.47);
 
@@ -55,16 +50,13 @@ QPixmap drawIcon(int size) {
     painter.setBrush(Qt::white);
     const double pip = std::max(1.0, s * 0.06);
     painter.drawEllipse(centre + QPointF(0, -s * 0.01), pip, pip);
-    return pixmap;
 }
 
 }  // namespace
 
 // Up to the sizes of title bars and window switchers; the installed icons serve larger ones.
 QIcon appIcon() {
-    QIcon icon;
-    for (const int size : std::array{16, 24, 32, 48, 64}) icon.addPixmap(drawIcon(size));
-    return icon;
+    return drawnIcon({16, 24, 32, 48, 64}, paintDie);
 }
 
 }  // namespace olvar

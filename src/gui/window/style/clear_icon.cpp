@@ -2,35 +2,27 @@
 #include "window/style/clear_icon.h"
 
 #include <QPainter>
-#include <QPixmap>
+
+#include "window/style/drawn_icon.h"
 
 namespace olvar {
 
 namespace {
 
-QPixmap drawClear(int side) {
-    QPixmap pixmap(side, side);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double s = side;
+void paintClear(QPainter& painter, double s) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0x8a, 0x8a, 0x8a));
     painter.drawEllipse(QRectF(s * 0.1, s * 0.1, s * 0.8, s * 0.8));
     painter.setPen(QPen(Qt::white, std::max(1.0, s / 9.0), Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(s * 0.35, s * 0.35), QPointF(s * 0.65, s * 0.65));
     painter.drawLine(QPointF(s * 0.65, s * 0.35), QPointF(s * 0.35, s * 0.65));
-    return pixmap;
 }
 
 }  // namespace
 
 QIcon clearIcon(int pixels) {
-    QIcon icon;
     // The plain size and the one a screen of device pixel ratio 2 asks for.
-    icon.addPixmap(drawClear(pixels));
-    icon.addPixmap(drawClear(pixels * 2));
-    return icon;
+    return drawnIcon({pixels, pixels * 2}, paintClear);
 }
 
 }  // namespace olvar

@@ -3,19 +3,15 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
+
+#include "window/style/drawn_icon.h"
 
 namespace olvar {
 
 namespace {
 
-// A manila folder with its front flap open, on a square of the given side.
-QPixmap drawFolder(int side) {
-    QPixmap pixmap(side, side);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double s = side;
+// A manila folder with its front flap open, on a square of side s.
+void paintFolder(QPainter& painter, double s) {
     const QPen outline(QColor(0x7a, 0x5a, 0x12), std::max(1.0, s / 13.0));
 
     // The back with its tab.
@@ -40,17 +36,13 @@ QPixmap drawFolder(int side) {
     front.closeSubpath();
     painter.setBrush(QColor(0xf4, 0xcd, 0x5a));
     painter.drawPath(front);
-    return pixmap;
 }
 
 }  // namespace
 
 QIcon folderIcon(int pixels) {
-    QIcon icon;
     // The plain size and the one a screen of device pixel ratio 2 asks for.
-    icon.addPixmap(drawFolder(pixels));
-    icon.addPixmap(drawFolder(pixels * 2));
-    return icon;
+    return drawnIcon({pixels, pixels * 2}, paintFolder);
 }
 
 }  // namespace olvar

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+
+#include <QIcon>
+
+class QPainter;
+
+namespace olvar {
+
+// Paints a picture on a transparent square of the given side, antialiased.
+using IconPainter = std::function<void(QPainter& painter, double side)>;
+
+// An icon drawn rather than looked up in the icon theme, painted at each of the sides.
+QIcon drawnIcon(std::initializer_list<int> sides, const IconPainter& paint);
+
+}  // namespace olvar
