@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "window/tools/campaign/advance_time_dialog.h"
+#include "window/controls/form_pieces.h"
 
 #include <cmath>
 
@@ -16,28 +17,22 @@ namespace {
 
 constexpr int kMaxDays = 3650;
 
-template <typename Widget>
-Widget* named(Widget* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 }  // namespace
 
 AdvanceTimeDialog::AdvanceTimeDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("dlgAdvanceTime"));
     setWindowTitle(tr("Advance Time"));
-    optAdvanceHours = named(new QRadioButton(tr("By &hours"), this), "optAdvanceHours");
-    optAdvanceDays = named(new QRadioButton(tr("By &days"), this), "optAdvanceDays");
-    optAdvanceToTime = named(new QRadioButton(tr("&To the time"), this), "optAdvanceToTime");
-    spnAdvanceHours = named(new QDoubleSpinBox(this), "spnAdvanceHours");
+    optAdvanceHours = objectNamed(new QRadioButton(tr("By &hours"), this), "optAdvanceHours");
+    optAdvanceDays = objectNamed(new QRadioButton(tr("By &days"), this), "optAdvanceDays");
+    optAdvanceToTime = objectNamed(new QRadioButton(tr("&To the time"), this), "optAdvanceToTime");
+    spnAdvanceHours = objectNamed(new QDoubleSpinBox(this), "spnAdvanceHours");
     spnAdvanceHours->setRange(0.25, 24.0 * kMaxDays);
     spnAdvanceHours->setDecimals(2);
     spnAdvanceHours->setSingleStep(1.0);
     spnAdvanceHours->setValue(1.0);
-    spnAdvanceDays = named(new QSpinBox(this), "spnAdvanceDays");
+    spnAdvanceDays = objectNamed(new QSpinBox(this), "spnAdvanceDays");
     spnAdvanceDays->setRange(1, kMaxDays);
-    tedAdvanceTime = named(new QTimeEdit(QTime(6, 0), this), "tedAdvanceTime");
+    tedAdvanceTime = objectNamed(new QTimeEdit(QTime(6, 0), this), "tedAdvanceTime");
     tedAdvanceTime->setDisplayFormat(QStringLiteral("HH:mm"));
     optAdvanceHours->setChecked(true);
     const auto follow = [](QRadioButton* option, QWidget* field) {

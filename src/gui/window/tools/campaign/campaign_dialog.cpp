@@ -14,19 +14,13 @@
 #include "campaign/campaign_file.h"
 #include "campaign/campaign_setup.h"
 #include "common/numbers.h"
-#include "platform/gui_platform.h"
-#include "ports/platform.h"
+#include "ports/messages.h"
+#include "window/controls/form_pieces.h"
 #include "window/tools/campaign/campaign_room.h"
 
 namespace olvar {
 
 namespace {
-
-template <typename Widget>
-Widget* named(Widget* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
@@ -40,17 +34,17 @@ CampaignDialog::CampaignDialog(CampaignRoom& room, QWidget* parent) : QDialog(pa
     setObjectName(QStringLiteral("dlgCampaign"));
     setWindowTitle(tr("Campaign"));
     resize(560, 520);
-    lblCampaignFile = named(new QLabel(this), "lblCampaignFile");
+    lblCampaignFile = objectNamed(new QLabel(this), "lblCampaignFile");
     lblCampaignFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    cmdCampaignNew = named(new QPushButton(tr("&New\u2026"), this), "cmdCampaignNew");
-    cmdCampaignOpen = named(new QPushButton(tr("&Open\u2026"), this), "cmdCampaignOpen");
-    cmdCampaignClose = named(new QPushButton(tr("&Stop Using"), this), "cmdCampaignClose");
-    txtCampaignDate = named(new QLineEdit(this), "txtCampaignDate");
+    cmdCampaignNew = objectNamed(new QPushButton(tr("&New\u2026"), this), "cmdCampaignNew");
+    cmdCampaignOpen = objectNamed(new QPushButton(tr("&Open\u2026"), this), "cmdCampaignOpen");
+    cmdCampaignClose = objectNamed(new QPushButton(tr("&Stop Using"), this), "cmdCampaignClose");
+    txtCampaignDate = objectNamed(new QLineEdit(this), "txtCampaignDate");
     txtCampaignDate->setPlaceholderText(tr("YEAR-MONTH-DAY HH:MM"));
     txtCampaignDate->setAccessibleName(tr("Date and time"));
-    txtCampaignLatitude = named(new QLineEdit(this), "txtCampaignLatitude");
+    txtCampaignLatitude = objectNamed(new QLineEdit(this), "txtCampaignLatitude");
     txtCampaignLatitude->setAccessibleName(tr("Latitude"));
-    txtCampaignText = named(new QPlainTextEdit(this), "txtCampaignText");
+    txtCampaignText = objectNamed(new QPlainTextEdit(this), "txtCampaignText");
     txtCampaignText->setAccessibleName(tr("Calendar, moons and daylight"));
     txtCampaignText->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     txtCampaignText->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -63,10 +57,10 @@ CampaignDialog::CampaignDialog(CampaignRoom& room, QWidget* parent) : QDialog(pa
     auto* fields = new QFormLayout;
     fields->addRow(tr("&Date and time:"), txtCampaignDate);
     fields->addRow(tr("&Latitude (north +):"), txtCampaignLatitude);
-    auto* textLabel = new QLabel(tr("Calendar, &moons and daylight (the campaign file):"), this);
-    textLabel->setBuddy(txtCampaignText);
+    QLabel* textLabel =
+        captionFor(txtCampaignText, tr("Calendar, &moons and daylight (the campaign file):"), this);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    cmdCampaignOk = named(buttons->button(QDialogButtonBox::Ok), "cmdCampaignOk");
+    cmdCampaignOk = objectNamed(buttons->button(QDialogButtonBox::Ok), "cmdCampaignOk");
     // Enter accepts the dialog, never makes a new campaign.
     for (QPushButton* each : {cmdCampaignNew, cmdCampaignOpen, cmdCampaignClose})
         each->setAutoDefault(false);
@@ -120,7 +114,7 @@ void CampaignDialog::fill() {
 }
 
 void CampaignDialog::tell(const QString& why) {
-    room_.platform().showMessage(why.toStdString());
+    room_.messages().showMessage(why.toStdString());
 }
 
 bool CampaignDialog::apply() {

@@ -12,6 +12,7 @@
 
 #include "campaign/campaign_setup.h"
 #include "journeys/journey.h"
+#include "window/controls/form_pieces.h"
 #include "window/tools/campaign/campaign_room.h"
 #include "window/tools/tool_window.h"
 
@@ -23,12 +24,6 @@ constexpr int kDayRole = Qt::UserRole;
 constexpr int kMaxDays = 366;
 constexpr int kDefaultDays = 7;
 
-template <typename Widget>
-Widget* named(Widget* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 }  // namespace
 
 ForecastWindow::ForecastWindow(CampaignRoom& room, QWidget* parent)
@@ -36,32 +31,28 @@ ForecastWindow::ForecastWindow(CampaignRoom& room, QWidget* parent)
     setObjectName(QStringLiteral("frmForecast"));
     setWindowTitle(tr("Forecast"));
     resize(520, 360);
-    tvwForecast = named(new QTreeWidget(this), "tvwForecast");
+    tvwForecast = objectNamed(new QTreeWidget(this), "tvwForecast");
     tvwForecast->setHeaderLabels({tr("Date"), tr("Season"), tr("Weather")});
     tvwForecast->setRootIsDecorated(false);
     tvwForecast->setWordWrap(true);
     tvwForecast->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     tvwForecast->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    spnForecastDays = named(new QSpinBox(this), "spnForecastDays");
+    spnForecastDays = objectNamed(new QSpinBox(this), "spnForecastDays");
     spnForecastDays->setRange(1, kMaxDays);
     spnForecastDays->setValue(kDefaultDays);
     spnForecastDays->setAccessibleName(tr("Days"));
-    spnForecastPersistence = named(new QDoubleSpinBox(this), "spnForecastPersistence");
+    spnForecastPersistence = objectNamed(new QDoubleSpinBox(this), "spnForecastPersistence");
     spnForecastPersistence->setRange(0.0, 1.0);
     spnForecastPersistence->setSingleStep(0.1);
     spnForecastPersistence->setValue(Journey{}.persistence);
     spnForecastPersistence->setAccessibleName(tr("Persistence"));
-    cmdForecastPin = named(new QPushButton(tr("&Pin"), this), "cmdForecastPin");
-    cmdForecastReroll = named(new QPushButton(tr("&Re-roll Day"), this), "cmdForecastReroll");
+    cmdForecastPin = objectNamed(new QPushButton(tr("&Pin"), this), "cmdForecastPin");
+    cmdForecastReroll = objectNamed(new QPushButton(tr("&Re-roll Day"), this), "cmdForecastReroll");
 
-    auto* days = new QLabel(tr("&Days:"), this);
-    days->setBuddy(spnForecastDays);
-    auto* persistence = new QLabel(tr("P&ersistence:"), this);
-    persistence->setBuddy(spnForecastPersistence);
     auto* controls = new QHBoxLayout;
-    controls->addWidget(days);
+    controls->addWidget(captionFor(spnForecastDays, tr("&Days:"), this));
     controls->addWidget(spnForecastDays);
-    controls->addWidget(persistence);
+    controls->addWidget(captionFor(spnForecastPersistence, tr("P&ersistence:"), this));
     controls->addWidget(spnForecastPersistence);
     controls->addWidget(cmdForecastPin);
     controls->addStretch(1);

@@ -26,18 +26,13 @@
 #include "journeys/journey_document.h"
 #include "journeys/journey_random.h"
 #include "ports/settings_store.h"
+#include "window/controls/form_pieces.h"
 
 namespace olvar {
 
 namespace {
 
 namespace keys = journey_settings;
-
-template <class T>
-T* named(T* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
@@ -65,45 +60,45 @@ JourneyDialog::JourneyDialog(const ChartStore& store, SettingsStore& settings, S
     setObjectName(QStringLiteral("dlgJourney"));
     setWindowTitle(tr("Journey"));
 
-    spnJourneyDays = named(new QSpinBox(this), "spnJourneyDays");
+    spnJourneyDays = objectNamed(new QSpinBox(this), "spnJourneyDays");
     spnJourneyDays->setRange(1, kMaxJourneyDays);
-    tedJourneyStart = named(new QTimeEdit(this), "tedJourneyStart");
+    tedJourneyStart = objectNamed(new QTimeEdit(this), "tedJourneyStart");
     tedJourneyStart->setDisplayFormat(QStringLiteral("HH:mm"));
 
-    tblJourneyPlan = named(new QTableWidget(0, 2, this), "tblJourneyPlan");
+    tblJourneyPlan = objectNamed(new QTableWidget(0, 2, this), "tblJourneyPlan");
     tblJourneyPlan->setHorizontalHeaderLabels({tr("Mode"), tr("Hours")});
     tblJourneyPlan->horizontalHeader()->setStretchLastSection(true);
     tblJourneyPlan->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblJourneyPlan->setSelectionMode(QAbstractItemView::SingleSelection);
     tblJourneyPlan->setAccessibleName(tr("Day plan"));
-    cmdJourneyAdd = named(new QPushButton(tr("&Add"), this), "cmdJourneyAdd");
-    cmdJourneyRemove = named(new QPushButton(tr("&Remove"), this), "cmdJourneyRemove");
-    cmdJourneyUp = named(new QPushButton(tr("&Up"), this), "cmdJourneyUp");
-    cmdJourneyDown = named(new QPushButton(tr("Do&wn"), this), "cmdJourneyDown");
-    cmbJourneyPreset = named(new QComboBox(this), "cmbJourneyPreset");
+    cmdJourneyAdd = objectNamed(new QPushButton(tr("&Add"), this), "cmdJourneyAdd");
+    cmdJourneyRemove = objectNamed(new QPushButton(tr("&Remove"), this), "cmdJourneyRemove");
+    cmdJourneyUp = objectNamed(new QPushButton(tr("&Up"), this), "cmdJourneyUp");
+    cmdJourneyDown = objectNamed(new QPushButton(tr("Do&wn"), this), "cmdJourneyDown");
+    cmbJourneyPreset = objectNamed(new QComboBox(this), "cmbJourneyPreset");
     for (const PlanPreset& preset : planPresets())
         cmbJourneyPreset->addItem(qs(std::string(preset.name) + ": " + dayPlanText(preset.plan)));
-    cmdJourneyPreset = named(new QPushButton(tr("Use &preset"), this), "cmdJourneyPreset");
+    cmdJourneyPreset = objectNamed(new QPushButton(tr("Use &preset"), this), "cmdJourneyPreset");
 
-    cmbJourneySeason = named(new QComboBox(this), "cmbJourneySeason");
+    cmbJourneySeason = objectNamed(new QComboBox(this), "cmbJourneySeason");
     for (const Season season : kSeasons)
         cmbJourneySeason->addItem(qs(seasonName(season)), seasonNumber(season));
-    spnJourneyPersistence = named(new QDoubleSpinBox(this), "spnJourneyPersistence");
+    spnJourneyPersistence = objectNamed(new QDoubleSpinBox(this), "spnJourneyPersistence");
     spnJourneyPersistence->setRange(0.0, 1.0);
     spnJourneyPersistence->setDecimals(2);
     spnJourneyPersistence->setSingleStep(0.05);
-    chkJourneySocial = named(new QCheckBox(tr("Soc&ial/Culture"), this), "chkJourneySocial");
-    chkJourneyVeg = named(new QCheckBox(tr("&Vegetation"), this), "chkJourneyVeg");
-    chkJourneyWater = named(new QCheckBox(tr("Wa&ter Source"), this), "chkJourneyWater");
-    chkJourneyTerrain = named(new QCheckBox(tr("Terrai&n"), this), "chkJourneyTerrain");
-    txtJourneySeed = named(new QLineEdit(this), "txtJourneySeed");
+    chkJourneySocial = objectNamed(new QCheckBox(tr("Soc&ial/Culture"), this), "chkJourneySocial");
+    chkJourneyVeg = objectNamed(new QCheckBox(tr("&Vegetation"), this), "chkJourneyVeg");
+    chkJourneyWater = objectNamed(new QCheckBox(tr("Wa&ter Source"), this), "chkJourneyWater");
+    chkJourneyTerrain = objectNamed(new QCheckBox(tr("Terrai&n"), this), "chkJourneyTerrain");
+    txtJourneySeed = objectNamed(new QLineEdit(this), "txtJourneySeed");
     txtJourneySeed->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{0,10}")), txtJourneySeed));
     txtJourneySeed->setPlaceholderText(tr("from the clock"));
-    lblJourneyProblem = named(new QLabel(this), "lblJourneyProblem");
+    lblJourneyProblem = objectNamed(new QLabel(this), "lblJourneyProblem");
     lblJourneyProblem->setWordWrap(true);
-    bbxJourney = named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this),
-                       "bbxJourney");
+    bbxJourney = objectNamed(
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this), "bbxJourney");
 
     auto* planButtons = new QVBoxLayout;
     for (QPushButton* button : {cmdJourneyAdd, cmdJourneyRemove, cmdJourneyUp, cmdJourneyDown})
@@ -123,8 +118,7 @@ JourneyDialog::JourneyDialog(const ChartStore& store, SettingsStore& settings, S
     form->addRow(tr("&Days:"), spnJourneyDays);
     form->addRow(tr("Start ti&me:"), tedJourneyStart);
     // A row of a layout gets no buddy of its own: the label's mnemonic goes to the plan's table.
-    auto* planLabel = new QLabel(tr("Day p&lan:"), this);
-    planLabel->setBuddy(tblJourneyPlan);
+    QLabel* planLabel = captionFor(tblJourneyPlan, tr("Day p&lan:"), this);
     form->addRow(planLabel, planRow);
     form->addRow(QString(), presetRow);
     form->addRow(tr("&Season:"), cmbJourneySeason);
