@@ -24,14 +24,7 @@ std::optional<double> degrees(std::string_view text) {
 }  // namespace
 
 const char* campaignHelp() {
-    return "Usage: olvar-encounters-cli campaign new FILE [--calendar gregorian|thirty|CALENDAR]\n"
-           "       [--date D] [--latitude L]\n"
-           "       olvar-encounters-cli campaign show FILE [--date D]\n"
-           "       olvar-encounters-cli campaign advance FILE 4h|2d|90m|HH:MM\n"
-           "       olvar-encounters-cli [OPTIONS] campaign forecast FILE --days N [--persistence "
-           "P]\n"
-           "       olvar-encounters-cli [OPTIONS] campaign forecast FILE --reroll D\n"
-           "A campaign file keeps a calendar, its moons and daylight, the clock and the weather\n"
+    return "A campaign file keeps a calendar, its moons and daylight, the clock and the weather\n"
            "pinned ahead (its form is in the README). new writes one (not over an existing file)\n"
            "on the Gregorian calendar with the real moon, twelve months of thirty days, or the\n"
            "calendar, moons and daylight of a CALENDAR file, its clock at midnight of D (YEAR-\n"

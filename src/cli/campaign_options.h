@@ -34,7 +34,7 @@ std::string readCampaignOption(CampaignOptions& options, std::string_view name,
 std::string readCampaignArguments(CampaignOptions& options,
                                   const std::vector<std::string>& arguments, bool forecastDays);
 
-// The `campaign` command's help.
+// What the `campaign` command's help says between its usage lines and its options.
 const char* campaignHelp();
 
 }  // namespace olvar::cli

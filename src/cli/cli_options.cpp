@@ -5,22 +5,11 @@
 #include <array>
 #include <string_view>
 
+#include "cli/command_table.h"
 #include "cli/whole_number.h"
 #include "log/log_export.h"
 
 namespace olvar::cli {
-
-namespace {
-
-std::optional<Command> commandNamed(std::string_view word) {
-    for (const Command command :
-         {Command::Generate, Command::Roll, Command::Dice, Command::Check, Command::Render,
-          Command::Log, Command::Journey, Command::Campaign})
-        if (word == commandName(command)) return command;
-    return std::nullopt;
-}
-
-}  // namespace
 
 std::optional<DiceTarget> parseDiceTarget(const std::string& text) {
     if (text == "open") return DiceTarget{DiceTarget::Kind::OpenBoth, 1, 0};
@@ -42,7 +31,11 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
     CliOptions& options = outcome.options;
     OptionParse parse{options, std::nullopt};
     std::vector<std::string> positional;
-    std::vector<const OptionSpec*> given;  // in the order of the line
+    struct Given {
+        const OptionSpec* option;  // the first of its name, until the command is known
+        std::string value;
+    };
+    std::vector<Given> given;  // in the order of the line
     bool optionsEnded = false;
 
     auto fail = [&](std::string why) {
@@ -51,7 +44,7 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
     };
     auto wasGiven = [&](std::string_view name) {
         return std::any_of(given.begin(), given.end(),
-                           [&](const OptionSpec* option) { return option->name == name; });
+                           [&](const Given& g) { return g.option->name == name; });
     };
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -80,10 +73,18 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
         } else if (value) {
             return fail("option " + name + " takes no value");
         }
-        if (std::string error = option->read(parse, option->name, value.value_or(""));
-            !error.empty())
+        given.push_back({option, value.value_or("")});
+    }
+
+    // Options of one name may mean one thing to one command and another to another (--as): each
+    // is read as the command takes it, else as the first of its name, for its own errors.
+    const Command command = positional.empty()
+                                ? Command::None
+                                : commandNamed(positional.front()).value_or(Command::None);
+    for (Given& g : given) {
+        if (const OptionSpec* own = findOption(g.option->name, command)) g.option = own;
+        if (std::string error = g.option->read(parse, g.option->name, g.value); !error.empty())
             return fail(std::move(error));
-        given.push_back(option);
     }
 
     if (options.version) return outcome;
@@ -91,14 +92,14 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
         if (options.help) return outcome;
         return fail("no command given");
     }
-    const auto command = commandNamed(positional.front());
-    if (!command) return fail("unknown command '" + positional.front() + "'");
-    options.command = *command;
+    if (command == Command::None) return fail("unknown command '" + positional.front() + "'");
+    options.command = command;
     positional.erase(positional.begin());
     if (options.help) return outcome;
 
-    for (const OptionSpec* option : given)
-        if (!option->commands.has(options.command)) return fail(option->misplaced());
+    for (const Given& g : given)
+        if (findOption(g.option->name, options.command) == nullptr)
+            return fail(misplacedOption(g.option->name));
     if (wasGiven("--paper") && !wasGiven("--pdf")) return fail(findOption("--paper")->misplaced());
     if (const std::optional<std::string>& format = parse.format) {
         if (options.command == Command::Check && options.check.odds) {
@@ -110,7 +111,7 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
                 return fail("--format takes text, rtf, markdown or json, not '" + *format + "'");
             options.log.format = *format;
         } else {
-            return fail(findOption("--format")->misplaced());
+            return fail(misplacedOption("--format"));
         }
     }
     if (options.campaign.advance && options.campaign.campaignFile.empty())
@@ -204,7 +205,12 @@ ParseOutcome parseArguments(const std::vector<std::string>& arguments) {
             break;
         }
         case Command::Import:
-        case Command::Export:
+        case Command::Export: {
+            const std::string error = readInterchangeArguments(
+                options.interchange, options.command == Command::Export, positional);
+            if (!error.empty()) return fail(error);
+            break;
+        }
         case Command::None:
             break;
     }

@@ -9,6 +9,7 @@
 
 #include "charts/chart_record.h"
 #include "cli/campaign_options.h"
+#include "cli/interchange_options.h"
 #include "cli/journey_options.h"
 #include "cli/option_table.h"
 
@@ -71,12 +72,13 @@ struct CliOptions {
     std::string target;   // roll: main|social|veg|water|terrain|weather; dice: open|...|XdN
     bool record = false;  // --record: append each result to the session log
 
-    std::vector<std::string> files;  // check: FILE...; render: FILE.rtf
+    std::vector<std::string> files;  // check: FILE...; render: FILE.rtf (import, export: below)
     CheckOptions check;
     RenderOptions render;
     LogOptions log;
-    JourneyOptions journey;    // journey: --days, --plan, ...
-    CampaignOptions campaign;  // campaign, and --campaign on other commands
+    JourneyOptions journey;          // journey: --days, --plan, ...
+    CampaignOptions campaign;        // campaign, and --campaign on other commands
+    InterchangeOptions interchange;  // import and export
 
     // The hours text the generators read: as given, else 2 when still and 4 when moving.
     std::string hoursText() const { return hours ? *hours : (still ? "2" : "4"); }

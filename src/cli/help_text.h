@@ -11,7 +11,7 @@ namespace olvar::cli {
 std::string versionText();
 
 // The one-line usage hint shown after a usage error.
-const char* usageHint();
+std::string usageHint();
 
 // The help of a command, or the general help for Command::None.
 std::string helpText(Command command);

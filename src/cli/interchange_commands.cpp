@@ -3,14 +3,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <ostream>
 
 #include "charts/chart_file.h"
 #include "cli/commands.h"
 #include "cli/help_text.h"
-#include "cli/option_table.h"
 #include "interchange/atomic_file.h"
 #include "interchange/chart_export.h"
 #include "interchange/chart_import.h"
@@ -22,71 +20,6 @@ namespace olvar::cli {
 namespace {
 
 namespace ix = olvar::interchange;
-
-struct Parsed {
-    bool import = true;
-    bool help = false;
-    std::vector<std::string> positional;
-    std::map<std::string, std::string> values;  // --as, --format, --table, --name, --out, --to
-    std::string error;
-};
-
-Parsed parse(const std::vector<std::string>& arguments) {
-    Parsed p;
-    std::size_t i = 0;
-    if (i < arguments.size() && arguments[i] == "--help") {
-        p.help = true;
-        ++i;
-    }
-    p.import = arguments.at(i) == "import";
-    const std::string& command = arguments.at(i);
-    const Command which = p.import ? Command::Import : Command::Export;
-    bool ended = false;
-    for (++i; i < arguments.size(); ++i) {
-        const std::string& a = arguments[i];
-        if (ended || a.size() < 2 || a.compare(0, 2, "--") != 0) {
-            p.positional.push_back(a);
-            continue;
-        }
-        if (a == "--") {
-            ended = true;
-            continue;
-        }
-        if (a == "--help") {
-            p.help = true;
-            continue;
-        }
-        std::string name = a;
-        std::optional<std::string> value;
-        if (const auto eq = a.find('='); eq != std::string::npos) {
-            name = a.substr(0, eq);
-            value = a.substr(eq + 1);
-        }
-        if (findOption(name, which) == nullptr) {
-            p.error = "unknown option " + name;
-            p.error += " for " + command;
-            return p;
-        }
-        if (!value) {
-            if (i + 1 >= arguments.size()) {
-                p.error = "option " + name + " needs a value";
-                return p;
-            }
-            value = arguments[++i];
-        }
-        if (p.values.contains(name)) {
-            p.error = "option " + name + " given twice";
-            return p;
-        }
-        p.values[name] = *value;
-    }
-    return p;
-}
-
-std::string value(const Parsed& p, const std::string& name) {
-    const auto found = p.values.find(name);
-    return found == p.values.end() ? std::string() : found->second;
-}
 
 int usage(std::ostream& errors, const std::string& why) {
     errors << "olvar-encounters-cli: " << why << '\n' << usageHint() << '\n';
@@ -111,26 +44,12 @@ bool writeOut(const std::string& path, const std::string& text, std::ostream& ou
     return false;
 }
 
-int runImport(const Parsed& p, std::ostream& out, std::ostream& errors) {
-    if (p.positional.size() != 1) return usage(errors, "import takes one source file");
-    const std::string kindText = value(p, "--as");
-    if (kindText.empty())
-        return usage(errors,
-                     "import needs --as main|social|vegetation|water|terrain|monsters|"
-                     "animals|weather");
-    const std::optional<ix::ImportKind> kind = ix::kindNamed(kindText);
-    if (!kind)
-        return usage(errors,
-                     "--as takes main, social, vegetation, water, terrain, monsters, "
-                     "animals or weather, not '" +
-                         kindText + "'");
-    std::optional<ix::SourceFormat> format;
-    if (const std::string f = value(p, "--format"); !f.empty()) {
-        format = ix::formatNamed(f);
-        if (!format)
-            return usage(errors, "--format takes foundry, csv, markdown or text, not '" + f + "'");
-    }
-    const std::string& source = p.positional.front();
+}  // namespace
+
+int runImport(const CliOptions& options, std::ostream& out, std::ostream& errors) {
+    const InterchangeOptions& p = options.interchange;
+    const ix::ImportKind kind = p.kind.value_or(ix::ImportKind::Main);
+    const std::string& source = p.files.front();
     const ChartFileRead file = readChartFile(source);
     if (!file.ok) {
         errors << source << ": cannot be read: " << (file.why.empty() ? file.description : file.why)
@@ -139,48 +58,36 @@ int runImport(const Parsed& p, std::ostream& out, std::ostream& errors) {
     }
     std::vector<ix::Notice> decoding;
     const std::string utf8 = ix::sourceAsUtf8(file.bytes, decoding);
-    const ix::SourceFormat used = format.value_or(ix::detectFormat(utf8, source));
-    ix::ReadOptions options;
-    options.textColumns = *kind == ix::ImportKind::Weather ? 5 : 1;
-    ix::SourceRead read = ix::readSource(utf8, used, options);
+    const ix::SourceFormat used = p.source.value_or(ix::detectFormat(utf8, source));
+    ix::ReadOptions reading;
+    reading.textColumns = kind == ix::ImportKind::Weather ? 5 : 1;
+    ix::SourceRead read = ix::readSource(utf8, used, reading);
     read.notices.insert(read.notices.begin(), decoding.begin(), decoding.end());
     const std::string stem = std::filesystem::path(source).stem().string();
     for (ix::SourceTable& t : read.tables)
         if (t.name.empty()) t.name = stem;
-    const ix::ChartImport result =
-        ix::importChart(read, *kind, value(p, "--table"), value(p, "--name"));
+    const ix::ChartImport result = ix::importChart(read, kind, p.tableText(), p.nameText());
     if (result.failure) {
         errors << source << ":" << (result.failure->item.empty() ? "table" : result.failure->item)
                << ": " << result.failure->message << '\n';
         return kExitFailed;
     }
     errors << source << ": read as " << ix::formatName(used) << '\n' << ix::importReport(result);
-    return writeOut(value(p, "--out"), result.fileText, out, errors) ? kExitOk : kExitFailed;
+    return writeOut(p.outPath(), result.fileText, out, errors) ? kExitOk : kExitFailed;
 }
 
-int runExport(const Parsed& p, std::ostream& out, std::ostream& errors) {
-    if (p.positional.empty()) return usage(errors, "export needs at least one chart file");
-    const std::string to = value(p, "--to");
-    if (to.empty()) return usage(errors, "export needs --to foundry|csv|markdown");
-    const std::optional<ix::ExportFormat> format = ix::exportFormatNamed(to);
-    if (!format) return usage(errors, "--to takes foundry, csv or markdown, not '" + to + "'");
-    std::optional<ix::ImportKind> asked;
-    if (const std::string a = value(p, "--as"); !a.empty()) {
-        asked = ix::kindNamed(a);
-        if (!asked)
-            return usage(errors,
-                         "--as takes main, social, vegetation, water, terrain, monsters, "
-                         "animals or weather, not '" +
-                             a + "'");
-    }
-    const std::string outPath = value(p, "--out");
+int runExport(const CliOptions& options, std::ostream& out, std::ostream& errors) {
+    const InterchangeOptions& p = options.interchange;
+    const ix::ExportFormat format = p.target;
+    const std::optional<ix::ImportKind>& asked = p.kind;
+    const std::string outPath = p.outPath();
     const bool toFolder = !outPath.empty() && (std::filesystem::is_directory(outPath) ||
                                                outPath.back() == '/' || outPath.back() == '\\');
-    if (*format == ix::ExportFormat::Csv && p.positional.size() > 1 && !toFolder)
+    if (format == ix::ExportFormat::Csv && p.files.size() > 1 && !toFolder)
         return usage(errors, "CSV holds one chart a file: give --out with a folder for several");
 
     std::vector<ix::ExportChart> charts;
-    for (const std::string& path : p.positional) {
+    for (const std::string& path : p.files) {
         const ChartFileRead file = readChartFile(path);
         if (!file.ok) {
             errors << path
@@ -206,15 +113,15 @@ int runExport(const Parsed& p, std::ostream& out, std::ostream& errors) {
         charts.push_back(std::move(chart));
     }
     std::vector<std::pair<std::string, ix::ExportOutcome>> outcomes;
-    if (*format == ix::ExportFormat::Csv) {
+    if (format == ix::ExportFormat::Csv) {
         for (const ix::ExportChart& chart : charts) {
             ix::ExportOutcome o = ix::exportCsv(chart);
             o.parts.emplace_back(chart.name, o.text);
             outcomes.emplace_back(chart.name, std::move(o));
         }
     } else {
-        ix::ExportOutcome o = *format == ix::ExportFormat::Foundry ? ix::exportFoundry(charts)
-                                                                   : ix::exportMarkdown(charts);
+        ix::ExportOutcome o = format == ix::ExportFormat::Foundry ? ix::exportFoundry(charts)
+                                                                  : ix::exportMarkdown(charts);
         outcomes.emplace_back("", std::move(o));
     }
     bool ok = true;
@@ -226,7 +133,7 @@ int runExport(const Parsed& p, std::ostream& out, std::ostream& errors) {
             std::filesystem::create_directories(outPath);
             for (const auto& [partName, text] : o.parts) {
                 const std::string file = (std::filesystem::path(outPath) /
-                                          (fileNameOf(partName) + ix::exportExtension(*format)))
+                                          (fileNameOf(partName) + ix::exportExtension(format)))
                                              .string();
                 ok = writeOut(file, text, out, errors) && ok;
             }
@@ -237,19 +144,8 @@ int runExport(const Parsed& p, std::ostream& out, std::ostream& errors) {
     return ok ? kExitOk : kExitFailed;
 }
 
-}  // namespace
-
-bool isInterchangeCommand(const std::vector<std::string>& arguments) {
-    std::size_t i = 0;
-    if (i < arguments.size() && arguments[i] == "--help") ++i;
-    return i < arguments.size() && (arguments[i] == "import" || arguments[i] == "export");
-}
-
 std::string importHelp() {
-    return "Usage: olvar-encounters-cli import SOURCE --as KIND [--format "
-           "foundry|csv|markdown|text]\n"
-           "       [--table N|NAME] [--name NAME] [--out FILE]\n"
-           "Reads a roll table kept elsewhere into a chart file of the KIND (main, social,\n"
+    return "Reads a roll table kept elsewhere into a chart file of the KIND (main, social,\n"
            "vegetation, water, terrain, monsters, animals, weather): a Foundry VTT RollTable\n"
            "export (JSON), a CSV file (comma, semicolon, tab or pipe; a range or weight column), "
            "a\n"
@@ -265,9 +161,7 @@ std::string importHelp() {
 }
 
 std::string exportHelp() {
-    return "Usage: olvar-encounters-cli export CHART... --to foundry|csv|markdown [--as KIND]\n"
-           "       [--out FILE|DIR]\n"
-           "Writes chart files as Foundry VTT roll tables (JSON: one table, or an array; the\n"
+    return "Writes chart files as Foundry VTT roll tables (JSON: one table, or an array; the\n"
            "main chart as Moving and Still with a \"No encounter\" entry, the open-ended charts\n"
            "with the formula 1d100x>=96), as Markdown lookup tables for the Obsidian Dice Roller\n"
            "(a heading, \"| dice: 1d100 | ... |\", a ^block-id) or as CSV. Several charts are a\n"
@@ -275,17 +169,6 @@ std::string exportHelp() {
            "extension (.oen .oes .oev .oew .oet .oem), else from --as. Output to standard\n"
            "output, FILE, or with a folder one file a table (Foundry) or a chart (Markdown, CSV).\n"
            "Exit status 1 when a chart cannot be read (CHART:ITEM: reason), 2 for a usage error.\n";
-}
-
-int runInterchange(const std::vector<std::string>& arguments, std::ostream& out,
-                   std::ostream& errors) {
-    const Parsed p = parse(arguments);
-    if (!p.error.empty()) return usage(errors, p.error);
-    if (p.help) {
-        out << helpText(p.import ? Command::Import : Command::Export);
-        return kExitOk;
-    }
-    return p.import ? runImport(p, out, errors) : runExport(p, out, errors);
 }
 
 }  // namespace olvar::cli

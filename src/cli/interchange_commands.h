@@ -3,21 +3,21 @@
 
 #include <iosfwd>
 #include <string>
-#include <vector>
+
+#include "cli/cli_options.h"
 
 namespace olvar::cli {
 
-// Whether the command line is `import` or `export` (its first word, or the word after a first
-// --help).
-bool isInterchangeCommand(const std::vector<std::string>& arguments);
+// `import SOURCE --as KIND [--format F] [--table N|NAME] [--name NAME] [--out FILE]`: a chart from
+// another tool's table. Gives the exit code.
+int runImport(const CliOptions& options, std::ostream& out, std::ostream& errors);
 
-// `import SOURCE --as KIND [--format F] [--table N|NAME] [--name NAME] [--out FILE]` and
-// `export CHART... --to F [--as KIND] [--out FILE|DIR]`: charts in from other tools' tables and
-// out to them. Gives the exit code.
-int runInterchange(const std::vector<std::string>& arguments, std::ostream& out,
-                   std::ostream& errors);
+// `export CHART... --to F [--as KIND] [--out FILE|DIR]`: charts as other tools' tables. Gives the
+// exit code.
+int runExport(const CliOptions& options, std::ostream& out, std::ostream& errors);
 
-// What import's and export's help says before its options (helpText gives the whole help).
+// What import's and export's help says between its usage lines and its options (helpText gives
+// the whole help).
 std::string importHelp();
 std::string exportHelp();
 

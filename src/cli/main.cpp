@@ -59,7 +59,9 @@ int runCommand(const olvar::cli::CliOptions& options) {
         case Command::Campaign:
             return runCampaign(options, std::cout, std::cerr);
         case Command::Import:
-        case Command::Export:  // read by runInterchange
+            return runImport(options, std::cout, std::cerr);
+        case Command::Export:
+            return runExport(options, std::cout, std::cerr);
         case Command::None:
             break;
     }
@@ -77,12 +79,6 @@ int main(int argc, char** argv) {
     int code = kExitUsage;
     try {
         const std::vector<std::string> arguments(argv + 1, argv + argc);
-        if (isInterchangeCommand(arguments)) {
-            code = runInterchange(arguments, std::cout, std::cerr);
-            if (!outputComplete(output, std::cerr) && code == kExitOk) code = kExitFailed;
-            std::cout.rdbuf(standard);
-            return code;
-        }
         const ParseOutcome parsed = parseArguments(arguments);
         if (!parsed.error.empty()) {
             std::cerr << "olvar-encounters-cli: " << parsed.error << '\n' << usageHint() << '\n';

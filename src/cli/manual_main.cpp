@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-// olvar-cli-manual TEMPLATE PAGE: writes the command line's manual page, its OPTIONS section made
-// from the table of options in place of the template's line "@OPTIONS@". Run by the build.
+// olvar-cli-manual TEMPLATE PAGE: writes the command line's manual page, its SYNOPSIS, its COMMANDS
+// headings and its OPTIONS made from the tables of commands and options. Run by the build.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 
-#include "cli/option_manual.h"
+#include "cli/manual_page.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -19,18 +19,12 @@ int main(int argc, char** argv) {
         std::cerr << "olvar-cli-manual: cannot read " << argv[1] << '\n';
         return 1;
     }
-    std::ostringstream page;
-    bool placed = false;
-    for (std::string line; std::getline(in, line);) {
-        if (line == "@OPTIONS@") {
-            page << olvar::cli::manualOptions();
-            placed = true;
-        } else {
-            page << line << '\n';
-        }
-    }
-    if (!placed) {
-        std::cerr << "olvar-cli-manual: " << argv[1] << " has no line @OPTIONS@\n";
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string why;
+    const std::string page = olvar::cli::manualPage(text.str(), why);
+    if (page.empty()) {
+        std::cerr << "olvar-cli-manual: " << argv[1] << ": " << why << '\n';
         return 1;
     }
     // Written beside the page and renamed over it, so that a failed build leaves no half page.
@@ -39,7 +33,7 @@ int main(int argc, char** argv) {
     written += ".new";
     {
         std::ofstream out(written, std::ios::binary | std::ios::trunc);
-        out << page.str();
+        out << page;
         out.close();
         if (!out) {
             std::cerr << "olvar-cli-manual: cannot write " << written.string() << '\n';

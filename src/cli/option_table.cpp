@@ -136,6 +136,10 @@ std::string readCampaign(OptionParse& parse, std::string_view name, Value value)
     return readCampaignOption(parse.options.campaign, name, value);
 }
 
+std::string readInterchange(OptionParse& parse, std::string_view name, Value value) {
+    return readInterchangeOption(parse.options.interchange, name, value);
+}
+
 template <bool CliOptions::*Flag, bool To>
 std::string setFlag(OptionParse& parse, std::string_view, Value) {
     parse.options.*Flag = To;
@@ -173,7 +177,19 @@ std::string readFormat(OptionParse& parse, std::string_view, Value value) {
     return {};
 }
 
+// "a, b and c"
+std::string listed(const std::vector<std::string>& items) {
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) text += i + 1 == items.size() ? " and " : ", ";
+        text += items[i];
+    }
+    return text;
+}
+
 constexpr CommandSet kEvery = kEveryCommand;
+constexpr CommandSet kAll{Generate, Roll,    Dice,     Check,  Render,
+                          Log,      Journey, Campaign, Import, Export};
 
 const std::array kOptions{
     // Chart choice and output, read by every command.
@@ -224,9 +240,9 @@ const std::array kOptions{
         "write the RTF document instead of its plain text (one document holding every result "
         "of the run)",
         setFlag<&CliOptions::rtf, true>},
-    OptionSpec{"--help", "", kEvery, "this help, or a command's with the command",
+    OptionSpec{"--help", "", kAll, "this help, or a command's with the command",
                setFlag<&CliOptions::help, true>},
-    OptionSpec{"--version", "", kEvery, "the version and the licence",
+    OptionSpec{"--version", "", kAll, "the version and the licence",
                setFlag<&CliOptions::version, true>},
     OptionSpec{
         "--log", "FILE", kEvery,
@@ -365,25 +381,31 @@ const std::array kOptions{
                "campaign forecast: roll that pinned day again",
                readCampaign},
 
-    // import and export read their own.
+    // import and export.
     OptionSpec{
         "--as",
         "KIND",
         {Import, Export},
-        "main, social, vegetation, water, terrain, monsters, animals or weather: the chart's kind"},
+        "main, social, vegetation, water, terrain, monsters, animals or weather: the chart's kind",
+        readInterchange},
     OptionSpec{"--format",
                "F",
                {Import},
-               "foundry, csv, markdown or text, instead of the one the source tells"},
-    OptionSpec{"--table", "N|NAME", {Import}, "one of several tables, by number, name or block id"},
-    OptionSpec{"--name", "NAME", {Import}, "the chart's name"},
-    OptionSpec{"--to", "F", {Export}, "foundry, csv or markdown"},
-    OptionSpec{
-        "--out",
-        "FILE",
-        {Import, Export},
-        "write to FILE instead of standard output; export: a folder takes one file a table or "
-        "a chart"},
+               "foundry, csv, markdown or text, instead of the one the source tells",
+               readInterchange},
+    OptionSpec{"--table",
+               "N|NAME",
+               {Import},
+               "one of several tables, by number, name or block id",
+               readInterchange},
+    OptionSpec{"--name", "NAME", {Import}, "the chart's name", readInterchange},
+    OptionSpec{"--to", "F", {Export}, "foundry, csv or markdown", readInterchange},
+    OptionSpec{"--out",
+               "FILE",
+               {Import, Export},
+               "write to FILE instead of standard output; export: a folder takes one file a table "
+               "or a chart",
+               readInterchange},
 };
 
 }  // namespace
@@ -420,16 +442,28 @@ std::string CommandSet::names() const {
     std::vector<std::string> names;
     for (int c = static_cast<int>(Generate); c <= static_cast<int>(Export); ++c)
         if (has(static_cast<Command>(c))) names.emplace_back(commandName(static_cast<Command>(c)));
-    std::string text;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
-        text += names[i];
+    return listed(names);
+}
+
+std::vector<std::string> OptionSpec::places() const {
+    std::vector<std::string> out;
+    if (where.empty()) {
+        for (int c = static_cast<int>(Generate); c <= static_cast<int>(Export); ++c)
+            if (commands.has(static_cast<Command>(c)))
+                out.emplace_back(commandName(static_cast<Command>(c)));
+        return out;
     }
-    return text;
+    constexpr std::string_view kAnd = " and ";
+    for (std::string_view rest = where;;) {
+        const auto cut = rest.find(kAnd);
+        out.emplace_back(rest.substr(0, cut));
+        if (cut == std::string_view::npos) return out;
+        rest.remove_prefix(cut + kAnd.size());
+    }
 }
 
 std::string OptionSpec::appliesTo() const {
-    return where.empty() ? commands.names() : std::string(where);
+    return listed(places());
 }
 
 std::string OptionSpec::misplaced() const {
@@ -442,9 +476,19 @@ std::span<const OptionSpec> optionTable() {
 
 const OptionSpec* findOption(std::string_view name, Command command) {
     const auto found = std::find_if(kOptions.begin(), kOptions.end(), [&](const OptionSpec& o) {
-        return o.name == name && (command == None ? o.read != nullptr : o.commands.has(command));
+        return o.name == name && (command == None || o.commands.has(command));
     });
     return found == kOptions.end() ? nullptr : &*found;
+}
+
+std::string misplacedOption(std::string_view name) {
+    std::vector<std::string> places;
+    for (const OptionSpec& option : kOptions)
+        if (option.name == name)
+            for (std::string& place : option.places())
+                if (std::find(places.begin(), places.end(), place) == places.end())
+                    places.push_back(std::move(place));
+    return std::string(name) + " applies to " + listed(places) + " only";
 }
 
 }  // namespace olvar::cli

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace olvar::cli {
 
@@ -33,6 +34,7 @@ class CommandSet {
         for (const Command command : commands) bits_ |= bit(command);
     }
     constexpr bool has(Command command) const { return (bits_ & bit(command)) != 0; }
+    constexpr bool holds(CommandSet other) const { return (bits_ & other.bits_) == other.bits_; }
     constexpr bool operator==(const CommandSet&) const = default;
     // "generate, roll and dice"
     std::string names() const;
@@ -44,7 +46,7 @@ class CommandSet {
     std::uint16_t bits_ = 0;
 };
 
-// Every command of the command line but import and export, which read their own options.
+// Every command of the command line but import and export, which read none of the chart choice.
 inline constexpr CommandSet kEveryCommand{Command::Generate, Command::Roll,    Command::Dice,
                                           Command::Check,    Command::Render,  Command::Log,
                                           Command::Journey,  Command::Campaign};
@@ -62,13 +64,15 @@ struct OptionSpec {
     std::string_view value;  // what the help calls its value ("N"); empty for a flag
     CommandSet commands;
     std::string_view help;
-    // Nothing for the options of import and export, which their own parser reads.
     OptionReader read = nullptr;
     // Where the option applies, when its commands alone do not say it ("render --pdf").
     std::string_view where = {};
 
     bool takesValue() const { return !value.empty(); }
-    bool everyCommand() const { return commands == kEveryCommand; }
+    // Whether it belongs to every command of kEveryCommand (and maybe import and export too).
+    bool everyCommand() const { return commands.holds(kEveryCommand); }
+    // Where the option applies: "render --pdf"; "generate", "roll", "dice".
+    std::vector<std::string> places() const;
     // "render --pdf", "generate, roll and dice"
     std::string appliesTo() const;
     // The usage error of the option given to a command it does not belong to.
@@ -78,8 +82,12 @@ struct OptionSpec {
 // Every option, in the order of the help.
 std::span<const OptionSpec> optionTable();
 
-// The option of the name that the command takes. With Command::None, the one of the name that is
-// read before the command is known: any but import's and export's own.
+// The option of the name that the command takes. With Command::None, the first of the name: the one
+// read when the command is not known or does not take the option.
 const OptionSpec* findOption(std::string_view name, Command command = Command::None);
+
+// The usage error of the option given to a command none of the options of its name belongs to:
+// "--as applies to check, import and export only".
+std::string misplacedOption(std::string_view name);
 
 }  // namespace olvar::cli

@@ -97,6 +97,30 @@ INSTANTIATE_TEST_SUITE_P(
                       return o.command == Command::Render && o.files.front() == "r.rtf" &&
                              o.render.pdf == "out.pdf";
                   }},
+        ParseCase{"ImportOptionsStandBeforeOrAfterTheCommand",
+                  {"--as", "social", "import", "s.csv", "--table=2", "--out", "o.oes"},
+                  [](const CliOptions& o) {
+                      return o.command == Command::Import &&
+                             o.interchange.kind == interchange::ImportKind::Social &&
+                             o.interchange.files == std::vector<std::string>{"s.csv"} &&
+                             o.interchange.tableText() == "2" &&
+                             o.interchange.outPath() == "o.oes" && !o.interchange.source;
+                  }},
+        ParseCase{"ImportFormatNamed",
+                  {"import", "t.md", "--as", "weather", "--format", "markdown", "--name", "Sky"},
+                  [](const CliOptions& o) {
+                      return o.interchange.kind == interchange::ImportKind::Weather &&
+                             o.interchange.source == interchange::SourceFormat::Markdown &&
+                             o.interchange.nameText() == "Sky";
+                  }},
+        ParseCase{"ExportChartsWithoutKind",
+                  {"export", "a.oen", "b.oes", "--to", "markdown"},
+                  [](const CliOptions& o) {
+                      return o.command == Command::Export &&
+                             o.interchange.target == interchange::ExportFormat::Markdown &&
+                             !o.interchange.kind &&
+                             o.interchange.files == std::vector<std::string>{"a.oen", "b.oes"};
+                  }},
         ParseCase{"HelpAlone",
                   {"--help"},
                   [](const CliOptions& o) { return o.help && o.command == Command::None; }},
@@ -147,11 +171,33 @@ INSTANTIATE_TEST_SUITE_P(
         RejectCase{"AsOutsideCheck", {"generate", "--as", "main"}, "--as"},
         RejectCase{"PdfOutsideRender", {"generate", "--pdf", "x.pdf"}, "--pdf"},
         RejectCase{"OddsOutsideCheck", {"generate", "--odds"}, "--odds"},
-        RejectCase{
-            "FormatNoOdds", {"check", "--format", "csv", "a"}, "check --odds and log export only"},
+        RejectCase{"FormatNoOdds",
+                   {"check", "--format", "csv", "a"},
+                   "--format applies to check --odds, log export and import only"},
         RejectCase{"FormatUnknown", {"check", "--odds", "--format", "x"}, "'x'"},
         RejectCase{"TimesOnCheck", {"check", "a.oen", "--times", "2"}, "--times"},
-        RejectCase{"RenderTwoFiles", {"render", "a.rtf", "b.rtf"}, "one RTF file"}),
+        RejectCase{"RenderTwoFiles", {"render", "a.rtf", "b.rtf"}, "one RTF file"},
+        RejectCase{"ImportWithoutSource", {"import", "--as", "main"}, "one source file"},
+        RejectCase{"ImportWithoutKind", {"import", "s.csv"}, "import needs --as"},
+        RejectCase{"ImportKindGivenTwice",
+                   {"import", "s.csv", "--as", "main", "--as=social"},
+                   "option --as given twice"},
+        RejectCase{"ImportKindUnknown", {"import", "s.csv", "--as", "secondary"}, "'secondary'"},
+        RejectCase{
+            "ImportFormatUnknown", {"import", "s.csv", "--as", "main", "--format", "xml"}, "'xml'"},
+        RejectCase{"ExportWithoutTarget", {"export", "a.oen"}, "export needs --to"},
+        RejectCase{"ExportTargetUnknown", {"export", "a.oen", "--to", "pdf"}, "'pdf'"},
+        RejectCase{"ExportTakesNoSourceFormat",
+                   {"export", "a.oen", "--to", "csv", "--format", "csv"},
+                   "--format applies to"},
+        RejectCase{"ChartChoiceOnImport",
+                   {"import", "s.csv", "--as", "main", "--seed", "1"},
+                   "--seed applies to generate"},
+        RejectCase{
+            "ExportOptionElsewhere", {"generate", "--to", "csv"}, "--to applies to export only"},
+        RejectCase{"KindOfEveryTakerNamed",
+                   {"generate", "--as", "main"},
+                   "--as applies to check, import and export only"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct DiceCase {

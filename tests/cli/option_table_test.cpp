@@ -32,6 +32,8 @@ const std::map<Command, std::vector<std::string>> kWellFormed{
     {Command::Log, {"log", "list"}},
     {Command::Journey, {"journey", "--days", "1", "--plan", "still 8"}},
     {Command::Campaign, {"campaign", "show", "c.txt"}},
+    {Command::Import, {"import", "s.csv", "--as", "main"}},
+    {Command::Export, {"export", "a.oen", "--to", "csv"}},
 };
 
 // A value each valued option takes.
@@ -48,7 +50,16 @@ const std::map<std::string, std::string> kValues{
     {"--days", "2"},          {"--plan", "moving 4"},    {"--start", "07:00"},
     {"--persistence", "0.3"}, {"--daily", "veg"},        {"--calendar", "thirty"},
     {"--date", "1492-03-01"}, {"--latitude", "10"},      {"--reroll", "1492-03-02"},
+    {"--table", "2"},         {"--name", "Wolves"},      {"--to", "markdown"},
+    {"--out", "o.txt"},
 };
+
+// Whether an option of the name belongs to the command.
+bool someOptionOfTheName(std::string_view name, Command command) {
+    return std::any_of(optionTable().begin(), optionTable().end(), [&](const OptionSpec& o) {
+        return o.name == name && o.commands.has(command);
+    });
+}
 
 // Whether the text holds a line that lists the option as the help does: "  --times N ...".
 bool listsOption(const std::string& text, const OptionSpec& option) {
@@ -71,10 +82,7 @@ TEST(OptionTable, EachCommandsHelpListsTheOptionsOfThatCommandAlone) {
         const std::string help = helpText(command);
         for (const OptionSpec& option : optionTable()) {
             // An option of the same name but of other commands may be listed for this one.
-            const bool sameNameHere =
-                std::any_of(optionTable().begin(), optionTable().end(), [&](const OptionSpec& o) {
-                    return o.name == option.name && o.commands.has(command);
-                });
+            const bool sameNameHere = someOptionOfTheName(option.name, command);
             if (option.commands.has(command)) {
                 EXPECT_TRUE(listsOption(help, option))
                     << commandName(command) << " --help lacks " << option.name << ":\n"
@@ -88,11 +96,10 @@ TEST(OptionTable, EachCommandsHelpListsTheOptionsOfThatCommandAlone) {
     }
 }
 
-// Each option the table gives a command is read on that command's line, and given to any other
-// command it is refused as not belonging there.
+// Each option the table gives a command is read on that command's line, and given to a command
+// no option of its name belongs to it is refused as not belonging there, naming where it does.
 TEST(OptionTable, TheParserTakesEachOptionWhereTheTableSays) {
     for (const OptionSpec& option : optionTable()) {
-        if (option.read == nullptr) continue;  // import's and export's own
         const auto value = kValues.find(std::string(option.name));
         if (option.takesValue() && value == kValues.end()) {
             ADD_FAILURE() << "no value here to give " << option.name;
@@ -105,14 +112,23 @@ TEST(OptionTable, TheParserTakesEachOptionWhereTheTableSays) {
             const std::string error = parseArguments(arguments).error;
             SCOPED_TRACE(::testing::PrintToString(arguments));
             if (option.commands.has(command)) {
-                EXPECT_NE(error, option.misplaced());
+                EXPECT_NE(error, misplacedOption(option.name));
                 EXPECT_EQ(error.find("unknown option"), std::string::npos) << error;
                 EXPECT_EQ(error.find("value"), std::string::npos) << error;
-            } else {
-                EXPECT_EQ(error, option.misplaced());
+            } else if (!someOptionOfTheName(option.name, command)) {
+                EXPECT_EQ(error, misplacedOption(option.name));
+                for (const std::string& place : option.places())
+                    EXPECT_NE(error.find(place), std::string::npos) << error;
             }
         }
     }
+}
+
+// The parser reads an option's value before it knows the command: the options of one name must
+// agree on whether they take one.
+TEST(OptionTable, OptionsOfOneNameAgreeOnTakingAValue) {
+    for (const OptionSpec& option : optionTable())
+        EXPECT_EQ(option.takesValue(), findOption(option.name)->takesValue()) << option.name;
 }
 
 TEST(OptionTable, TheWellFormedLinesAreWellFormed) {
