@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "support/command_outcome.h"
+#include "support/folder_test.h"
 
 namespace {
 
@@ -19,23 +19,18 @@ using olvar::testing::lines;
 using olvar::testing::Outcome;
 using olvar::testing::readFile;
 
-class CliCampaign : public ::testing::Test {
+class CliCampaign : public olvar::testing::FolderTest {
   protected:
+    CliCampaign() : FolderTest("olvar-cli-campaign") {}
+
     void SetUp() override {
         if (!fs::is_directory(OLVAR_SAMPLES_DIR)) GTEST_SKIP() << "no sample charts";
-        dir_ = fs::temp_directory_path() /
-               ("olvar-cli-campaign-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        file_ = (dir_ / "coast.campaign").string();
-    }
-    void TearDown() override {
-        if (!dir_.empty()) fs::remove_all(dir_);
+        FolderTest::SetUp();
+        file_ = file("coast.campaign");
     }
 
     Outcome run(std::vector<std::string> arguments) const {
-        return olvar::testing::runCommand(dir_, OLVAR_CLI, arguments);
+        return runProgram(OLVAR_CLI, arguments);
     }
     // A command on the sample charts with a fixed seed.
     Outcome rolled(std::vector<std::string> arguments) const {
@@ -45,7 +40,6 @@ class CliCampaign : public ::testing::Test {
     void write(const std::string& text) const { std::ofstream(file_, std::ios::binary) << text; }
     std::string fileText() const { return readFile(file_); }
 
-    fs::path dir_;
     std::string file_;
 };
 

@@ -16,7 +16,7 @@
 #include <unistd.h>
 
 #include "output/result_document.h"
-#include "support/command_outcome.h"
+#include "support/folder_test.h"
 
 namespace {
 
@@ -25,38 +25,18 @@ using olvar::testing::Outcome;
 using olvar::testing::readFile;
 using olvar::testing::shellQuoted;
 
-class CliHostile : public ::testing::Test {
+class CliHostile : public olvar::testing::FolderTest {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("olvar-cli-hostile-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    CliHostile() : FolderTest("olvar-cli-hostile") {}
 
     // Standard output goes to stdoutTarget (a file of the test folder when empty).
     Outcome run(const std::vector<std::string>& arguments, std::string stdoutTarget = "") const {
-        return olvar::testing::runCommand(dir_, OLVAR_CLI, arguments, "", std::move(stdoutTarget));
-    }
-
-    std::string chart(const std::string& name, const std::string& header,
-                      const std::vector<std::string>& rows) const {
-        const fs::path path = dir_ / name;
-        std::ofstream file(path, std::ios::binary);
-        file << header << "\r\n";
-        for (const auto& row : rows) file << row << "\r\n";
-        return path.string();
+        return runProgram(OLVAR_CLI, arguments, "", std::move(stdoutTarget));
     }
 
     std::string document(const std::string& body) const {
-        const fs::path path = dir_ / "result.rtf";
-        std::ofstream(path, std::ios::binary) << olvar::resultDocument(body);
-        return path.string();
+        return write("result.rtf", olvar::resultDocument(body));
     }
-
-    fs::path dir_;
 };
 
 // --- standard output that cannot be written -------------------------------------------------

@@ -21,7 +21,7 @@
 
 #include "common/sha256.h"
 #include "log/session_log.h"
-#include "support/command_outcome.h"
+#include "support/folder_test.h"
 
 namespace {
 // Zeroes pages from the one holding an entry's own text (not the search index's), so that
@@ -69,22 +69,19 @@ pid_t start(const std::vector<std::string>& arguments, int& outFd, const fs::pat
     return child;
 }
 
-class CliLog : public ::testing::Test {
+class CliLog : public olvar::testing::FolderTest {
   protected:
+    CliLog() : FolderTest("olvar-cli-log") {}
+
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("olvar-cli-log-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        log_ = (dir_ / "session log.sqlite").string();
+        FolderTest::SetUp();
+        log_ = file("session log.sqlite");
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     // Runs the command line; environment is prefixed to the shell command ("HOME=/x").
     Outcome run(const std::vector<std::string>& arguments,
                 const std::string& environment = "") const {
-        return olvar::testing::runCommand(dir_, OLVAR_CLI, arguments, environment);
+        return runProgram(OLVAR_CLI, arguments, environment);
     }
     // A command with the sample charts and the test's log.
     std::vector<std::string> withLog(std::vector<std::string> arguments) const {
@@ -92,7 +89,6 @@ class CliLog : public ::testing::Test {
         return arguments;
     }
 
-    fs::path dir_;
     std::string log_;
 };
 

@@ -12,7 +12,7 @@
 
 #include <unistd.h>
 
-#include "support/command_outcome.h"
+#include "support/folder_test.h"
 #include "support/pandoc.h"
 
 namespace {
@@ -40,28 +40,12 @@ std::size_t count(const std::string& text, const std::string& part) {
     return n;
 }
 
-class CliOutput : public ::testing::Test {
+class CliOutput : public olvar::testing::FolderTest {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("olvar-cli-output-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    CliOutput() : FolderTest("olvar-cli-output") {}
 
     Outcome run(const std::vector<std::string>& arguments) const {
-        return olvar::testing::runCommand(dir_, OLVAR_CLI, arguments);
-    }
-
-    std::string chart(const std::string& name, const std::string& header,
-                      const std::vector<std::string>& rows) const {
-        const fs::path path = dir_ / name;
-        std::ofstream file(path, std::ios::binary);
-        file << header << "\r\n";
-        for (const auto& row : rows) file << row << "\r\n";
-        return path.string();
+        return runProgram(OLVAR_CLI, arguments);
     }
 
     // The main chart's one row always wins (and gets a size); the secondary charts each have one
@@ -80,14 +64,6 @@ class CliOutput : public ::testing::Test {
                 "--spring",
                 chart("Spring.oem", "OlvarWorks - Weather", {"Mild,Damp,Grey,Rain,Breeze"})};
     }
-
-    static std::vector<std::string> with(std::vector<std::string> head,
-                                         const std::vector<std::string>& tail) {
-        head.insert(head.end(), tail.begin(), tail.end());
-        return head;
-    }
-
-    fs::path dir_;
 };
 
 // "\fs17" followed by "12 orcs" would read as the size 1712 and the text " orcs".

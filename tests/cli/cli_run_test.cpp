@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 #include "output/result_document.h"
-#include "support/command_outcome.h"
+#include "support/folder_test.h"
 
 namespace {
 
@@ -25,31 +25,14 @@ using olvar::testing::Outcome;
 using olvar::testing::readFile;
 using olvar::testing::shellQuoted;
 
-class CliRun : public ::testing::Test {
+class CliRun : public olvar::testing::FolderTest {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("olvar-cli-run-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    CliRun() : FolderTest("olvar-cli-run") {}
 
     // environment: assignments put before the program, "NAME=value ...".
     Outcome run(const std::vector<std::string>& arguments, const std::string& program = OLVAR_CLI,
                 const std::string& environment = "") const {
-        return olvar::testing::runCommand(dir_, program, arguments, environment);
-    }
-
-    // A chart file: the header and the rows, each line ended by CR LF.
-    std::string chart(const std::string& name, const std::string& header,
-                      const std::vector<std::string>& rows) const {
-        const fs::path path = dir_ / name;
-        std::ofstream file(path, std::ios::binary);
-        file << header << "\r\n";
-        for (const auto& row : rows) file << row << "\r\n";
-        return path.string();
+        return runProgram(program, arguments, environment);
     }
 
     // The main and four secondary charts, each with one row that always wins.
@@ -62,15 +45,7 @@ class CliRun : public ::testing::Test {
             "--terrain", chart("Land.oet", "OlvarWorks - Secondary Encounter", {"1000,Hills"})};
     }
 
-    static std::vector<std::string> with(std::vector<std::string> head,
-                                         const std::vector<std::string>& tail) {
-        head.insert(head.end(), tail.begin(), tail.end());
-        return head;
-    }
-
     static bool samplesPresent() { return fs::is_directory(OLVAR_SAMPLES_DIR); }
-
-    fs::path dir_;
 };
 
 // --- usage ----------------------------------------------------------------------------------

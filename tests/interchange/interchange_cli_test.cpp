@@ -9,33 +9,20 @@
 #include <nlohmann/json.hpp>
 
 #include "charts/chart_parser.h"
-#include "support/command_outcome.h"
+#include "support/folder_test.h"
 
 namespace olvar::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-class InterchangeCli : public ::testing::Test {
+class InterchangeCli : public FolderTest {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("olvar-interchange-cli-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    InterchangeCli() : FolderTest("olvar-interchange-cli") {}
 
-    std::string write(const std::string& name, const std::string& content) {
-        std::ofstream(dir_ / name, std::ios::binary) << content;
-        return (dir_ / name).string();
+    Outcome cli(const std::vector<std::string>& arguments) const {
+        return runProgram(OLVAR_CLI, arguments);
     }
-    Outcome cli(const std::vector<std::string>& arguments) {
-        return runCommand(dir_, OLVAR_CLI, arguments);
-    }
-
-    fs::path dir_;
 };
 
 TEST_F(InterchangeCli, ImportWritesTheChartAndReportsTheOdds) {

@@ -4,30 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 #include "log/session_log.h"
+#include "support/folder_test.h"
 
 namespace olvar::testing {
 
 // A fresh folder for log files, removed afterwards, and a clock the test moves.
-class LogFolder : public ::testing::Test {
+class LogFolder : public FolderTest {
   protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("olvar-log-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
+    LogFolder() : FolderTest("olvar-log") {}
 
-    std::string path(const std::string& name = "log.sqlite") const {
-        return (folder_ / name).string();
-    }
+    std::string path(const std::string& name = "log.sqlite") const { return file(name); }
     log::SessionLog::Clock clock() {
         return [this] { return now_; };
     }
@@ -39,7 +28,6 @@ class LogFolder : public ::testing::Test {
         return std::move(outcome.log);
     }
 
-    std::filesystem::path folder_;
     std::int64_t now_ = 1'700'000'000'000;
 };
 

@@ -361,7 +361,7 @@ TEST_F(LogFileTest, DamageMetByAnAppendSetsTheFileAsideAndKeepsTheEntry) {
     EXPECT_EQ(log->append(entryWith("next")).notice, "");
 
     std::string asidePath;
-    for (const auto& file : fs::directory_iterator(folder_))
+    for (const auto& file : fs::directory_iterator(dir_))
         if (file.path().string().starts_with(aside) && !file.path().string().ends_with("-wal"))
             asidePath = file.path().string();
     OpenOutcome old = SessionLog::openForReading(asidePath);
