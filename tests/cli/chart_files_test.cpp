@@ -9,28 +9,19 @@
 
 #include "cli/chart_kind.h"
 #include "cli/console_platform.h"
+#include "support/folder_test.h"
 
 namespace olvar::cli {
 namespace {
 
 namespace fs = std::filesystem;
 
-class ChartFolder : public ::testing::Test {
+class ChartFolder : public testing::FolderTest {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("olvar-cli-files-" +
-                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    ChartFolder() : FolderTest("olvar-cli-files") {}
 
-    std::string touch(const std::string& name, const std::string& firstLine = "x") {
-        const fs::path path = dir_ / name;
-        std::ofstream(path, std::ios::binary) << firstLine << "\r\n";
-        return path.string();
+    std::string touch(const std::string& name, const std::string& firstLine = "x") const {
+        return write(name, firstLine + "\r\n");
     }
 
     CliOptions inFolder() const {
@@ -38,8 +29,6 @@ class ChartFolder : public ::testing::Test {
         options.chartsDir = dir_.string();
         return options;
     }
-
-    fs::path dir_;
 };
 
 TEST_F(ChartFolder, FindsEachKindByExtensionAndDefaultName) {
