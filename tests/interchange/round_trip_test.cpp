@@ -13,7 +13,7 @@
 #include "interchange/chart_export.h"
 #include "interchange/import_helpers.h"
 #include "interchange/markup_text.h"
-#include "support/command_outcome.h"
+#include "support/folder_test.h"
 
 namespace olvar::testing {
 namespace {
@@ -147,14 +147,17 @@ INSTANTIATE_TEST_SUITE_P(EveryKindAndFormat, RoundTrip, ::testing::ValuesIn(ever
                                     ix::exportFormatName(info.param.format);
                          });
 
-std::filesystem::path scratch(const std::string& name, const std::string& content) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("olvar-interchange-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const auto path = dir / name;
-    std::ofstream(path, std::ios::binary) << content;
-    return path;
-}
+// The exports are written to a folder of the test's own for the outside readers.
+class ReadBackFolder : public FolderTest {
+  protected:
+    ReadBackFolder() : FolderTest("olvar-interchange") {}
+
+    std::filesystem::path scratch(const std::string& name, const std::string& content) const {
+        return write(name, content);
+    }
+};
+using MarkdownExport = ReadBackFolder;
+using CsvExport = ReadBackFolder;
 
 std::string run(const std::string& command) {
     std::string out;
@@ -195,7 +198,7 @@ TEST(FoundryExport, ARegionLinksItsTablesAndTheMainChartIsMovingAndStill) {
     EXPECT_EQ(tables[2]["results"][1]["text"], "U. Monsters");
 }
 
-TEST(MarkdownExport, PandocReadsTheLookupTable) {
+TEST_F(MarkdownExport, PandocReadsTheLookupTable) {
     const std::string md = ix::exportMarkdown({chartOf(ImportKind::Social)}).text;
     const auto path = scratch("social.md", md);
     const nlohmann::json doc =
@@ -212,7 +215,7 @@ TEST(MarkdownExport, PandocReadsTheLookupTable) {
     EXPECT_NE(md.find("\n^test-social\n"), std::string::npos);
 }
 
-TEST(CsvExport, PythonsCsvReaderReadsIt) {
+TEST_F(CsvExport, PythonsCsvReaderReadsIt) {
     const std::string csv = ix::exportCsv(chartOf(ImportKind::Main)).text;
     const auto path = scratch("main.csv", csv);
     const std::string json =
