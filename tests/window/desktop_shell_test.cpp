@@ -102,6 +102,56 @@ TEST_F(DesktopShell, EachButtonPresentsTheActionOfItsMenuEntry) {
     EXPECT_FALSE(action("actionSave")->isEnabled());
 }
 
+// The folder buttons present the entries of File > Charts, and the dice bar's buttons actions of
+// their own: the button follows its action whatever sets it, and a click is the action's trigger.
+TEST_F(DesktopShell, FolderAndDiceButtonsPresentTheirActions) {
+    const std::pair<const char*, const char*> pairs[] = {
+        {"actionChooseMainChart", "cmdMainBrowse"},
+        {"actionChooseSocialChart", "cmdSecSocialBrowse"},
+        {"actionChooseVegetationChart", "cmdSecVegBrowse"},
+        {"actionChooseWaterChart", "cmdSecWaterBrowse"},
+        {"actionChooseTerrainChart", "cmdSecTerrainBrowse"},
+        {"actionDie4", "cmdDBd4"},
+        {"actionDie6", "cmdDBd6"},
+        {"actionDie8", "cmdDBd8"},
+        {"actionDie10", "cmdDBd10"},
+        {"actionDie12", "cmdDBd12"},
+        {"actionDie20", "cmdDBd20"},
+        {"actionDie30", "cmdDBd30"},
+        {"actionDiePercent", "cmdDBPercent"},
+        {"actionOpenEnded", "cmdDBOpen"},
+        {"actionHighOpenEnded", "cmdDBHiOpen"},
+        {"actionLowOpenEnded", "cmdDBLoOpen"},
+        {"actionClearTotal", "cmdDBClear"},
+        {"actionBonus", "cmdDBPlus"},
+        {"actionPenalty", "cmdDBMinus"},
+        {"actionCustomDie", "cmdDBdX"},
+        {"actionCustomDice", "cmdDBXdY"},
+    };
+    // A folder button opens the dialog of its menu entry.
+    button("cmdSecTerrainBrowse")->click();
+    action("actionChooseTerrainChart")->trigger();
+    ASSERT_EQ(platform.fake.openRequests.size(), 2U);
+    EXPECT_EQ(platform.fake.openRequests[0].title, platform.fake.openRequests[1].title);
+    EXPECT_EQ(platform.fake.openRequests[0].filter, platform.fake.openRequests[1].filter);
+    for (const auto& [entry, owner] : pairs) {
+        QAction* command = action(entry);
+        QPushButton* presenter = button(owner);
+        ASSERT_NE(command, nullptr) << entry;
+        ASSERT_NE(presenter, nullptr) << owner;
+        ASSERT_TRUE(presenter->isEnabled()) << owner;
+        command->setEnabled(false);
+        EXPECT_FALSE(presenter->isEnabled()) << owner;
+        command->setEnabled(true);
+        EXPECT_TRUE(presenter->isEnabled()) << owner;
+        // Disconnect the real work (dialogs, prompts, rolls) and count the triggers.
+        command->disconnect();
+        QSignalSpy triggered(command, &QAction::triggered);
+        presenter->click();
+        EXPECT_EQ(triggered.count(), 1) << owner;
+    }
+}
+
 // A document put in the view by any way (here the session log's) enables the output commands:
 // they follow the view, not the calls that fill it.
 TEST_F(DesktopShell, TheOutputCommandsFollowWhatTheViewShows) {

@@ -9,14 +9,26 @@
 
 namespace olvar {
 
-void presentAction(QAbstractButton* button, QAction* action) {
-    const auto follow = [button, action] {
-        button->setText(action->iconText());
+namespace {
+
+void present(QAbstractButton* button, QAction* action, bool caption) {
+    const auto follow = [button, action, caption] {
+        if (caption) button->setText(action->iconText());
         button->setEnabled(action->isEnabled());
     };
     follow();
     QObject::connect(action, &QAction::changed, button, follow);
     QObject::connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
+}
+
+}  // namespace
+
+void presentAction(QAbstractButton* button, QAction* action) {
+    present(button, action, true);
+}
+
+void presentActionByIcon(QAbstractButton* button, QAction* action) {
+    present(button, action, false);
 }
 
 QPushButton* actionButton(QWidget* parent, const char* name, QAction* action,

@@ -19,6 +19,7 @@
 #include "window/controls/control_factory.h"
 #include "window/copy_save_print/result_clipboard.h"
 #include "window/layout/control_geometry.h"
+#include "window/main/dice_bar_commands.h"
 #include "window/main/window_menus.h"
 #include "window/panels/chart_drop.h"
 #include "window/panels/dice_bar_panel.h"
@@ -52,8 +53,8 @@ EncountersWindow::EncountersWindow(GuiPlatform& platform, Session& session, QWid
     menus_ = new WindowMenus(this, *commands_);
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("clientArea"));
-    diceBarPanel_ = new DiceBarPanel(client_);
-    mainChart_ = new MainChartPanel(client_);
+    diceBarPanel_ = new DiceBarPanel(*commands_, client_);
+    mainChart_ = new MainChartPanel(*commands_, client_);
     secondary_ = new SecondaryChartsPanel(*commands_, client_);
     encounters_ = new EncountersPanel(*commands_, client_);
     for (const ChartSlot slot : {kMainSlot, kSocialSlot, kVegetationSlot, kWaterSlot, kTerrainSlot})
@@ -67,13 +68,14 @@ EncountersWindow::EncountersWindow(GuiPlatform& platform, Session& session, QWid
 
     wirePanels();
     wireCommands();
-    wireMenus();
     // The commands follow the loaded charts and the result on show.
     connect(this, &EncountersWindow::chartsChanged, this, &EncountersWindow::followCommandStates);
     connect(resultView(), &ResultView::documentChanged, this,
             &EncountersWindow::followCommandStates);
     followCommandStates();
-    connectDiceBar();
+    new DiceBarCommands(
+        *commands_, *diceBarPanel_, session_, platform_, platform_,
+        [this](const SessionResult& result) { recordResult(result); }, this);
     setTabChain();
     mainChart_->hoursBox()->setFocus();
     installDefaultKeys();
@@ -138,6 +140,27 @@ QMenuBar* EncountersWindow::menuBar() const {
 
 void EncountersWindow::wireCommands() {
     const WindowCommands& c = *commands_;
+    connect(c.openRegion, &QAction::triggered, this, &EncountersWindow::openRegion);
+    connect(menus_->recentRegionsMenu(), &QMenu::aboutToShow, this,
+            &EncountersWindow::fillRecentRegions);
+    connect(c.weatherCharts, &QAction::triggered, this, &EncountersWindow::showWeatherCharts);
+    connect(c.universalMonsters, &QAction::triggered, this,
+            [this] { chooseUniversalChart(kMonstersSlot); });
+    connect(c.universalAnimals, &QAction::triggered, this,
+            [this] { chooseUniversalChart(kAnimalsSlot); });
+    // The folder buttons and the season list have no text of their own to carry a mnemonic:
+    // File > Charts and Roll > Season give them one, and their tooltips say so.
+    for (const ChartSlot slot :
+         {kMainSlot, kSocialSlot, kVegetationSlot, kWaterSlot, kTerrainSlot}) {
+        QAction* choose = c.chooseChart(slot);
+        connect(choose, &QAction::triggered, this, [this, slot] { chooseChart(slot); });
+        if (slot == kMainSlot)
+            mainChart_->tellBrowseMenu(WindowMenus::pathTo(choose));
+        else
+            secondary_->tellBrowseMenu(slot, WindowMenus::pathTo(choose));
+    }
+    connect(c.quit, &QAction::triggered, this, &QWidget::close);
+
     connect(c.generate, &QAction::triggered, this, &EncountersWindow::generateEncounters);
     connect(c.copyResult, &QAction::triggered, this, &EncountersWindow::copyResult);
     // Edit > Copy takes the view's selection when there is one.
@@ -148,68 +171,40 @@ void EncountersWindow::wireCommands() {
     connect(c.print, &QAction::triggered, this, &EncountersWindow::printResult);
     connect(c.save, &QAction::triggered, this, &EncountersWindow::saveResult);
     connect(c.clear, &QAction::triggered, this, &EncountersWindow::clearResult);
+
+    connect(c.undo, &QAction::triggered, this, &EncountersWindow::undoResult);
+    connect(c.redo, &QAction::triggered, this, &EncountersWindow::redoResult);
+    connect(c.back, &QAction::triggered, this, &EncountersWindow::goBack);
+    connect(c.forward, &QAction::triggered, this, &EncountersWindow::goForward);
+    connect(c.pin, &QAction::triggered, this, &EncountersWindow::togglePin);
+    connect(c.note, &QAction::triggered, this, &EncountersWindow::editNote);
+
     for (const ChartSlot slot : {kSocialSlot, kVegetationSlot, kWaterSlot, kTerrainSlot})
         connect(c.roll(slot), &QAction::triggered, this, [this, slot] { rollSecondary(slot); });
     connect(c.weather, &QAction::triggered, this, &EncountersWindow::rollWeather);
-}
-
-void EncountersWindow::wireMenus() {
-    WindowMenus& m = *menus_;
-    connect(m.openRegion, &QAction::triggered, this, &EncountersWindow::openRegion);
-    connect(m.recentRegionsMenu(), &QMenu::aboutToShow, this, &EncountersWindow::fillRecentRegions);
-    connect(m.weatherCharts, &QAction::triggered, this, &EncountersWindow::showWeatherCharts);
-    connect(m.universalMonsters, &QAction::triggered, this,
-            [this] { chooseUniversalChart(kMonstersSlot); });
-    connect(m.universalAnimals, &QAction::triggered, this,
-            [this] { chooseUniversalChart(kAnimalsSlot); });
-    // The folder buttons and the season list have no text of their own to carry a mnemonic:
-    // File > Charts and Roll > Season give them one, and their tooltips say so.
-    const std::array<std::pair<QAction*, ChartSlot>, 5> choosers{
-        {{m.chooseMain, kMainSlot},
-         {m.chooseSocial, kSocialSlot},
-         {m.chooseVegetation, kVegetationSlot},
-         {m.chooseWater, kWaterSlot},
-         {m.chooseTerrain, kTerrainSlot}}};
-    for (const auto& [action, slot] : choosers) {
-        connect(action, &QAction::triggered, this, [this, slot = slot] { chooseChart(slot); });
-        if (slot == kMainSlot)
-            mainChart_->tellBrowseMenu(WindowMenus::pathTo(action));
-        else
-            secondary_->tellBrowseMenu(slot, WindowMenus::pathTo(action));
-    }
-    for (std::size_t i = 0; i < kSeasons.size(); ++i) {
-        const Season season = kSeasons[i];
-        connect(m.seasons[i], &QAction::triggered, this, [this, season] {
+    for (const Season season : kSeasons) {
+        connect(c.season(season), &QAction::triggered, this, [this, season] {
             secondary_->selectSeason(season);
             // A season picked in the menu is the referee's pick as much as one in the box.
             emit seasonBox()->activated(seasonBox()->currentIndex());
         });
     }
-    const auto checkSeason = [seasons = m.seasons](Season season) {
-        for (std::size_t i = 0; i < kSeasons.size(); ++i)
-            if (kSeasons[i] == season) seasons[i]->setChecked(true);
-    };
+    const auto checkSeason = [&c](Season season) { c.season(season)->setChecked(true); };
     connect(secondary_, &SecondaryChartsPanel::seasonChanged, this, checkSeason);
     checkSeason(secondary_->season());
     // "Roll > Season", the entries' menu.
     secondary_->tellSeasonMenu(
-        WindowMenus::pathTo(m.seasons.front()).section(QStringLiteral(" \u25b8 "), 0, 1));
-    connect(m.quit, &QAction::triggered, this, &QWidget::close);
-    connect(m.undo, &QAction::triggered, this, &EncountersWindow::undoResult);
-    connect(m.redo, &QAction::triggered, this, &EncountersWindow::redoResult);
-    connect(m.back, &QAction::triggered, this, &EncountersWindow::goBack);
-    connect(m.forward, &QAction::triggered, this, &EncountersWindow::goForward);
-    connect(m.pin, &QAction::triggered, this, &EncountersWindow::togglePin);
-    connect(m.note, &QAction::triggered, this, &EncountersWindow::editNote);
-    connect(m.chartFiles, &QAction::triggered, this, [this] { showChartFilesGuide(this); });
-    connect(m.about, &QAction::triggered, this, [this] {
+        WindowMenus::pathTo(c.seasons.front()).section(QStringLiteral(" \u25b8 "), 0, 1));
+
+    connect(c.chartFiles, &QAction::triggered, this, [this] { showChartFilesGuide(this); });
+    connect(c.about, &QAction::triggered, this, [this] {
         showAbout(this, QString::fromStdString(store_.charts[kMainSlot].count() > 0
                                                    ? store_.charts[kMainSlot].fileName
                                                    : std::string()));
     });
-    connect(m.zoomIn, &QAction::triggered, this,
+    connect(c.zoomIn, &QAction::triggered, this,
             [this] { resultView()->setZoomSteps(resultView()->zoomSteps() + 1); });
-    connect(m.zoomOut, &QAction::triggered, this,
+    connect(c.zoomOut, &QAction::triggered, this,
             [this] { resultView()->setZoomSteps(resultView()->zoomSteps() - 1); });
     // The zoom is remembered as soon as it changes.
     connect(resultView(), &ResultView::zoomChanged, this, [this](int steps) {
@@ -223,11 +218,8 @@ void EncountersWindow::wireMenus() {
 }
 
 void EncountersWindow::wirePanels() {
-    connect(secondary_, &SecondaryChartsPanel::browseRequested, this,
-            &EncountersWindow::chooseChart);
     connect(secondary_, &SecondaryChartsPanel::chartFileDropped, this,
             &EncountersWindow::loadChartInto);
-    connect(mainChart_, &MainChartPanel::browseRequested, this, [this] { chooseChart(kMainSlot); });
     connect(mainChart_, &MainChartPanel::chartFileDropped, this,
             [this](const std::string& path) { loadChartInto(kMainSlot, path); });
 }

@@ -51,7 +51,7 @@ struct LogEntry;
 //   encounter_actions.cpp    Generate, the single-chart roll buttons, Clear
 //   chart_selection.cpp      the folder buttons, dropped chart files and charts saved in the editor
 //   region_actions.cpp       regions, the recent regions, universal and weather charts
-//   dice_bar_actions.cpp     the dice bar's buttons and labels
+//   dice_bar_commands.*      the dice bar's commands at work (an object of its own)
 //   output_actions.cpp       Copy, Save and Print
 //   startup.cpp, shutdown.cpp  settings read at startup and written on close
 //   session_log_hook.cpp     appending shown results and dice rolls to the session log
@@ -150,7 +150,6 @@ class EncountersWindow : public QWidget {
 
     void wirePanels();
     void wireCommands();
-    void wireMenus();
     void setTabChain();
     // Enables the commands as the loaded charts and the result on show allow.
     void followCommandStates();
@@ -217,10 +216,6 @@ class EncountersWindow : public QWidget {
     void showChartName(ChartSlot slot, const std::string& path);
     // The slot's name box shows "(none)", without a tooltip.
     void showNoChart(ChartSlot slot);
-
-    // dice_bar_actions.cpp: every dice-bar button, and copying the result or the total.
-    void connectDiceBar();
-    void showDiceCaptions();
 
     // ---- Session log: session_log_hook.cpp ----------------------------------------------------
   public:

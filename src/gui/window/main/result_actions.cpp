@@ -2,7 +2,6 @@
 // The results the window has shown: Back and Forward through them, Undo and Redo of a Clear or of
 // a result replacing the one before, and the pin and note of the result on show. The history is
 // the session core's; the window shows what it gives.
-#include <QAction>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -11,9 +10,10 @@
 #include "log/log_entry.h"
 #include "log/session_log.h"
 #include "output/result_document.h"
+#include "session/result_commands.h"
 #include "view/result_view.h"
+#include "window/commands/window_commands.h"
 #include "window/main/main_window.h"
-#include "window/main/window_menus.h"
 #include "window/panels/main_chart_panel.h"
 
 namespace olvar {
@@ -104,24 +104,8 @@ void EncountersWindow::sessionLogMarksChanged() {
 }
 
 void EncountersWindow::syncResultActions() {
-    WindowMenus& m = *menus_;
-    m.back->setEnabled(history_.canGoBack());
-    m.forward->setEnabled(history_.canGoForward());
-    m.undo->setEnabled(history_.canUndo());
-    m.undo->setText(history_.canUndo()
-                        ? tr("&Undo %1").arg(QString::fromStdString(history_.undoName()))
-                        : tr("&Undo"));
-    m.redo->setEnabled(history_.canRedo());
-    m.redo->setText(history_.canRedo()
-                        ? tr("&Redo %1").arg(QString::fromStdString(history_.redoName()))
-                        : tr("&Redo"));
-    // Only a result kept in the log can bear marks.
-    const bool marked = shown_.logId != 0 && hasResult() && recorder_.log() != nullptr;
-    m.pin->setEnabled(marked);
-    m.note->setEnabled(marked);
-    const QSignalBlocker quiet(m.pin);
-    m.pin->setChecked(marked && shownPinned_);
-    m.note->setText(marked && !shownNote_.empty() ? tr("Edit &Note\u2026") : tr("&Note\u2026"));
+    const bool markable = shown_.logId != 0 && hasResult() && recorder_.log() != nullptr;
+    commands_->follow(resultCommandStates(history_, markable, {shownPinned_, shownNote_}));
 }
 
 void EncountersWindow::togglePin(bool pinned) {

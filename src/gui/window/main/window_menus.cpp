@@ -2,12 +2,9 @@
 #include "window/main/window_menus.h"
 
 #include <algorithm>
-#include <utility>
 
 #include <QAction>
-#include <QActionGroup>
 #include <QEvent>
-#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -18,19 +15,7 @@
 
 namespace olvar {
 
-namespace {
-
-QAction* entry(QMenu* menu, const char* name, const QString& text,
-               const QKeySequence& shortcut = {}) {
-    QAction* action = menu->addAction(text);
-    action->setObjectName(QString::fromLatin1(name));
-    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
-    return action;
-}
-
-}  // namespace
-
-WindowMenus::WindowMenus(QWidget* window, const WindowCommands& commands) : QObject(window) {
+WindowMenus::WindowMenus(QWidget* window, const WindowCommands& c) : QObject(window) {
     menuBar_ = new QMenuBar(window);
     menuBar_->setObjectName(QStringLiteral("menuBar"));
     // The menu bar stays inside the window on every desktop, above the designed client area.
@@ -38,73 +23,44 @@ WindowMenus::WindowMenus(QWidget* window, const WindowCommands& commands) : QObj
 
     QMenu* file = menuBar_->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("menuFile"));
-    openRegion = entry(file, "actionOpenRegion", tr("&Open Region\u2026"), QKeySequence::Open);
+    file->addAction(c.openRegion);
     recentRegions_ = file->addMenu(tr("&Recent Regions"));
     recentRegions_->setObjectName(QStringLiteral("menuRecentRegions"));
     QMenu* charts = file->addMenu(tr("&Charts"));
     charts->setObjectName(QStringLiteral("menuCharts"));
-    chooseMain = entry(charts, "actionChooseMainChart", tr("&Main Chart\u2026"));
-    chooseSocial = entry(charts, "actionChooseSocialChart", tr("&Social/Culture Chart\u2026"));
-    chooseVegetation = entry(charts, "actionChooseVegetationChart", tr("&Vegetation Chart\u2026"));
-    chooseWater = entry(charts, "actionChooseWaterChart", tr("W&ater Source Chart\u2026"));
-    chooseTerrain = entry(charts, "actionChooseTerrainChart", tr("&Terrain Chart\u2026"));
-    weatherCharts = entry(file, "actionWeatherCharts", tr("&Weather Charts\u2026"));
-    universalMonsters =
-        entry(file, "actionUniversalMonsters", tr("Universal &Monsters Chart\u2026"));
-    universalAnimals = entry(file, "actionUniversalAnimals", tr("Universal &Animals Chart\u2026"));
+    charts->addActions(
+        {c.chooseMain, c.chooseSocial, c.chooseVegetation, c.chooseWater, c.chooseTerrain});
+    file->addActions({c.weatherCharts, c.universalMonsters, c.universalAnimals});
     file->addSeparator();
-    file->addAction(commands.save);
-    file->addAction(commands.print);
+    file->addActions({c.save, c.print});
     file->addSeparator();
-    quit = entry(file, "actionQuit", tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
-    quit->setMenuRole(QAction::QuitRole);
+    file->addAction(c.quit);
 
     QMenu* edit = menuBar_->addMenu(tr("&Edit"));
     edit->setObjectName(QStringLiteral("menuEdit"));
-    // Named for what they take back or bring again once there is something.
-    undo = entry(edit, "actionUndo", tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    redo = entry(edit, "actionRedo", tr("&Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    edit->addActions({c.undo, c.redo});
     edit->addSeparator();
-    edit->addAction(commands.copy);
-    edit->addAction(commands.copyMarkdown);
+    edit->addActions({c.copy, c.copyMarkdown});
     edit->addSeparator();
-    pin = entry(edit, "actionPin", tr("&Pin Result"), QKeySequence(Qt::CTRL | Qt::Key_D));
-    pin->setCheckable(true);
-    note = entry(edit, "actionNote", tr("&Note\u2026"),
-                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
+    edit->addActions({c.pin, c.note});
     edit->addSeparator();
-    edit->addAction(commands.clear);
+    edit->addAction(c.clear);
 
     // Alt+V is the Veg button's, and every other letter of "View" is taken too.
     QMenu* view = menuBar_->addMenu(tr("Histor&y"));
     view->setObjectName(QStringLiteral("menuView"));
-    back = entry(view, "actionBack", tr("&Back"), QKeySequence(Qt::ALT | Qt::Key_Left));
-    forward = entry(view, "actionForward", tr("&Forward"), QKeySequence(Qt::ALT | Qt::Key_Right));
+    view->addActions({c.back, c.forward});
     view->addSeparator();
-    history =
-        entry(view, "actionHistory", tr("History &Panel"), QKeySequence(Qt::CTRL | Qt::Key_H));
-    history->setCheckable(true);
+    view->addAction(c.history);
 
     QMenu* roll = roll_ = menuBar_->addMenu(tr("&Roll"));
     roll->setObjectName(QStringLiteral("menuRoll"));
-    roll->addAction(commands.generate);
+    roll->addAction(c.generate);
     roll->addSeparator();
-    roll->addActions(
-        {commands.social, commands.vegetation, commands.water, commands.terrain, commands.weather});
+    roll->addActions({c.social, c.vegetation, c.water, c.terrain, c.weather});
     QMenu* season = roll->addMenu(tr("Seas&on"));
     season->setObjectName(QStringLiteral("menuSeason"));
-    auto* oneSeason = new QActionGroup(this);
-    const std::array<std::pair<const char*, QString>, 4> seasonEntries{{
-        {"actionSeasonSpring", tr("&Spring")},
-        {"actionSeasonSummer", tr("S&ummer")},
-        {"actionSeasonAutumn", tr("&Autumn")},
-        {"actionSeasonWinter", tr("&Winter")},
-    }};
-    for (std::size_t i = 0; i < seasons.size(); ++i) {
-        seasons[i] = entry(season, seasonEntries[i].first, seasonEntries[i].second);
-        seasons[i]->setCheckable(true);
-        oneSeason->addAction(seasons[i]);
-    }
+    for (QAction* each : c.seasons) season->addAction(each);
 
     tools_ = menuBar_->addMenu(tr("&Tools"));
     tools_->setObjectName(QStringLiteral("menuTools"));
@@ -113,18 +69,10 @@ WindowMenus::WindowMenus(QWidget* window, const WindowCommands& commands) : QObj
 
     QMenu* help = menuBar_->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("menuHelp"));
-    chartFiles = entry(help, "actionChartFiles", tr("&Chart Files"), QKeySequence::HelpContents);
-    about = entry(help, "actionAbout", tr("&About Olvar Encounters"));
-    about->setMenuRole(QAction::AboutRole);
+    help->addActions({c.chartFiles, c.about});
 
-    zoomIn = new QAction(tr("Zoom In"), window);
-    zoomIn->setObjectName(QStringLiteral("actionZoomIn"));
-    zoomIn->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    zoomOut = new QAction(tr("Zoom Out"), window);
-    zoomOut->setObjectName(QStringLiteral("actionZoomOut"));
-    zoomOut->setShortcut(QKeySequence::ZoomOut);
-    window->addAction(zoomIn);
-    window->addAction(zoomOut);
+    // The zoom has no menu entry: its keys reach it on the window.
+    window->addActions({c.zoomIn, c.zoomOut});
 }
 
 QString WindowMenus::pathTo(const QAction* action) {

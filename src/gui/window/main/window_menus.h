@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <array>
-
 #include <QObject>
 
 class QAction;
@@ -15,9 +13,8 @@ namespace olvar {
 
 class WindowCommands;
 
-// The window's menu bar and its entries. Each entry has an objectName ("actionOpenRegion", ...)
-// and the standard shortcut where the desktop has one; the window connects them. The commands
-// that buttons present too (Generate, Save, ...) are the window's commands, placed here.
+// The window's menu bar: the window's commands placed in their menus, and the menus the tools
+// and the recent regions fill.
 class WindowMenus : public QObject {
     Q_OBJECT
   public:
@@ -28,38 +25,6 @@ class WindowMenus : public QObject {
     QMenu* toolsMenu() const { return tools_; }
     QMenu* rollMenu() const { return roll_; }
     QMenu* recentRegionsMenu() const { return recentRegions_; }
-
-    // File
-    QAction* openRegion = nullptr;
-    QAction* weatherCharts = nullptr;
-    QAction* universalMonsters = nullptr;
-    QAction* universalAnimals = nullptr;
-    // File > Charts: the folder buttons' choices, which have no text of their own to carry a
-    // mnemonic.
-    QAction* chooseMain = nullptr;
-    QAction* chooseSocial = nullptr;
-    QAction* chooseVegetation = nullptr;
-    QAction* chooseWater = nullptr;
-    QAction* chooseTerrain = nullptr;
-    QAction* quit = nullptr;
-    // Roll > Season: the season list's choice, which has no label to carry a mnemonic; one
-    // checked entry for each season, spring to winter.
-    std::array<QAction*, 4> seasons{};
-    // Edit
-    QAction* undo = nullptr;
-    QAction* redo = nullptr;
-    QAction* pin = nullptr;   // checkable: the result on show is pinned in the session log
-    QAction* note = nullptr;  // its note
-    // History
-    QAction* back = nullptr;
-    QAction* forward = nullptr;
-    QAction* history = nullptr;  // checkable: the history panel shows
-    // Help
-    QAction* chartFiles = nullptr;
-    QAction* about = nullptr;
-    // The result view's zoom, on the window without a menu entry.
-    QAction* zoomIn = nullptr;
-    QAction* zoomOut = nullptr;
 
     // How an entry is reached, without the mnemonics' markers: "File \u25b8 Charts \u25b8 Main
     // Chart\u2026".

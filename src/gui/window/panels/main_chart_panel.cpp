@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "window/commands/window_commands.h"
+#include "window/controls/action_button.h"
 #include "window/controls/control_factory.h"
 #include "window/controls/elided_label.h"
 #include "window/controls/option_button.h"
@@ -17,7 +19,8 @@
 
 namespace olvar {
 
-MainChartPanel::MainChartPanel(QWidget* parent) : QGroupBox(tr("Main Chart"), parent) {
+MainChartPanel::MainChartPanel(const WindowCommands& commands, QWidget* parent)
+    : QGroupBox(tr("Main Chart"), parent) {
     placeAsDesigned(this, "fraMainChart");
     setAccessibleName(title());
 
@@ -25,7 +28,7 @@ MainChartPanel::MainChartPanel(QWidget* parent) : QGroupBox(tr("Main Chart"), pa
                        tr("Main chart: (none)"));
     makeValueBox(chartName_, Qt::AlignLeft);
     browse_ = folderButton(this, "cmdMainBrowse", tr("Choose the main chart"));
-    connect(browse_, &QPushButton::clicked, this, &MainChartPanel::browseRequested);
+    presentActionByIcon(browse_, commands.chooseMain);
 
     still_ =
         named(new OptionButton(tr("St&ill"), this), "optMainStillMoving1", tr("Party is still"));

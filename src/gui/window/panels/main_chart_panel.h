@@ -12,14 +12,15 @@ class QRadioButton;
 
 namespace olvar {
 
+class WindowCommands;
 struct WindowLayout;
 
 // The "Main Chart" group: the main chart's name and folder button, still or moving, and the
-// hours box.
+// hours box. The folder button presents the window's command.
 class MainChartPanel : public QGroupBox {
     Q_OBJECT
   public:
-    explicit MainChartPanel(QWidget* parent = nullptr);
+    explicit MainChartPanel(const WindowCommands& commands, QWidget* parent = nullptr);
 
     bool isStill() const;
     void setStill(bool still);
@@ -39,7 +40,6 @@ class MainChartPanel : public QGroupBox {
     const QList<QWidget*>& tabChain() const { return tabChain_; }
 
   signals:
-    void browseRequested();
     void chartFileDropped(const std::string& path);
 
   private:

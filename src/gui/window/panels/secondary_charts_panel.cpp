@@ -60,8 +60,7 @@ SecondaryChartsPanel::SecondaryChartsPanel(const WindowCommands& commands, QWidg
         row.browse = folderButton(this, design.browseName, tr(design.browseAccessible));
 
         const ChartSlot slot = design.slot;
-        connect(row.browse, &QPushButton::clicked, this,
-                [this, slot] { emit browseRequested(slot); });
+        presentActionByIcon(row.browse, commands.chooseChart(slot));
         const auto dropped = [this, slot](const std::string& path) {
             emit chartFileDropped(slot, path);
         };

@@ -19,7 +19,7 @@ struct WindowLayout;
 
 // The "Secondary Charts" group: a roll button, the chart's name and a folder button for each of
 // the social/culture, vegetation, water source and terrain charts, and the Weather button with
-// the season list. The roll buttons present the window's commands.
+// the season list. The roll and folder buttons present the window's commands.
 class SecondaryChartsPanel : public QGroupBox {
     Q_OBJECT
   public:
@@ -45,7 +45,6 @@ class SecondaryChartsPanel : public QGroupBox {
     const QList<QWidget*>& tabChain() const { return tabChain_; }
 
   signals:
-    void browseRequested(olvar::ChartSlot slot);
     void chartFileDropped(olvar::ChartSlot slot, const std::string& path);
     void seasonChanged(olvar::Season season);
 
