@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/main/dice_bar_commands.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -43,7 +44,7 @@ DiceBarCommands::DiceBarCommands(const WindowCommands& c, DiceBarPanel& panel, S
     for (const int size : {4, 6, 8, 10, 12, 20, 30, 100})
         connect(c.die(size), &QAction::triggered, this,
                 [this, settled, size] { settled(session_.rollFixedDie(size)); });
-    for (const std::int16_t variety : {1, 2, 3})
+    for (const std::int16_t variety : std::array<std::int16_t, 3>{1, 2, 3})
         connect(c.openEnded(variety), &QAction::triggered, this,
                 [this, settled, variety] { settled(session_.rollOpenEnded(variety)); });
     connect(c.bonus, &QAction::triggered, this,
