@@ -15,6 +15,7 @@
 #include "platform/questions.h"
 #include "ports/file_dialogs.h"
 #include "session/session.h"
+#include "window/tools/editor/editor_columns.h"
 
 class QCheckBox;
 class QLabel;
@@ -74,11 +75,7 @@ class ChartEditorWindow : public QWidget {
     void refresh();
 
     // What each column of the table holds.
-    struct Column {
-        enum Kind { Field, Chance, Shows, Hazards } kind = Field;
-        int field = 0;  // the field, or for a chance the limit column it follows
-        bool still = false;
-    };
+    using Column = EditorColumn;
     const std::vector<Column>& columns() const { return columns_; }
 
     QLabel* lblEditFile = nullptr;
