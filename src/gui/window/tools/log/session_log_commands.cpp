@@ -14,7 +14,7 @@
 #include "platform/questions.h"
 #include "ports/clipboard.h"
 #include "view/result_view.h"
-#include "window/copy_save_print/save_result.h"
+#include "window/copy_save_print/whole_file.h"
 
 namespace olvar {
 
