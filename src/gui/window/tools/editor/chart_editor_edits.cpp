@@ -14,6 +14,7 @@
 
 #include "editing/row_operations.h"
 #include "window/tools/editor/document_command.h"
+#include "window/tools/editor/editor_text.h"
 
 namespace olvar {
 
@@ -21,14 +22,6 @@ namespace {
 
 using editing::ChartDocument;
 using editing::FileKind;
-
-QString qs(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string utf8(const QString& text) {
-    return text.toStdString();
-}
 
 // A new row takes this many rolls unless the limits are locked.
 constexpr int kNewRowWidth = 5;
@@ -121,12 +114,8 @@ void ChartEditorWindow::emphasise(editing::Emphasis emphasis) {
     const auto bytes = [&](int index) {
         return static_cast<std::size_t>(text.left(index).toUtf8().size());
     };
-    const editing::EditedText edited =
-        editing::applyEmphasis(utf8(text), bytes(start), bytes(end), emphasis);
-    const int field = textField();
-    if (apply(QStringLiteral("Format"),
-              [&](ChartDocument& d) { return d.setField(row, field, edited.text); }))
-        setCursorBytes(edited.text, edited.cursor);
+    putText(QStringLiteral("Format"), row,
+            editing::applyEmphasis(utf8(text), bytes(start), bytes(end), emphasis));
 }
 
 void ChartEditorWindow::putLink(const std::string& code) {
@@ -135,20 +124,19 @@ void ChartEditorWindow::putLink(const std::string& code) {
     const QString text = txtEditText->text();
     const auto cursor =
         static_cast<std::size_t>(text.left(txtEditText->cursorPosition()).toUtf8().size());
-    const editing::EditedText edited = editing::insertLink(utf8(text), cursor, code);
-    const int field = textField();
-    if (apply(QStringLiteral("Link"),
-              [&](ChartDocument& d) { return d.setField(row, field, edited.text); }))
-        setCursorBytes(edited.text, edited.cursor);
+    putText(QStringLiteral("Link"), row, editing::insertLink(utf8(text), cursor, code));
 }
 
 void ChartEditorWindow::putAlternatives() {
     const int row = currentRow();
     if (row < 0) return;
-    const editing::EditedText edited = editing::makeAlternatives(utf8(txtEditText->text()));
+    putText(QStringLiteral("Alternatives"), row,
+            editing::makeAlternatives(utf8(txtEditText->text())));
+}
+
+void ChartEditorWindow::putText(const QString& name, int row, const editing::EditedText& edited) {
     const int field = textField();
-    if (apply(QStringLiteral("Alternatives"),
-              [&](ChartDocument& d) { return d.setField(row, field, edited.text); }))
+    if (apply(name, [&](ChartDocument& d) { return d.setField(row, field, edited.text); }))
         setCursorBytes(edited.text, edited.cursor);
 }
 

@@ -10,20 +10,13 @@
 #include "charts/chart_file.h"
 #include "editing/chart_templates.h"
 #include "window/tools/editor/chart_save_names.h"
+#include "window/tools/editor/editor_text.h"
 
 namespace olvar {
 
 namespace {
 
 using editing::ChartDocument;
-
-QString qs(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string utf8(const QString& text) {
-    return text.toStdString();
-}
 
 }  // namespace
 

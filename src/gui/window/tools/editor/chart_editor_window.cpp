@@ -24,6 +24,7 @@
 #include "output/result_document.h"
 #include "rtf/plain_text.h"
 #include "window/tools/editor/editor_rows_table.h"
+#include "window/tools/editor/editor_text.h"
 #include "window/tools/editor/live_edit_delegate.h"
 #include "window/tools/editor/shown_row_text.h"
 
@@ -33,14 +34,6 @@ namespace {
 
 using editing::ChartDocument;
 using editing::FileKind;
-
-QString qs(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string utf8(const QString& text) {
-    return text.toStdString();
-}
 
 QToolButton* toolButton(QWidget* parent, const char* name, const QString& text,
                         const QString& tip) {

@@ -121,6 +121,9 @@ class ChartEditorWindow : public QWidget {
     void emphasise(editing::Emphasis emphasis);
     void putLink(const std::string& code);
     void putAlternatives();
+    // Puts the edited text into the row's text field as one step, the cursor where the edit left
+    // it.
+    void putText(const QString& name, int row, const editing::EditedText& edited);
     void setCursorBytes(const std::string& text, std::size_t cursor);
     void addRow();
     void removeRow();

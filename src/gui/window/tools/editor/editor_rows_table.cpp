@@ -9,6 +9,7 @@
 #include "editing/row_operations.h"
 #include "odds/report_format.h"
 #include "odds/shown_text.h"
+#include "window/tools/editor/editor_text.h"
 #include "window/tools/editor/live_edit_delegate.h"
 #include "window/tools/odds/chance_bar_delegate.h"
 
@@ -17,10 +18,6 @@ namespace olvar {
 namespace {
 
 using editing::FileKind;
-
-QString qs(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString stretchLine(const char* column, const odds::StretchOdds& s) {
     return QStringLiteral(

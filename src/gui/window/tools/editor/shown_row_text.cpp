@@ -12,16 +12,9 @@
 #include "odds/text_markers.h"
 #include "output/result_document.h"
 #include "rtf/markdown_text.h"
+#include "window/tools/editor/editor_text.h"
 
 namespace olvar {
-
-namespace {
-
-QString qs(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 QString shownMarkdown(const std::string& authored) {
     const std::string stored = decodeToRtfAscii(authored, TextEncoding::Utf8);

@@ -14,12 +14,10 @@ namespace olvar {
 
 namespace {
 
-namespace ix = interchange;
-
 constexpr const char* kTableFilter =
     "Roll tables (*.json *.csv *.tsv *.md *.txt)|*.json;*.csv;*.tsv;*.md;*.txt|All Files (*.*)|*.*";
-std::string chartFilter(ix::ImportKind kind) {
-    const std::string ext = ix::chartExtension(kind);
+std::string chartFilter(interchange::ImportKind kind) {
+    const std::string ext = interchange::chartExtension(kind);
     return "Olvar Encounter Charts (*" + ext + ")|*" + ext + "|All Files (*.*)|*.*";
 }
 
@@ -37,11 +35,11 @@ void importChart(EncountersWindow& window) {
     }
     ImportChartDialog dialog(source, file.bytes, &window);
     if (dialog.exec() != QDialog::Accepted || dialog.result().failure) return;
-    const ix::ImportKind kind = dialog.kind();
+    const interchange::ImportKind kind = dialog.kind();
     const std::filesystem::path sourcePath(source);
-    const std::string initial =
-        (sourcePath.parent_path() / (sourcePath.stem().string() + ix::chartExtension(kind)))
-            .string();
+    const std::string initial = (sourcePath.parent_path() /
+                                 (sourcePath.stem().string() + interchange::chartExtension(kind)))
+                                    .string();
     const std::string target =
         platform.chooseSaveFile({"Save Chart", initial, chartFilter(kind), 1, {}});
     if (target.empty()) return;
