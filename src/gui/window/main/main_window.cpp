@@ -17,9 +17,9 @@
 #include "view/result_view.h"
 #include "window/commands/window_commands.h"
 #include "window/controls/control_factory.h"
-#include "window/copy_save_print/result_clipboard.h"
 #include "window/layout/control_geometry.h"
 #include "window/main/dice_bar_commands.h"
+#include "window/main/result_output.h"
 #include "window/main/window_menus.h"
 #include "window/panels/chart_drop.h"
 #include "window/panels/dice_bar_panel.h"
@@ -73,6 +73,9 @@ EncountersWindow::EncountersWindow(GuiPlatform& platform, Session& session, QWid
     connect(resultView(), &ResultView::documentChanged, this,
             &EncountersWindow::followCommandStates);
     followCommandStates();
+    new ResultOutput(
+        *commands_, *resultView(), [this]() -> const ShownResult& { return shown_; },
+        {platform_, platform_, platform_, platform_, platform_}, this);
     new DiceBarCommands(
         *commands_, *diceBarPanel_, session_, platform_, platform_,
         [this](const SessionResult& result) { recordResult(result); }, this);
@@ -162,14 +165,6 @@ void EncountersWindow::wireCommands() {
     connect(c.quit, &QAction::triggered, this, &QWidget::close);
 
     connect(c.generate, &QAction::triggered, this, &EncountersWindow::generateEncounters);
-    connect(c.copyResult, &QAction::triggered, this, &EncountersWindow::copyResult);
-    // Edit > Copy takes the view's selection when there is one.
-    connect(c.copy, &QAction::triggered, this, [this] {
-        if (hasResult()) platform_.setClipboardContents(resultClipboard(*resultView(), true));
-    });
-    connect(c.copyMarkdown, &QAction::triggered, this, &EncountersWindow::copyResultAsMarkdown);
-    connect(c.print, &QAction::triggered, this, &EncountersWindow::printResult);
-    connect(c.save, &QAction::triggered, this, &EncountersWindow::saveResult);
     connect(c.clear, &QAction::triggered, this, &EncountersWindow::clearResult);
 
     connect(c.undo, &QAction::triggered, this, &EncountersWindow::undoResult);

@@ -52,7 +52,7 @@ struct LogEntry;
 //   chart_selection.cpp      the folder buttons, dropped chart files and charts saved in the editor
 //   region_actions.cpp       regions, the recent regions, universal and weather charts
 //   dice_bar_commands.*      the dice bar's commands at work (an object of its own)
-//   output_actions.cpp       Copy, Save and Print
+//   result_output.*          Copy, Save and Print (an object of its own)
 //   startup.cpp, shutdown.cpp  settings read at startup and written on close
 //   session_log_hook.cpp     appending shown results and dice rolls to the session log
 class EncountersWindow : public QWidget {
@@ -195,12 +195,6 @@ class EncountersWindow : public QWidget {
     // Ctrl+Z and Ctrl+Shift+Z in the hours box undo its typing while it has any, and the
     // results otherwise.
     bool handleUndoKeys(QObject* watched, QEvent* event);
-
-    // output_actions.cpp: Copy, Save and Print of the view's result.
-    void copyResult();
-    void copyResultAsMarkdown();
-    void saveResult();
-    void printResult();
 
     // chart_selection.cpp: the folder buttons and chart files dropped on a slot's label or
     // folder button.
