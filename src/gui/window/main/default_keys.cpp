@@ -11,6 +11,7 @@
 #include "window/main/main_window.h"
 #include "window/panels/dice_bar_panel.h"
 #include "window/panels/encounters_panel.h"
+#include "window/panels/main_chart_panel.h"
 
 namespace olvar {
 
@@ -59,6 +60,22 @@ bool EncountersWindow::handleDefaultKey(QObject* watched, int key) {
         default:
             return false;
     }
+}
+
+bool EncountersWindow::handleUndoKeys(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ShortcutOverride) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool undo = key->matches(QKeySequence::Undo);
+    const bool redo = key->matches(QKeySequence::Redo) ||
+                      key->keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z);
+    if (!undo && !redo) return false;
+    // The result view holds no typing of its own to undo.
+    if (watched == resultView()) return true;
+    const auto* combo = qobject_cast<QComboBox*>(mainChart_->hoursBox());
+    QLineEdit* hours = combo != nullptr ? combo->lineEdit() : nullptr;
+    if (hours == nullptr || (watched != hours && watched != combo)) return false;
+    // Left unaccepted, the key goes on to the window's Undo or Redo.
+    return (undo && !hours->isUndoAvailable()) || (redo && !hours->isRedoAvailable());
 }
 
 }  // namespace olvar

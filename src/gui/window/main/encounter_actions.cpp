@@ -38,9 +38,4 @@ void EncountersWindow::rollWeather() {
     recordResult(result);
 }
 
-// The result cleared stays one Undo (or Back) away.
-void EncountersWindow::clearResult() {
-    showInView(history_.clear());
-}
-
 }  // namespace olvar

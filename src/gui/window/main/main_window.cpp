@@ -14,12 +14,15 @@
 #include "common/twips.h"
 #include "output/button_states.h"
 #include "output/result_document.h"
+#include "session/result_commands.h"
 #include "view/result_view.h"
 #include "window/commands/window_commands.h"
 #include "window/controls/control_factory.h"
 #include "window/layout/control_geometry.h"
 #include "window/main/dice_bar_commands.h"
+#include "window/main/result_navigation.h"
 #include "window/main/result_output.h"
+#include "window/main/session_log_hook.h"
 #include "window/main/window_menus.h"
 #include "window/panels/chart_drop.h"
 #include "window/panels/dice_bar_panel.h"
@@ -59,7 +62,9 @@ EncountersWindow::EncountersWindow(GuiPlatform& platform, Session& session, QWid
     encounters_ = new EncountersPanel(*commands_, client_);
     for (const ChartSlot slot : {kMainSlot, kSocialSlot, kVegetationSlot, kWaterSlot, kTerrainSlot})
         chartNames_[slot] = "(none)";
-    shown_ = {resultView()->rtf(), currentParameters()};
+    logHook_ = new SessionLogHook(platform_, this);
+    navigation_ = new ResultNavigation(
+        *commands_, *logHook_, platform_, [this] { return currentParameters(); }, this);
 
     // The client area never gets smaller than designed; the outer size follows from it.
     const QSize design(twipsToPixels(kDesignClientWidth), twipsToPixels(kDesignClientHeight));
@@ -68,13 +73,17 @@ EncountersWindow::EncountersWindow(GuiPlatform& platform, Session& session, QWid
 
     wirePanels();
     wireCommands();
-    // The commands follow the loaded charts and the result on show.
+    // The view shows what the results shown give; the commands follow the loaded charts, the
+    // result on show and the history.
+    connect(navigation_, &ResultNavigation::showing, resultView(), &ResultView::setRtf);
+    connect(navigation_, &ResultNavigation::changed, this, &EncountersWindow::followCommandStates);
+    connect(navigation_, &ResultNavigation::marked, this, &EncountersWindow::sessionLogChanged);
     connect(this, &EncountersWindow::chartsChanged, this, &EncountersWindow::followCommandStates);
     connect(resultView(), &ResultView::documentChanged, this,
             &EncountersWindow::followCommandStates);
     followCommandStates();
     new ResultOutput(
-        *commands_, *resultView(), [this]() -> const ShownResult& { return shown_; },
+        *commands_, *resultView(), [this]() -> const ShownResult& { return shownResult(); },
         {platform_, platform_, platform_, platform_, platform_}, this);
     new DiceBarCommands(
         *commands_, *diceBarPanel_, session_, platform_, platform_,
@@ -165,14 +174,6 @@ void EncountersWindow::wireCommands() {
     connect(c.quit, &QAction::triggered, this, &QWidget::close);
 
     connect(c.generate, &QAction::triggered, this, &EncountersWindow::generateEncounters);
-    connect(c.clear, &QAction::triggered, this, &EncountersWindow::clearResult);
-
-    connect(c.undo, &QAction::triggered, this, &EncountersWindow::undoResult);
-    connect(c.redo, &QAction::triggered, this, &EncountersWindow::redoResult);
-    connect(c.back, &QAction::triggered, this, &EncountersWindow::goBack);
-    connect(c.forward, &QAction::triggered, this, &EncountersWindow::goForward);
-    connect(c.pin, &QAction::triggered, this, &EncountersWindow::togglePin);
-    connect(c.note, &QAction::triggered, this, &EncountersWindow::editNote);
 
     for (const ChartSlot slot : {kSocialSlot, kVegetationSlot, kWaterSlot, kTerrainSlot})
         connect(c.roll(slot), &QAction::triggered, this, [this, slot] { rollSecondary(slot); });
@@ -260,7 +261,17 @@ bool EncountersWindow::hasResult() const {
 // show, whenever either changes.
 void EncountersWindow::followCommandStates() {
     commands_->follow(buttonStates(store_, hasResult()));
-    syncResultActions();
+    // Only a result kept in the log can bear marks.
+    const bool markable = shownResult().logId != 0 && hasResult() && logHook_->openLog() != nullptr;
+    commands_->follow(resultCommandStates(navigation_->history(), markable, navigation_->marks()));
+}
+
+const ShownResult& EncountersWindow::shownResult() const {
+    return navigation_->shown();
+}
+
+const ResultHistory& EncountersWindow::resultHistory() const {
+    return navigation_->history();
 }
 
 void EncountersWindow::showBody(std::string_view body) {
@@ -268,7 +279,46 @@ void EncountersWindow::showBody(std::string_view body) {
 }
 
 void EncountersWindow::showBody(std::string_view body, const ReportParameters& parameters) {
-    showInView(history_.show({resultDocument(body), parameters}, "Show Result"));
+    navigation_->show({resultDocument(body), parameters}, "Show Result");
+}
+
+void EncountersWindow::showResult(const SessionResult& result) {
+    navigation_->show(shownResultOf(result), ResultNavigation::stepNameOf(result.kind));
+}
+
+void EncountersWindow::showLoggedEntry(const log::LogEntry& entry) {
+    navigation_->show(shownResultOf(entry), "Show Log Entry");
+}
+
+// ---- Session log --------------------------------------------------------------------------------
+
+void EncountersWindow::setSessionLog(log::SessionLog* log) {
+    logHook_->setLog(log);
+}
+
+void EncountersWindow::setSessionLogSource(std::function<log::SessionLog*()> source) {
+    logHook_->setSource(std::move(source));
+}
+
+log::SessionLog* EncountersWindow::sessionLog() {
+    return logHook_->log();
+}
+
+// A document alone brings no parameters of its own: it reports what the controls give.
+void EncountersWindow::showLoggedDocument(const std::string& rtf) {
+    navigation_->show({rtf, currentParameters()}, "Show Log Entry");
+}
+
+// A dice-bar roll is not shown in the view: its entry is not the one on show.
+void EncountersWindow::recordResult(const SessionResult& result) {
+    const std::int64_t id = logHook_->record(result);
+    if (id == 0) return;
+    if (result.kind != ResultKind::Dice) navigation_->logged(id);
+    emit sessionLogChanged();
+}
+
+void EncountersWindow::sessionLogMarksChanged() {
+    navigation_->reread();
 }
 
 ReportParameters EncountersWindow::currentParameters() const {

@@ -14,9 +14,7 @@
 #include "charts/chart_record.h"
 #include "output/print_report.h"
 #include "platform/gui_platform.h"
-#include "session/result_history.h"
 #include "session/session.h"
-#include "session/session_recorder.h"
 #include "session/shown_result.h"
 #include "window/main/result_clock.h"
 
@@ -28,6 +26,9 @@ class QMenuBar;
 namespace olvar {
 
 class DiceBarPanel;
+class ResultHistory;
+class ResultNavigation;
+class SessionLogHook;
 class EncountersPanel;
 class MainChartPanel;
 class WindowCommands;
@@ -48,13 +49,16 @@ struct LogEntry;
 //   main_window.cpp          construction, window state, command states, showing a body
 //   main_window_layout.cpp   the resize rule
 //   default_keys.cpp         Enter (Generate) and Esc (the dice bar's C)
-//   encounter_actions.cpp    Generate, the single-chart roll buttons, Clear
+//   encounter_actions.cpp    Generate and the single-chart roll buttons
 //   chart_selection.cpp      the folder buttons, dropped chart files and charts saved in the editor
 //   region_actions.cpp       regions, the recent regions, universal and weather charts
 //   dice_bar_commands.*      the dice bar's commands at work (an object of its own)
 //   result_output.*          Copy, Save and Print (an object of its own)
 //   startup.cpp, shutdown.cpp  settings read at startup and written on close
-//   session_log_hook.cpp     appending shown results and dice rolls to the session log
+//   session_log_hook.*       appending shown results and dice rolls to the session log, and
+//                            the marks of an entry (an object of its own)
+//   result_navigation.*      Back, Forward, Undo, Redo, Clear, Pin and Note through the results
+//                            shown (an object of its own)
 class EncountersWindow : public QWidget {
     Q_OBJECT
   public:
@@ -79,8 +83,8 @@ class EncountersWindow : public QWidget {
     void showResult(const SessionResult& result);
     // A log entry shown again, with the parameters the log kept for it; nothing is appended.
     void showLoggedEntry(const log::LogEntry& entry);
-    const ShownResult& shownResult() const { return shown_; }
-    const ResultHistory& resultHistory() const { return history_; }
+    const ShownResult& shownResult() const;
+    const ResultHistory& resultHistory() const;
     // The parameters the controls give now, as the report prints them.
     ReportParameters currentParameters() const;
 
@@ -178,20 +182,7 @@ class EncountersWindow : public QWidget {
     void generateEncounters();
     void rollSecondary(ChartSlot slot);
     void rollWeather();
-    void clearResult();
 
-    // result_actions.cpp: Back, Forward, Undo and Redo through the results shown, and the pin
-    // and note of the result on show.
-    void showInView(const ShownResult* result);
-    void goBack();
-    void goForward();
-    void undoResult();
-    void redoResult();
-    void syncResultActions();
-    void togglePin(bool pinned);
-    void editNote();
-    // The pin and note the log holds for the result on show.
-    void readShownMarks();
     // Ctrl+Z and Ctrl+Shift+Z in the hours box undo its typing while it has any, and the
     // results otherwise.
     bool handleUndoKeys(QObject* watched, QEvent* event);
@@ -211,7 +202,7 @@ class EncountersWindow : public QWidget {
     // The slot's name box shows "(none)", without a tooltip.
     void showNoChart(ChartSlot slot);
 
-    // ---- Session log: session_log_hook.cpp ----------------------------------------------------
+    // ---- Session log (session_log_hook.*) ------------------------------------------------------
   public:
     // Every result shown and every dice-bar roll from now on is appended to this log (none
     // when null). A failed append is told once, until one succeeds again.
@@ -235,8 +226,6 @@ class EncountersWindow : public QWidget {
     void chartsChanged();
 
   private:
-    SessionRecorder recorder_;
-    std::function<log::SessionLog*()> sessionLogSource_;
     // ---- end of session log -------------------------------------------------------------------
 
     GuiPlatform& platform_;
@@ -255,11 +244,8 @@ class EncountersWindow : public QWidget {
 
     // The names the five chart boxes show, by slot, as the report prints them.
     BySlot<std::string> chartNames_;
-    ShownResult shown_;
-    ResultHistory history_;
-    // The marks of the result on show, as the log holds them.
-    bool shownPinned_ = false;
-    std::string shownNote_;
+    SessionLogHook* logHook_ = nullptr;
+    ResultNavigation* navigation_ = nullptr;
     bool startedUp_ = false;
     ResultClock* resultClock_ = nullptr;
     QWidget* statusBar_ = nullptr;

@@ -1,55 +1,67 @@
 // SPDX-License-Identifier: MIT
-// The window's side of the session log: every result shown and every dice-bar roll is handed to
-// the session's recorder as it appears, before control returns to the event loop that paints it.
+#include "window/main/session_log_hook.h"
+
+#include <exception>
+#include <utility>
+#include <vector>
+
+#include "log/log_entry.h"
 #include "log/session_log.h"
-#include "view/result_view.h"
-#include "window/main/main_window.h"
+#include "ports/messages.h"
 
 namespace olvar {
 
-void EncountersWindow::setSessionLog(log::SessionLog* log) {
+SessionLogHook::SessionLogHook(Messages& messages, QObject* parent)
+    : QObject(parent), messages_(messages) {}
+
+void SessionLogHook::setLog(log::SessionLog* log) {
     recorder_.setLog(log);
-    sessionLogSource_ = {};
+    source_ = {};
 }
 
-void EncountersWindow::setSessionLogSource(std::function<log::SessionLog*()> source) {
+void SessionLogHook::setSource(std::function<log::SessionLog*()> source) {
     recorder_.setLog(nullptr);
-    sessionLogSource_ = std::move(source);
+    source_ = std::move(source);
 }
 
-log::SessionLog* EncountersWindow::sessionLog() {
-    if (sessionLogSource_) {
-        recorder_.setLog(sessionLogSource_());
-        sessionLogSource_ = {};
+log::SessionLog* SessionLogHook::log() {
+    if (source_) {
+        recorder_.setLog(source_());
+        source_ = {};
     }
     return recorder_.log();
 }
 
-void EncountersWindow::showLoggedDocument(const std::string& rtf) {
-    // A document alone brings no parameters of its own: it reports what the controls give.
-    ShownResult shown{rtf, currentParameters()};
-    history_.show(std::move(shown), "Show Log Entry");
-    showInView(history_.current());
-}
-
-void EncountersWindow::recordResult(const SessionResult& result) {
-    sessionLog();  // asked for at the first result
+std::int64_t SessionLogHook::record(const SessionResult& result) {
+    log();  // asked for at the first result
     const RecordOutcome recorded = recorder_.record(result);
-    if (!recorded.notice.empty()) platform_.showMessage(recorded.notice);
-    // Every result the view shows is recorded as it appears, so the entry is the one on show; a
-    // dice-bar roll is not shown there.
-    if (recorded.appended && result.kind != ResultKind::Dice) {
-        if (ShownResult* current = history_.current()) current->logId = recorded.id;
-        shown_.logId = recorded.id;
-        shownPinned_ = false;
-        shownNote_.clear();
-        syncResultActions();
-    }
-    if (recorded.appended) emit sessionLogChanged();
+    if (!recorded.notice.empty()) messages_.showMessage(recorded.notice);
     // Told once for a run of failures, not for every result while the disk stays full.
     if (!recorded.failureToTell.empty())
-        platform_.showMessage("The session log could not be written: " + recorded.failureToTell +
+        messages_.showMessage("The session log could not be written: " + recorded.failureToTell +
                               ". The result is shown but not kept.");
+    return recorded.appended ? recorded.id : 0;
+}
+
+ResultMarks SessionLogHook::marksOf(std::int64_t id) const {
+    if (id == 0 || recorder_.log() == nullptr) return {};
+    try {
+        const std::vector<log::LogEntry> found =
+            recorder_.log()->entries(std::vector<std::int64_t>{id});
+        if (found.empty()) return {};
+        return {found.front().pinned, found.front().note};
+    } catch (const std::exception&) {
+        // A log that cannot be read shows no marks; marking then says why.
+        return {};
+    }
+}
+
+bool SessionLogHook::setMarks(std::int64_t id, const ResultMarks& marks, const std::string& what) {
+    log::SessionLog* open = log();
+    if (id == 0 || open == nullptr) return false;
+    if (const std::string why = open->setMarks(id, marks.pinned, marks.note); !why.empty())
+        messages_.showMessage(what + ": " + why);
+    return true;
 }
 
 }  // namespace olvar

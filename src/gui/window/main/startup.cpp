@@ -18,6 +18,7 @@
 #include "window/layout/placement.h"
 #include "window/main/chart_location.h"
 #include "window/main/main_window.h"
+#include "window/main/result_navigation.h"
 #include "window/panels/main_chart_panel.h"
 #include "window/panels/secondary_charts_panel.h"
 #include "window/settings/saved_state.h"
@@ -158,7 +159,7 @@ bool EncountersWindow::startup() {
         if (path && loadWeatherFile(weather, *path)) remember(key, *path);
     }
 
-    shown_.parameters = currentParameters();
+    navigation_->takeCurrentParameters();
     mainChart_->hoursBox()->setFocus();
     startedUp_ = true;
     return true;
