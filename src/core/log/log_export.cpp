@@ -60,8 +60,10 @@ void appendJsonCharts(std::string& out, const std::vector<ChartUse>& charts) {
     out += "]";
 }
 
-// One entry as a JSON object, added to the end of out; chartsJson holds its charts' field.
-void appendJsonEntry(std::string& out, const LogEntry& entry, std::string_view chartsJson) {
+// One entry as a JSON object, added to the end of out; chartsJson holds its charts' field and
+// timeText its time as local time.
+void appendJsonEntry(std::string& out, const LogEntry& entry, std::string_view chartsJson,
+                     std::string_view timeText) {
     const auto field = [&out](const char* name, std::string_view value) {
         out += ", \"";
         out += name;
@@ -72,7 +74,7 @@ void appendJsonEntry(std::string& out, const LogEntry& entry, std::string_view c
     out += std::to_string(entry.id);
     out += ", \"session\": ";
     out += std::to_string(entry.session);
-    field("time", localTimeText(entry.timeMs));
+    field("time", timeText);
     out += ", \"time_ms\": ";
     out += std::to_string(entry.timeMs);
     field("kind", entry.kind);
@@ -112,18 +114,51 @@ std::string entryHeading(const LogEntry& entry) {
     return "#" + std::to_string(entry.id) + " " + localTimeText(entry.timeMs) + " " + entry.kind;
 }
 
+namespace {
+
+constexpr std::size_t kPendingBytes = 256 * 1024;
+
+}  // namespace
+
 ExportWriter::ExportWriter(std::ostream& out, ExportFormat format) : out_(out), format_(format) {
     if (format_ == ExportFormat::Rtf) out_ << rtfHeader();
     if (format_ == ExportFormat::Json) out_ << "[\n";
 }
 
+ExportWriter::~ExportWriter() {
+    flush();
+}
+
+void ExportWriter::flush() {
+    out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+    pending_.clear();
+}
+
+const std::string& ExportWriter::timeText(std::int64_t ms) {
+    const std::int64_t second = ms / 1000;
+    if (second != timeSecond_ || timeText_.empty()) {
+        timeSecond_ = second;
+        timeText_ = localTimeText(ms);
+    }
+    return timeText_;
+}
+
+std::string ExportWriter::heading(const LogEntry& entry) {
+    std::string text = "#";
+    text += std::to_string(entry.id);
+    text += ' ';
+    text += timeText(entry.timeMs);
+    text += ' ';
+    text += entry.kind;
+    return text;
+}
+
 void ExportWriter::write(const LogEntry& entry) {
-    std::string& out = scratch_;
-    out.clear();
+    std::string& out = pending_;
     switch (format_) {
         case ExportFormat::Text:
             if (!first_) out += "\n";
-            out += entryHeading(entry);
+            out += heading(entry);
             out += "\n";
             if (entry.pinned) out += "Pinned\n";
             if (!entry.note.empty()) out += "Note: " + entry.note + "\n";
@@ -132,7 +167,7 @@ void ExportWriter::write(const LogEntry& entry) {
             break;
         case ExportFormat::Markdown:
             if (!first_) out += "\n";
-            out += "## " + entryHeading(entry) + "\n\n";
+            out += "## " + heading(entry) + "\n\n";
             if (entry.pinned) out += "*Pinned*\n\n";
             if (!entry.note.empty())
                 out += "**Note:** " + olvar::markdownInline(entry.note) + "\n\n";
@@ -141,7 +176,7 @@ void ExportWriter::write(const LogEntry& entry) {
         case ExportFormat::Rtf: {
             // A blank line between entries, whether or not a body ends its last paragraph.
             if (!first_) out += "\\par ";
-            out += "\\b " + rtfText(entryHeading(entry)) + "\\plain\\f2\\fs17\\par ";
+            out += "\\b " + rtfText(heading(entry)) + "\\plain\\f2\\fs17\\par ";
             if (entry.pinned) out += "\\i Pinned\\plain\\f2\\fs17\\par ";
             if (!entry.note.empty())
                 out += "\\b Note:\\plain\\f2\\fs17  " + rtfText(entry.note) + "\\par ";
@@ -157,14 +192,15 @@ void ExportWriter::write(const LogEntry& entry) {
                 lastChartsJson_.clear();
                 appendJsonCharts(lastChartsJson_, entry.charts);
             }
-            appendJsonEntry(out, entry, lastChartsJson_);
+            appendJsonEntry(out, entry, lastChartsJson_, timeText(entry.timeMs));
             break;
     }
-    out_.write(out.data(), static_cast<std::streamsize>(out.size()));
     first_ = false;
+    if (pending_.size() >= kPendingBytes) flush();
 }
 
 void ExportWriter::finish() {
+    flush();
     if (format_ == ExportFormat::Rtf) out_ << rtfFooter();
     if (format_ == ExportFormat::Json) out_ << (first_ ? "]\n" : "\n]\n");
 }

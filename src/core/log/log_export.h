@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -23,14 +24,27 @@ std::string entryHeading(const LogEntry& entry);
 class ExportWriter {
   public:
     ExportWriter(std::ostream& out, ExportFormat format);
+    // What was written and not yet handed to the stream goes to it, even without finish.
+    ~ExportWriter();
+    ExportWriter(const ExportWriter&) = delete;
+    ExportWriter& operator=(const ExportWriter&) = delete;
     void write(const LogEntry& entry);
     void finish();
 
   private:
+    void flush();
+    // The local time of the moment, worked out once a second rather than once an entry.
+    const std::string& timeText(std::int64_t ms);
+    std::string heading(const LogEntry& entry);
+
     std::ostream& out_;
     ExportFormat format_;
     bool first_ = true;
-    std::string scratch_;  // one entry's text, its storage kept from one entry to the next
+    // The entries' text not yet handed to the stream: a few hundred kilobytes go at once, and
+    // so by the stream straight to the file.
+    std::string pending_;
+    std::int64_t timeSecond_ = -1;
+    std::string timeText_;
     // The JSON of the last entry's charts: most entries name the same charts as the one before.
     std::vector<ChartUse> lastCharts_;
     std::string lastChartsJson_;

@@ -754,15 +754,23 @@ std::int64_t SessionLog::count(const LogFilter& filter) {
 
 namespace {
 
-std::string entryColumns() {
-    return "e.id, e.session, e.time, e.kind, e.still, e.hours, e.season, e.rtf, e.plain, "
-           "e.rolled, e.parts, e.result, e.total, e.campaign_minute, e.campaign_when, " +
-           marksColumns("e.");
-}
 constexpr int kChartColumn = 17;  // the entry's charts follow its own columns and its marks
-constexpr const char* kChartList = ", e.charts FROM entries e";
-// The same columns, the charts' empty.
-constexpr const char* kNoCharts = ", '' FROM entries e";
+
+// The columns of whole entries and the table they come from: the marks joined, one lookup an
+// entry, and not looked up at all in a log where nothing is marked.
+std::string entrySelect(sqlite::Database& db, SessionLog::Charts charts) {
+    sqlite::Statement marked(db, "SELECT EXISTS (SELECT 1 FROM entry_marks)");
+    marked.step();
+    const bool marks = marked.integer(0) != 0;
+    std::string sql =
+        "SELECT e.id, e.session, e.time, e.kind, e.still, e.hours, e.season, e.rtf, e.plain, "
+        "e.rolled, e.parts, e.result, e.total, e.campaign_minute, e.campaign_when, ";
+    sql += marks ? "coalesce(m.pinned, 0), coalesce(m.note, '')" : "0, ''";
+    sql += charts == SessionLog::Charts::With ? ", e.charts" : ", ''";
+    sql += " FROM entries e";
+    if (marks) sql += " LEFT JOIN entry_marks m ON m.entry = e.id";
+    return sql;
+}
 
 // The entry's strings keep their storage from one entry to the next.
 void readEntry(const sqlite::Statement& row, LogEntry& entry) {
@@ -837,15 +845,17 @@ class ChartReader {
 void visitRows(sqlite::Statement& select, sqlite::Database& db, const SessionLog::Visit& visit) {
     std::optional<ChartReader> charts;
     LogEntry entry;
+    std::string lastNumbers;  // most entries name the same charts as the one before
     while (select.step()) {
         readEntry(select, entry);
         const std::string_view numbers = select.view(kChartColumn);
         if (numbers.empty()) {
             entry.charts.clear();
-        } else {
+        } else if (numbers != lastNumbers || entry.charts.empty()) {
             if (!charts) charts.emplace(db);
             charts->read(numbers, entry);
         }
+        lastNumbers.assign(numbers);
         visit(entry);
     }
 }
@@ -854,9 +864,7 @@ void visitRows(sqlite::Statement& select, sqlite::Database& db, const SessionLog
 
 void SessionLog::forEachEntry(const std::vector<std::int64_t>& ids, const Visit& visit,
                               Charts charts) {
-    sqlite::Statement select(*db_, "SELECT " + entryColumns() +
-                                       (charts == Charts::With ? kChartList : kNoCharts) +
-                                       " WHERE e.id = ?");
+    sqlite::Statement select(*db_, entrySelect(*db_, charts) + " WHERE e.id = ?");
     for (const std::int64_t id : ids) {
         select.reset();
         select.bind(1, id);
@@ -866,9 +874,7 @@ void SessionLog::forEachEntry(const std::vector<std::int64_t>& ids, const Visit&
 
 void SessionLog::forEachEntry(const LogFilter& filter, const Visit& visit, Charts charts) {
     const Where where = whereOf(filter, "e.");
-    std::string sql = "SELECT " + entryColumns() +
-                      (charts == Charts::With ? kChartList : kNoCharts) + where.sql +
-                      orderSql(filter, "e.");
+    std::string sql = entrySelect(*db_, charts) + where.sql + orderSql(filter, "e.");
     if (filter.limit > 0) sql += " LIMIT " + std::to_string(filter.limit);
     sqlite::Statement select(*db_, sql);
     bindWhere(select, where);
