@@ -156,6 +156,28 @@ TEST_F(LogFileTest, AVersion2FileIsMigratedKeepingEachEntrysChartsInTheirOrder) 
     EXPECT_EQ(charts.integer(0), 0);
 }
 
+// A file of the version before the kept words: the words of the entries already there are
+// kept as it is brought up to date, so that a word inside one of their words is still found.
+TEST_F(LogFileTest, AVersion5FileKeepsTheWordsOfItsEntriesAsItIsMigrated) {
+    {
+        sqlite::Database db(path());
+        migrate(db, 5);
+        db.exec("INSERT INTO sessions(id, started) VALUES (1, 1000)");
+        db.exec(
+            "INSERT INTO entries(id, session, time, kind, rtf, plain) VALUES "
+            "(1, 1, 2000, 'generate', '{\\rtf1 x}', 'Trolls under the Bridge, grumbling'), "
+            "(2, 1, 2000, 'generate', '{\\rtf1 x}', 'Goblins by the ford')");
+    }
+    auto log = openLog(path());
+    for (const auto& [words, ids] : std::vector<std::pair<std::string, std::set<std::int64_t>>>{
+             {"ridge", {1}}, {"RUMBL", {1}}, {"oblin", {2}}, {"ord", {2}}, {"the", {1, 2}}}) {
+        std::set<std::int64_t> found;
+        for (const EntrySummary& entry : log->list(searching(words))) found.insert(entry.id);
+        EXPECT_EQ(found, ids) << words;
+        EXPECT_EQ(log->count(searching(words)), static_cast<std::int64_t>(ids.size())) << words;
+    }
+}
+
 TEST_F(LogFileTest, AnEmptyFileBecomesAFreshLog) {
     writeBytes(path(), "");
     auto log = openLog(path());
@@ -218,6 +240,12 @@ TEST_F(LogFileTest, AnUnusableFileIsSetAsideAndAFreshLogStarted) {
              sqlite::Database(p).exec("DELETE FROM entry_marks_fts_data");
          },
          "damaged (the search index of the notes"},
+        {"the words of the texts dropped",
+         [this](const std::string& p) {
+             { openLog(p)->append(entryWith("kept")); }
+             sqlite::Database(p).exec("DROP TABLE text_words");
+         },
+         "damaged (the words of the texts"},
         {"pages of old entries zeroed, which no append reads",
          [this](const std::string& p) {
              {

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "log/text_words.h"
+
 namespace olvar::log {
 
 namespace {
@@ -99,8 +101,22 @@ UPDATE entries SET charts = coalesce((
 DROP TABLE entry_charts;
 )sql";
 
-constexpr std::array<const char*, 5> kMigrations{kVersion1, kVersion2, kVersion3, kVersion4,
-                                                 kVersion5};
+// Version 6: the words of the entries' texts (see text_words.h), filled from the texts there.
+constexpr const char* kVersion6 = R"sql(
+CREATE TABLE text_words(word BLOB PRIMARY KEY) WITHOUT ROWID;
+)sql";
+
+// Each version's statements, and what fills its new tables from the entries there.
+struct Migration {
+    const char* sql;
+    void (*fill)(sqlite::Database&);
+};
+constexpr std::array<Migration, 6> kMigrations{{{kVersion1, nullptr},
+                                                {kVersion2, nullptr},
+                                                {kVersion3, nullptr},
+                                                {kVersion4, nullptr},
+                                                {kVersion5, nullptr},
+                                                {kVersion6, fillTextWords}}};
 
 // What each version must hold: statements that prepare only when their tables and columns are
 // there, and the triggers that keep the search index in step.
@@ -122,6 +138,8 @@ constexpr std::array<const char*, 3> kVersion3Triggers{
     "entry_marks_fts_insert", "entry_marks_fts_delete", "entry_marks_fts_update"};
 constexpr std::array<const char*, 2> kVersion5Reads{
     "SELECT id, role, name, path, sha256 FROM charts", "SELECT charts FROM entries"};
+// The words' table is read by any search for a word inside a word.
+constexpr const char* kVersion6Read = "SELECT word FROM text_words LIMIT 1";
 
 bool prepares(sqlite::Database& db, const char* sql, std::string& why) {
     try {
@@ -181,6 +199,12 @@ std::string schemaProblem(sqlite::Database& db) {
     if (version < 5) return {};
     for (const char* sql : kVersion5Reads)
         if (!prepares(db, sql, why)) return "damaged (" + why + ")";
+    if (version < 6) return {};
+    try {
+        sqlite::Statement(db, kVersion6Read).step();
+    } catch (const sqlite::Error& error) {
+        return std::string("damaged (the words of the texts: ") + error.what() + ")";
+    }
     return {};
 }
 
@@ -195,7 +219,9 @@ void migrate(sqlite::Database& db, int toVersion) {
         if (schemaVersion(db) >= version) continue;
         sqlite::Transaction transaction(db);
         if (schemaVersion(db) >= version) continue;  // another writer was first
-        db.exec(kMigrations[static_cast<std::size_t>(version - 1)]);
+        const Migration& step = kMigrations[static_cast<std::size_t>(version - 1)];
+        db.exec(step.sql);
+        if (step.fill != nullptr) step.fill(db);
         db.exec(("PRAGMA user_version = " + std::to_string(version)).c_str());
         transaction.commit();
     }

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "log/log_schema.h"
+#include "log/text_words.h"
 #include "log/zeroed_pages.h"
 #include "output/document_limit.h"
 
@@ -273,45 +274,147 @@ struct Where {
 // from the full-text matches.
 enum class Drive { InOrder, FromMatches };
 
+// Past this many terms in the query of the kept words holding a searched word, the texts are
+// read instead: each term costs the index about as much as reading a few thousand texts.
+constexpr std::size_t kMostTextWordTerms = 32;
+
+// Where the words of a search are looked for: a text of the entries, its full-text index, the
+// table holding it, and that table's column naming the entry.
+struct SearchedText {
+    std::string index;
+    std::string table;
+    std::string entry;
+    std::string column;
+};
+const SearchedText kEntryText{"entries_fts", "entries", "id", "plain"};
+const SearchedText kNoteText{"entry_marks_fts", "entry_marks", "entry", "note"};
+
+// One word of a search in one text: found at the start of a word by the text's full-text index
+// (`prefix`), or anywhere in the text by `pattern`. Where the log's kept words can tell, `rest`
+// is the full-text query of the entries that may also hold it, those of the first left out, and
+// the pattern is tried on those alone; an empty one means no other text holds the word.
+struct WordSearch {
+    std::string prefix;
+    std::string pattern;
+    std::optional<std::string> rest;
+};
+
+std::vector<WordSearch> wordSearches(sqlite::Database& db, const std::vector<SearchWord>& words,
+                                     bool keptWords) {
+    std::vector<WordSearch> searches;
+    for (const SearchWord& word : words) {
+        WordSearch& search = searches.emplace_back(WordSearch{word.prefixQuery, word.pattern, {}});
+        if (!keptWords || !foundByTextWords(word.word)) continue;
+        search.rest = textWordsQuery(db, word.word, kMostTextWordTerms);
+        if (search.rest && !search.rest->empty())
+            search.rest = "(" + *search.rest + ") NOT (" + word.prefixQuery + ")";
+    }
+    return searches;
+}
+
+std::string matchesOf(const SearchedText& in) {
+    return "SELECT rowid FROM " + in.index + " WHERE " + in.index + " MATCH ?";
+}
+
+std::string anywhereIn(const SearchedText& in) {
+    return in.column + " LIKE ? ESCAPE '\\'";
+}
+
+// The condition that the entry of the row (its id named `id`) holds the word in the text: the
+// text read only for an entry the index does not give.
+std::string wordTerm(const SearchedText& in, const std::string& id, const std::string& e,
+                     const WordSearch& word, std::vector<std::string>& texts) {
+    std::string term = "(" + id + " IN (" + matchesOf(in) + ")";
+    texts.push_back(word.prefix);
+    // The entry's own text where the row holds it, else looked up.
+    const std::string anywhere = in.table == "entries"
+                                     ? e + anywhereIn(in)
+                                     : id + " IN (SELECT " + in.entry + " FROM " + in.table +
+                                           " WHERE " + anywhereIn(in) + ")";
+    if (!word.rest) {
+        term += " OR " + anywhere;
+        texts.push_back(word.pattern);
+    } else if (!word.rest->empty()) {
+        term += " OR (" + id + " IN (" + matchesOf(in) + ") AND " + anywhere + ")";
+        texts.push_back(*word.rest);
+        texts.push_back(word.pattern);
+    }
+    return term + ")";
+}
+
+// Every word of a search in one text, as wordTerm finds each.
+std::string allWordsTerm(const SearchedText& in, const std::string& id, const std::string& e,
+                         const std::vector<WordSearch>& words, std::vector<std::string>& texts) {
+    std::string term = "(";
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0) term += " AND ";
+        term += wordTerm(in, id, e, words[i], texts);
+    }
+    return term + ")";
+}
+
+// The ids of the entries that hold the word in the text, as wordTerm finds them.
+std::string wordSet(const SearchedText& in, const WordSearch& word,
+                    std::vector<std::string>& texts) {
+    std::string set = "SELECT rowid AS id FROM " + in.index + " WHERE " + in.index + " MATCH ?";
+    texts.push_back(word.prefix);
+    if (!word.rest) {
+        set += " UNION SELECT " + in.entry + " FROM " + in.table + " WHERE " + anywhereIn(in);
+        texts.push_back(word.pattern);
+    } else if (!word.rest->empty()) {
+        set += " UNION SELECT " + in.entry + " FROM " + in.table + " WHERE " + in.entry + " IN (" +
+               matchesOf(in) + ") AND " + anywhereIn(in);
+        texts.push_back(*word.rest);
+        texts.push_back(word.pattern);
+    }
+    return set;
+}
+
+// The ids of the entries that hold every word in the text.
+std::string allWordsSet(const SearchedText& in, const std::vector<WordSearch>& words,
+                        std::vector<std::string>& texts) {
+    std::string set;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0) set += " INTERSECT ";
+        set += "SELECT id FROM (" + wordSet(in, words[i], texts) + ")";
+    }
+    return set;
+}
+
+// A search: every word in the entry's text, or every word in its note. Only the texts are
+// narrowed by the kept words; the notes are few.
+struct Search {
+    std::vector<WordSearch> inText;
+    std::vector<WordSearch> inNote;
+};
+
+Search searchOf(sqlite::Database& db, const std::string& text) {
+    const std::vector<SearchWord> words = searchWords(text);
+    if (words.empty()) return {};
+    return {wordSearches(db, words, schemaVersion(db) >= 6), wordSearches(db, words, false)};
+}
+
+// The ids of the entries the search finds.
+std::string searchSet(const Search& search, std::vector<std::string>& texts) {
+    // In the order of their parameters.
+    std::string set = "SELECT id FROM (" + allWordsSet(kEntryText, search.inText, texts);
+    set += ") UNION SELECT id FROM (" + allWordsSet(kNoteText, search.inNote, texts) + ")";
+    return set;
+}
+
 // Column names are prefixed with "e." where the entries table goes by that name.
-Where whereOf(const LogFilter& filter, const std::string& e = {}, Drive drive = Drive::InOrder) {
+Where whereOf(sqlite::Database& db, const LogFilter& filter, const std::string& e = {},
+              Drive drive = Drive::InOrder) {
     Where where;
     std::vector<std::string> terms;
     // "+id": the list walks the (session, id) index in its own order and stops at the limit,
     // rather than sorting every match.
     const std::string id = (drive == Drive::InOrder ? "+" : "") + e + "id";
-    const std::vector<SearchWord> words = searchWords(filter.search);
-    if (!words.empty()) {
-        // Every word in the entry's text, or every word in its note. A word is found at the start
-        // of a word by the full-text index, whatever its case and accents, or anywhere in the
-        // text; the plain text is read only for an entry the index does not give.
-        std::string inText;
-        std::string inNote;
-        for (const SearchWord& word : words) {
-            const std::string also = inText.empty() ? "(" : " AND (";
-            inText += also;
-            inText += id;
-            inText += " IN (SELECT rowid FROM entries_fts WHERE entries_fts MATCH ?) OR ";
-            inText += e;
-            inText += "plain LIKE ? ESCAPE '\\')";
-            where.texts.push_back(word.prefixQuery);
-            where.texts.push_back(word.pattern);
-        }
-        for (const SearchWord& word : words) {
-            const std::string also = inNote.empty() ? "(" : " AND (";
-            inNote += also;
-            inNote += id;
-            inNote += " IN (SELECT rowid FROM entry_marks_fts WHERE entry_marks_fts MATCH ?) OR ";
-            inNote += id;
-            inNote += " IN (SELECT entry FROM entry_marks WHERE note LIKE ? ESCAPE '\\'))";
-            where.texts.push_back(word.prefixQuery);
-            where.texts.push_back(word.pattern);
-        }
-        std::string term = "((";
-        term += inText;
-        term += ") OR (";
-        term += inNote;
-        term += "))";
+    const Search search = searchOf(db, filter.search);
+    if (!search.inText.empty()) {
+        // In the order of their parameters.
+        std::string term = "(" + allWordsTerm(kEntryText, id, e, search.inText, where.texts);
+        term += " OR " + allWordsTerm(kNoteText, id, e, search.inNote, where.texts) + ")";
         terms.push_back(std::move(term));
     }
     if (filter.marks == MarkFilter::Pinned)
@@ -373,7 +476,7 @@ std::vector<SearchWord> searchWords(const std::string& words) {
             if (c == '%' || c == '_' || c == '\\') pattern += '\\';
             pattern += c;
         }
-        found.push_back({searchQuery(word), pattern + '%'});
+        found.push_back({word, searchQuery(word), pattern + '%'});
     }
     return found;
 }
@@ -452,7 +555,9 @@ std::string SessionLog::replaceDamaged(const std::string& why) {
     insertEntries_.reset();
     findChart_.reset();
     addChart_.reset();
+    keepWord_.reset();
     chartIds_.clear();
+    keptWords_.clear();
     sessionKept_ = false;
     db_.reset();
     session_ = 0;
@@ -508,7 +613,18 @@ std::int64_t SessionLog::insert(LogEntry& entry) {
     insert.bindNull(kEntryValues);
     insert.step();
     entry.id = db_->lastInsertId();
+    keepWords(entry.plainText);
     return entry.id;
+}
+
+void SessionLog::keepWords(const std::string& text) {
+    forEachTextWord(text, wordScratch_, [this](const std::string& word) {
+        if (batch_ && !keptWords_.insert(word).second) return;
+        sqlite::Statement& keep =
+            prepared(keepWord_, "INSERT OR IGNORE INTO text_words(word) VALUES (?)");
+        keep.bindBlob(1, word);
+        keep.step();
+    });
 }
 
 std::string SessionLog::chartNumbers(const std::vector<ChartUse>& charts) {
@@ -562,6 +678,7 @@ void SessionLog::insertPending() {
         index += kEntryValues;
     }
     entries.step();
+    for (const LogEntry& entry : pending_) keepWords(entry.plainText);
     // Kept until the commit, to be written again should the file fail under the batch.
     inserted_.insert(inserted_.end(), std::make_move_iterator(pending_.begin()),
                      std::make_move_iterator(pending_.end()));
@@ -676,6 +793,7 @@ WriteOutcome SessionLog::commitBatch() {
         batch_.reset();
         inserted_.clear();
         chartIds_.clear();
+        keptWords_.clear();
         endBatchSettings();
         return {};
     } catch (const sqlite::Error& error) {
@@ -692,6 +810,7 @@ WriteOutcome SessionLog::commitBatch() {
             batch_.reset();
             inserted_.clear();
             chartIds_.clear();
+            keptWords_.clear();
             endBatchSettings();
             return {{}, afresh.notice};
         } catch (const sqlite::Error& failure) {
@@ -709,6 +828,7 @@ std::vector<LogEntry> SessionLog::takeBatch() {
     batch_.reset();  // rolls back
     pending_.clear();
     chartIds_.clear();
+    keptWords_.clear();
     if (db_) endBatchSettings();
     session_ = sessionBeforeBatch_;
     return batch;
@@ -724,8 +844,82 @@ SessionLog::Afresh SessionLog::startAfresh(const std::string& why) {
     }
 }
 
+namespace {
+
+// The number of rows the full-text query gives.
+std::int64_t matchCount(sqlite::Database& db, const SearchedText& in, const std::string& query) {
+    sqlite::Statement count(db, "SELECT count(*) FROM (" + matchesOf(in) + ")");
+    count.bind(1, query);
+    count.step();
+    return count.integer(0);
+}
+
+// How many entries a search finds, whatever the rest of the filter. One word not in any note is
+// counted as the entries the index gives, and those of the rest that hold it, without gathering
+// the ids: the two are apart.
+std::int64_t searchCount(sqlite::Database& db, const Search& search) {
+    std::vector<std::string> texts;
+    if (search.inText.size() == 1) {
+        const std::string notes = allWordsSet(kNoteText, search.inNote, texts);
+        sqlite::Statement noted(db, "SELECT EXISTS (" + notes + ")");
+        bindWhere(noted, {{}, texts, {}});
+        noted.step();
+        if (noted.integer(0) == 0) {
+            const WordSearch& word = search.inText.front();
+            std::int64_t found = matchCount(db, kEntryText, word.prefix);
+            if (word.rest && word.rest->empty()) return found;
+            std::string rest = "SELECT count(*) FROM entries WHERE ";
+            if (word.rest)
+                rest += "id IN (" + matchesOf(kEntryText) + ") AND ";
+            else
+                rest += "id NOT IN (" + matchesOf(kEntryText) + ") AND ";
+            rest += anywhereIn(kEntryText);
+            sqlite::Statement others(db, rest);
+            others.bind(1, word.rest ? *word.rest : word.prefix).bind(2, word.pattern);
+            others.step();
+            return found + others.integer(0);
+        }
+        texts.clear();
+    }
+    sqlite::Statement count(db, "SELECT count(*) FROM (" + searchSet(search, texts) + ")");
+    bindWhere(count, {{}, texts, {}});
+    count.step();
+    return count.integer(0);
+}
+
+// A search's entries are looked up one by one and sorted when there are few of them; when many,
+// the list walks its order testing each entry and stops at the limit. Looking an entry up costs
+// about as much as testing this many.
+constexpr std::int64_t kLookupCost = 16;
+
+Drive searchDrive(sqlite::Database& db, const LogFilter& filter) {
+    const Search search = searchOf(db, filter.search);
+    if (search.inText.empty()) return Drive::InOrder;
+    // At most this many: the entries the index gives for the least common word and those that
+    // may hold it besides, and those with a note.
+    std::int64_t found = -1;
+    for (const WordSearch& word : search.inText) {
+        if (!word.rest) continue;
+        std::int64_t may = matchCount(db, kEntryText, word.prefix);
+        if (!word.rest->empty()) may += matchCount(db, kEntryText, *word.rest);
+        found = found < 0 ? may : std::min(found, may);
+    }
+    if (found < 0) return Drive::InOrder;  // every word is read for in the texts
+    sqlite::Statement noted(db, "SELECT count(*) FROM entry_marks WHERE note <> ''");
+    noted.step();
+    found += noted.integer(0);
+    sqlite::Statement all(db, "SELECT count(*) FROM entries");
+    all.step();
+    const std::int64_t entries = all.integer(0);
+    const std::int64_t walked =
+        filter.limit > 0 && found > 0 ? std::min(entries, filter.limit * entries / found) : entries;
+    return found * kLookupCost < walked ? Drive::FromMatches : Drive::InOrder;
+}
+
+}  // namespace
+
 std::vector<EntrySummary> SessionLog::list(const LogFilter& filter) {
-    const Where where = whereOf(filter);
+    const Where where = whereOf(*db_, filter, {}, searchDrive(*db_, filter));
     sqlite::Statement select(
         *db_, selectSql("id, session, time, kind, substr(CAST(plain AS BLOB), 1, " +
                             std::to_string(kFirstLineSpan) + "), " + marksColumns("entries.") +
@@ -742,10 +936,16 @@ std::vector<EntrySummary> SessionLog::list(const LogFilter& filter) {
 }
 
 std::int64_t SessionLog::count(const LogFilter& filter) {
-    // Counting has no order to keep: the pins and notes are looked up by id rather than every
-    // entry tested against them. A searched word may lie inside a word, which only the text
-    // itself shows: the count reads the entries' plain text as the list does.
-    const Where where = whereOf(filter, {}, Drive::FromMatches);
+    // Counting has no order to keep: a search alone is counted from its matches, without
+    // reading the entries; the rest of a filter looks up the entries found.
+    const bool searchOnly = !filter.session && filter.kind.empty() &&
+                            filter.marks == MarkFilter::Any && !filter.sinceMs &&
+                            !filter.byCampaignDate;
+    if (searchOnly) {
+        const Search search = searchOf(*db_, filter.search);
+        if (!search.inText.empty()) return searchCount(*db_, search);
+    }
+    const Where where = whereOf(*db_, filter, {}, Drive::FromMatches);
     sqlite::Statement select(*db_, "SELECT count(*) FROM entries" + where.sql);
     bindWhere(select, where);
     select.step();
@@ -873,7 +1073,7 @@ void SessionLog::forEachEntry(const std::vector<std::int64_t>& ids, const Visit&
 }
 
 void SessionLog::forEachEntry(const LogFilter& filter, const Visit& visit, Charts charts) {
-    const Where where = whereOf(filter, "e.");
+    const Where where = whereOf(*db_, filter, "e.", searchDrive(*db_, filter));
     std::string sql = entrySelect(*db_, charts) + where.sql + orderSql(filter, "e.");
     if (filter.limit > 0) sql += " LIMIT " + std::to_string(filter.limit);
     sqlite::Statement select(*db_, sql);
@@ -938,12 +1138,21 @@ std::string SessionLog::setMarks(std::int64_t id, bool pinned, const std::string
 WriteOutcome SessionLog::remove(const std::vector<std::int64_t>& ids) {
     try {
         sqlite::Transaction transaction(*db_);
+        sqlite::Statement text(*db_, "SELECT plain FROM entries WHERE id = ?");
         sqlite::Statement remove(*db_, "DELETE FROM entries WHERE id = ?");
+        std::unordered_set<std::string> words;  // which may be held by no entry left
+        std::string scratch;
         for (const std::int64_t id : ids) {
+            text.reset();
+            text.bind(1, id);
+            if (text.step())
+                forEachTextWord(text.view(0), scratch,
+                                [&words](const std::string& word) { words.insert(word); });
             remove.reset();
             remove.bind(1, id);
             remove.step();
         }
+        pruneTextWords(*db_, words);
         transaction.commit();
         return {};
     } catch (const sqlite::Error& error) {
@@ -957,6 +1166,7 @@ WriteOutcome SessionLog::clear() {
         db_->exec("DELETE FROM entries");
         // No entry names a chart any more: the paths of the charts go with the entries.
         db_->exec("DELETE FROM charts");
+        db_->exec("DELETE FROM text_words");
         sqlite::Statement sessions(*db_, "DELETE FROM sessions WHERE id <> ?");
         sessions.bind(1, session_);
         sessions.step();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_set>
 #include <vector>
 
 #include "log/log_entry.h"
@@ -49,7 +50,7 @@ class SessionLog {
   public:
     using Clock = std::function<std::int64_t()>;  // milliseconds since 1970
 
-    static constexpr int kSchemaVersion = 5;
+    static constexpr int kSchemaVersion = 6;
 
     // Opens or creates the log at path. A file that is not a log, is damaged or was written by a
     // newer schema is renamed aside (path + ".damaged-YYYYMMDD-HHMMSS", made unique) and a
@@ -123,6 +124,8 @@ class SessionLog {
     std::int64_t chartNumber(const ChartUse& use);
     // The numbers of the charts, in their order, as an entry's charts column holds them.
     std::string chartNumbers(const std::vector<ChartUse>& charts);
+    // Adds the words of the text to the kept words (see text_words.h).
+    void keepWords(const std::string& text);
 
     sqlite::Statement& prepared(std::unique_ptr<sqlite::Statement>& statement,
                                 const std::string& sql);
@@ -161,6 +164,11 @@ class SessionLog {
         }
     };
     std::map<ChartUse, std::int64_t, ChartOrder> chartIds_;
+    // The words this batch has kept already; as the chart numbers, known only while one
+    // transaction holds the file, since another program's removal may take words away.
+    std::unordered_set<std::string> keptWords_;
+    std::string wordScratch_;
+    std::unique_ptr<sqlite::Statement> keepWord_;
     // A batch's entries not yet inserted.
     static constexpr std::size_t kPendingRows = 1000;
     std::vector<LogEntry> pending_;
@@ -178,10 +186,11 @@ std::string setAsideDamaged(const std::string& path, std::int64_t nowMs);
 // The words of a search as an FTS5 query: each word quoted and matched as a prefix.
 std::string searchQuery(const std::string& words);
 
-// One word of a search: the FTS5 query that finds it at the start of a word (in any case, with
-// or without accents), and the LIKE pattern (escaped with a backslash) that finds it anywhere in
-// the plain text (in any case for ASCII letters). An entry holds the word when either finds it.
+// One word of a search as typed: the FTS5 query that finds it at the start of a word (in any case,
+// with or without accents), and the LIKE pattern (escaped with a backslash) that finds it anywhere
+// in the plain text (in any case for ASCII letters). An entry holds the word when either finds it.
 struct SearchWord {
+    std::string word;
     std::string prefixQuery;
     std::string pattern;
 };

@@ -63,6 +63,8 @@ class Statement {
     Statement& bind(int index, std::string_view text);
     // Without a copy: the text must stay until the statement has been stepped or reset.
     Statement& bindBorrowed(int index, std::string_view text);
+    // The bytes as a BLOB, compared byte by byte whatever their encoding.
+    Statement& bindBlob(int index, std::string_view bytes);
     Statement& bind(int index, std::int64_t value);
     Statement& bindNull(int index);
     // True while a row is there; false at the end.
