@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/commands.h"
@@ -249,16 +251,18 @@ std::vector<std::int64_t> idsOf(const std::vector<log::LogEntry>& entries) {
 }
 
 // Each entry written as it is read. A damaged log is read entry by entry from where the reading
-// failed, so that what can still be read is given; found tells what could not be.
+// failed, so that what can still be read is given; found tells what could not be. Only the ids
+// asked for are gathered in given: an export of the whole log keeps the place it reached in the
+// list's order, whatever the number of entries.
 Readable exportEach(log::SessionLog& log, const CliOptions& options,
                     const log::SessionLog::Visit& write, log::SessionLog::Charts charts,
                     std::vector<std::int64_t>& given) {
     Readable found;
-    const auto visit = [&write, &given](const log::LogEntry& entry) {
-        write(entry);
-        given.push_back(entry.id);
-    };
     if (!options.log.ids.empty()) {
+        const auto visit = [&write, &given](const log::LogEntry& entry) {
+            write(entry);
+            given.push_back(entry.id);
+        };
         for (const std::int64_t id : options.log.ids) {
             try {
                 log.forEachEntry(std::vector<std::int64_t>{id}, visit, charts);
@@ -271,18 +275,30 @@ Readable exportEach(log::SessionLog& log, const CliOptions& options,
         return found;
     }
     const log::LogFilter filter = filterOf(options);
+    // An entry's place in the list's order, the first entry's the highest.
+    const auto place = [&filter](const log::LogEntry& entry) {
+        return std::pair(filter.byCampaignDate ? entry.campaignMinute.value_or(0) : entry.session,
+                         entry.id);
+    };
+    std::optional<std::pair<std::int64_t, std::int64_t>> reached;
     try {
-        log.forEachEntry(filter, visit, charts);
+        log.forEachEntry(
+            filter,
+            [&write, &reached, &place](const log::LogEntry& entry) {
+                write(entry);
+                reached = place(entry);
+            },
+            charts);
         return found;
     } catch (const sqlite::Error& error) {
         if (!error.damaged()) throw;
         found.damage = error.what();
     }
-    const std::vector<std::int64_t> before = given;
+    // What came before the place reached has been written.
     found.unreadable = log.readEach(
         filter,
-        [&visit, &before](const log::LogEntry& entry) {
-            if (std::find(before.begin(), before.end(), entry.id) == before.end()) visit(entry);
+        [&write, &reached, &place](const log::LogEntry& entry) {
+            if (!reached || place(entry) < *reached) write(entry);
         },
         charts);
     return found;

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include <sys/wait.h>
 #ifdef __linux__
 #include <sys/inotify.h>
@@ -546,6 +548,17 @@ TEST_F(CliLog, ADamagedLogGivesWhatCanStillBeRead) {
     const Outcome exported = run({"--log", log_, "log", "export", "--format", "json"});
     EXPECT_EQ(exported.exitCode, 1);
     EXPECT_NE(exported.out.find("entry 399"), std::string::npos);
+    // What was written before the damage was met is not written again: each entry the list
+    // gives, once, newest first.
+    std::vector<std::int64_t> exportedIds;
+    for (const auto& entry : nlohmann::json::parse(exported.out))
+        exportedIds.push_back(entry["id"].get<std::int64_t>());
+    std::vector<std::int64_t> listedIds;
+    for (const std::string& row : lines(listed.out)) listedIds.push_back(std::stoll(row));
+    std::vector<std::int64_t> sorted = exportedIds;
+    std::sort(sorted.begin(), sorted.end(), std::greater<>());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+    EXPECT_EQ(sorted, listedIds);
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 // JSON string literals read back by a JSON parser.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "common/json_text.h"
 

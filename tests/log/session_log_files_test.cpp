@@ -168,14 +168,23 @@ TEST_F(LogFileTest, AVersion5FileKeepsTheWordsOfItsEntriesAsItIsMigrated) {
             "(1, 1, 2000, 'generate', '{\\rtf1 x}', 'Trolls under the Bridge, grumbling'), "
             "(2, 1, 2000, 'generate', '{\\rtf1 x}', 'Goblins by the ford')");
     }
-    auto log = openLog(path());
-    for (const auto& [words, ids] : std::vector<std::pair<std::string, std::set<std::int64_t>>>{
-             {"ridge", {1}}, {"RUMBL", {1}}, {"oblin", {2}}, {"ord", {2}}, {"the", {1, 2}}}) {
-        std::set<std::int64_t> found;
-        for (const EntrySummary& entry : log->list(searching(words))) found.insert(entry.id);
-        EXPECT_EQ(found, ids) << words;
-        EXPECT_EQ(log->count(searching(words)), static_cast<std::int64_t>(ids.size())) << words;
-    }
+    const std::vector<std::pair<std::string, std::set<std::int64_t>>> searches{
+        {"ridge", {1}}, {"RUMBL", {1}}, {"oblin", {2}}, {"ord", {2}}, {"the", {1, 2}}};
+    const auto expectFound = [&searches](SessionLog& log, const char* how) {
+        for (const auto& [words, ids] : searches) {
+            std::set<std::int64_t> found;
+            for (const EntrySummary& entry : log.list(searching(words))) found.insert(entry.id);
+            EXPECT_EQ(found, ids) << how << " " << words;
+            EXPECT_EQ(log.count(searching(words)), static_cast<std::int64_t>(ids.size()))
+                << how << " " << words;
+        }
+    };
+    // Read as it stands, before any program writes to it, and after.
+    OpenOutcome reading = SessionLog::openForReading(path());
+    ASSERT_NE(reading.log, nullptr) << reading.notice;
+    expectFound(*reading.log, "read as it stands");
+    reading.log.reset();
+    expectFound(*openLog(path()), "migrated");
 }
 
 TEST_F(LogFileTest, AnEmptyFileBecomesAFreshLog) {

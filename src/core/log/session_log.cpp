@@ -26,6 +26,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kBusyTimeoutMs = 5000;
+// Version 5 is read as it stands: it lacks only the words of the texts, which narrow a search
+// and change none of its results.
+constexpr int kOldestReadableVersion = 5;
 // Bytes of the plain text a summary reads (400 characters or more), as bytes: SQLite's text
 // functions would end the text at a NUL a chart text may hold.
 constexpr int kFirstLineSpan = 1600;
@@ -180,7 +183,7 @@ std::unique_ptr<sqlite::Database> openReadOnly(const std::string& path) {
             migrate(*db, SessionLog::kSchemaVersion);
         } else if (version == 0) {
             throw Unusable{"not a session log"};
-        } else if (version < SessionLog::kSchemaVersion) {
+        } else if (version < kOldestReadableVersion) {
             throw Unusable{
                 "from an earlier version of Olvar Encounters and is brought up to date by the "
                 "next result recorded into it"};

@@ -30,18 +30,20 @@ void forEachTextWord(std::string_view text, std::string& scratch, Visit&& visit)
         return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f' ||
                c == '\0';
     };
+    const auto letterOrDigit = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    };
     std::size_t i = 0;
     while (i < text.size()) {
         while (i < text.size() && blank(text[i])) ++i;
-        scratch.clear();
+        const std::size_t start = i;
         bool keep = false;
-        for (; i < text.size() && !blank(text[i]); ++i) {
-            char c = text[i];
+        for (; i < text.size() && !blank(text[i]); ++i) keep = keep || letterOrDigit(text[i]);
+        if (!keep) continue;
+        scratch.assign(text.data() + start, i - start);
+        for (char& c : scratch)
             if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-            keep = keep || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-            scratch += c;
-        }
-        if (keep) visit(static_cast<const std::string&>(scratch));
+        visit(static_cast<const std::string&>(scratch));
     }
 }
 
