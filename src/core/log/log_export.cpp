@@ -116,7 +116,7 @@ std::string entryHeading(const LogEntry& entry) {
 
 namespace {
 
-constexpr std::size_t kPendingBytes = 256 * 1024;
+constexpr std::size_t kPendingBytes = std::size_t{256} * 1024;
 
 }  // namespace
 
