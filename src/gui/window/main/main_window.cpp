@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "charts/file_name_part.h"
 #include "common/twips.h"
 #include "output/button_states.h"
 #include "output/result_document.h"
@@ -19,6 +18,7 @@
 #include "window/commands/window_commands.h"
 #include "window/controls/control_factory.h"
 #include "window/layout/control_geometry.h"
+#include "window/main/chart_loading.h"
 #include "window/main/dice_bar_commands.h"
 #include "window/main/result_navigation.h"
 #include "window/main/result_output.h"
@@ -60,8 +60,8 @@ EncountersWindow::EncountersWindow(GuiPlatform& platform, Session& session, QWid
     mainChart_ = new MainChartPanel(*commands_, client_);
     secondary_ = new SecondaryChartsPanel(*commands_, client_);
     encounters_ = new EncountersPanel(*commands_, client_);
-    for (const ChartSlot slot : {kMainSlot, kSocialSlot, kVegetationSlot, kWaterSlot, kTerrainSlot})
-        chartNames_[slot] = "(none)";
+    charts_ = new ChartLoading(*commands_, store_, {platform_, platform_, platform_}, *this,
+                               *menus_->recentRegionsMenu(), this);
     logHook_ = new SessionLogHook(platform_, this);
     navigation_ = new ResultNavigation(
         *commands_, *logHook_, platform_, [this] { return currentParameters(); }, this);
@@ -152,20 +152,11 @@ QMenuBar* EncountersWindow::menuBar() const {
 
 void EncountersWindow::wireCommands() {
     const WindowCommands& c = *commands_;
-    connect(c.openRegion, &QAction::triggered, this, &EncountersWindow::openRegion);
-    connect(menus_->recentRegionsMenu(), &QMenu::aboutToShow, this,
-            &EncountersWindow::fillRecentRegions);
-    connect(c.weatherCharts, &QAction::triggered, this, &EncountersWindow::showWeatherCharts);
-    connect(c.universalMonsters, &QAction::triggered, this,
-            [this] { chooseUniversalChart(kMonstersSlot); });
-    connect(c.universalAnimals, &QAction::triggered, this,
-            [this] { chooseUniversalChart(kAnimalsSlot); });
     // The folder buttons and the season list have no text of their own to carry a mnemonic:
     // File > Charts and Roll > Season give them one, and their tooltips say so.
     for (const ChartSlot slot :
          {kMainSlot, kSocialSlot, kVegetationSlot, kWaterSlot, kTerrainSlot}) {
         QAction* choose = c.chooseChart(slot);
-        connect(choose, &QAction::triggered, this, [this, slot] { chooseChart(slot); });
         if (slot == kMainSlot)
             mainChart_->tellBrowseMenu(WindowMenus::pathTo(choose));
         else
@@ -208,16 +199,24 @@ void EncountersWindow::wireCommands() {
     });
     // A chart file dropped on the result view goes to its slot; a folder loads as a region.
     new ChartDropTarget(
-        resultView(), [this](const std::string& path) { loadDroppedChart(path); }, true);
+        resultView(), [this](const std::string& path) { charts_->loadDroppedChart(path); }, true);
     resultView()->viewport()->setAcceptDrops(true);
-    fillRecentRegions();
 }
 
 void EncountersWindow::wirePanels() {
-    connect(secondary_, &SecondaryChartsPanel::chartFileDropped, this,
-            &EncountersWindow::loadChartInto);
-    connect(mainChart_, &MainChartPanel::chartFileDropped, this,
-            [this](const std::string& path) { loadChartInto(kMainSlot, path); });
+    connect(secondary_, &SecondaryChartsPanel::chartFileDropped, charts_,
+            &ChartLoading::loadChartInto);
+    connect(mainChart_, &MainChartPanel::chartFileDropped, charts_,
+            [this](const std::string& path) { charts_->loadChartInto(kMainSlot, path); });
+    // Anyone changing the session's charts says so on the window.
+    connect(charts_, &ChartLoading::chartsChanged, this, &EncountersWindow::chartsChanged);
+    connect(charts_, &ChartLoading::chartNameChanged, this,
+            [this](ChartSlot slot, const QString& name, const QString& path) {
+                if (slot == kMainSlot)
+                    mainChart_->showChartName(name, path);
+                else
+                    secondary_->showChartName(slot, name, path);
+            });
 }
 
 // The order a referee works in: the main chart and hours, Generate and the result buttons, the
@@ -323,35 +322,31 @@ void EncountersWindow::sessionLogMarksChanged() {
 
 ReportParameters EncountersWindow::currentParameters() const {
     ReportParameters parameters;
-    parameters.mainChart = chartNames_[kMainSlot];
-    parameters.social = chartNames_[kSocialSlot];
-    parameters.vegetation = chartNames_[kVegetationSlot];
-    parameters.water = chartNames_[kWaterSlot];
-    parameters.terrain = chartNames_[kTerrainSlot];
+    parameters.mainChart = charts_->chartName(kMainSlot);
+    parameters.social = charts_->chartName(kSocialSlot);
+    parameters.vegetation = charts_->chartName(kVegetationSlot);
+    parameters.water = charts_->chartName(kWaterSlot);
+    parameters.terrain = charts_->chartName(kTerrainSlot);
     parameters.still = isStill();
     parameters.hours = hoursText();
     parameters.season = secondary_->seasonName().toStdString();
     return parameters;
 }
 
-void EncountersWindow::showChartName(ChartSlot slot, const std::string& path) {
-    const std::string name = parseFilenamePart(path);
-    chartNames_[slot] = name;
-    const QString shown = QString::fromStdString(name);
-    const QString whole = QString::fromStdString(path);
-    if (slot == kMainSlot)
-        mainChart_->showChartName(shown, whole);
-    else
-        secondary_->showChartName(slot, shown, whole);
+void EncountersWindow::loadRegion(const std::string& chosen) {
+    charts_->loadRegion(chosen);
 }
 
-void EncountersWindow::showNoChart(ChartSlot slot) {
-    chartNames_[slot] = "(none)";
-    const QString none = QStringLiteral("(none)");
-    if (slot == kMainSlot)
-        mainChart_->showChartName(none, QString());
-    else
-        secondary_->showChartName(slot, none, QString());
+void EncountersWindow::loadDroppedChart(const std::string& path) {
+    charts_->loadDroppedChart(path);
+}
+
+void EncountersWindow::reloadChart(ChartSlot slot, const std::string& path) {
+    charts_->reloadChart(slot, path);
+}
+
+void EncountersWindow::reloadWeatherChart(Season season, const std::string& path) {
+    charts_->reloadWeatherChart(season, path);
 }
 
 }  // namespace olvar

@@ -25,6 +25,7 @@ class QMenuBar;
 
 namespace olvar {
 
+class ChartLoading;
 class DiceBarPanel;
 class ResultHistory;
 class ResultNavigation;
@@ -42,23 +43,23 @@ struct LogEntry;
 }  // namespace log
 
 // The program's one window. It works on a session it is given (the charts, the random source, the
-// roller and the dice bar), lays out its four groups (each a panel that owns its controls),
-// forwards the commands to the session and shows what it returns; the commands' enabled states
-// follow the loaded charts and the result on show. Its members live
-// together in window/main/, a file for each concern:
-//   main_window.cpp          construction, window state, command states, showing a body
+// roller and the dice bar), lays out its four groups (each a panel that owns its controls) under
+// the menu bar, and forwards the commands to the session and to the small objects that do their
+// work; the commands' enabled states follow the loaded charts, the result on show and the
+// history. In window/main/:
+//   main_window.cpp          construction, the wiring, window state, command states
 //   main_window_layout.cpp   the resize rule
-//   default_keys.cpp         Enter (Generate) and Esc (the dice bar's C)
-//   encounter_actions.cpp    Generate and the single-chart roll buttons
-//   chart_selection.cpp      the folder buttons, dropped chart files and charts saved in the editor
-//   region_actions.cpp       regions, the recent regions, universal and weather charts
-//   dice_bar_commands.*      the dice bar's commands at work (an object of its own)
-//   result_output.*          Copy, Save and Print (an object of its own)
+//   default_keys.cpp         Enter (Generate), Esc (the dice bar's C), Ctrl+Z in the hours box
+//   encounter_actions.cpp    Generate and the single-chart rolls
 //   startup.cpp, shutdown.cpp  settings read at startup and written on close
-//   session_log_hook.*       appending shown results and dice rolls to the session log, and
-//                            the marks of an entry (an object of its own)
+// and the objects it owns, each a concern of its own:
+//   chart_loading.*          charts chosen, dropped, saved in the editor or loaded as a region;
+//                            the recent regions, universal and weather charts
 //   result_navigation.*      Back, Forward, Undo, Redo, Clear, Pin and Note through the results
-//                            shown (an object of its own)
+//                            shown
+//   session_log_hook.*       appending results and dice rolls to the session log; an entry's marks
+//   result_output.*          Copy, Save and Print
+//   dice_bar_commands.*      the dice bar's commands at work
 class EncountersWindow : public QWidget {
     Q_OBJECT
   public:
@@ -155,20 +156,8 @@ class EncountersWindow : public QWidget {
     void wirePanels();
     void wireCommands();
     void setTabChain();
-    // Enables the commands as the loaded charts and the result on show allow.
+    // Enables the commands as the loaded charts, the result on show and the history allow.
     void followCommandStates();
-
-    // region_actions.cpp
-    void openRegion();
-    QStringList recentRegions();
-    void rememberRegion(const std::string& mainPath);
-    void fillRecentRegions();
-    void showWeatherCharts();
-    bool loadWeatherInto(Season season, const std::string& path);
-    // A universal chart: chosen in the open dialog, or loaded from a path; remembered when it
-    // loads.
-    void chooseUniversalChart(ChartSlot slot);
-    void loadUniversalInto(ChartSlot slot, const std::string& path);
 
     // main_window_layout.cpp
     void applyLayout(const WindowLayout& layout);
@@ -187,22 +176,7 @@ class EncountersWindow : public QWidget {
     // results otherwise.
     bool handleUndoKeys(QObject* watched, QEvent* event);
 
-    // chart_selection.cpp: the folder buttons and chart files dropped on a slot's label or
-    // folder button.
-    void chooseChart(ChartSlot slot);
-    void loadChartInto(ChartSlot slot, const std::string& path);
-    // The only ways the window changes the session's charts: a chart file loaded into its slot or
-    // season (showing the load's messages; whether it loaded), or a slot emptied. Each emits
-    // chartsChanged.
-    bool loadChartFile(ChartSlot slot, const std::string& path);
-    bool loadWeatherFile(Season season, const std::string& path);
-    void emptySlot(ChartSlot slot);
-    // The slot's name box shows the chart's name; its tooltip the whole path.
-    void showChartName(ChartSlot slot, const std::string& path);
-    // The slot's name box shows "(none)", without a tooltip.
-    void showNoChart(ChartSlot slot);
-
-    // ---- Session log (session_log_hook.*) ------------------------------------------------------
+    // ---- Session log ---------------------------------------------------------------------------
   public:
     // Every result shown and every dice-bar roll from now on is appended to this log (none
     // when null). A failed append is told once, until one succeeds again.
@@ -242,8 +216,7 @@ class EncountersWindow : public QWidget {
     SecondaryChartsPanel* secondary_ = nullptr;
     EncountersPanel* encounters_ = nullptr;
 
-    // The names the five chart boxes show, by slot, as the report prints them.
-    BySlot<std::string> chartNames_;
+    ChartLoading* charts_ = nullptr;
     SessionLogHook* logHook_ = nullptr;
     ResultNavigation* navigation_ = nullptr;
     bool startedUp_ = false;

@@ -16,6 +16,7 @@
 #include "view/result_view.h"
 #include "window/layout/pixel_rect.h"
 #include "window/layout/placement.h"
+#include "window/main/chart_loading.h"
 #include "window/main/chart_location.h"
 #include "window/main/main_window.h"
 #include "window/main/result_navigation.h"
@@ -129,7 +130,7 @@ bool EncountersWindow::startup() {
     // slot stays empty; nothing is asked or saved here.
     for (const settings::ChartKey& chart : settings::kChartKeys) {
         const std::string path = store.readSetting(settings::kFiles, chart.key, "");
-        if (!path.empty() && loadChartFile(chart.slot, path)) showChartName(chart.slot, path);
+        if (!path.empty()) charts_->loadChartInto(chart.slot, path);
     }
 
     // Universal animals is located, loaded and saved, then universal monsters. A file that
@@ -147,7 +148,7 @@ bool EncountersWindow::startup() {
                                       std::pair{kUniversalMonsters, kMonstersSlot}}) {
         const std::optional<std::string> path = locateUniversalChart(platform_, chart, foundFolder);
         if (!path) return false;
-        if (loadChartFile(slot, *path)) remember(chart.key, *path);
+        if (charts_->loadChartFile(slot, *path)) remember(chart.key, *path);
     }
 
     // Weather: a missing chart may be skipped by cancelling; that season stays empty and unsaved.
@@ -156,7 +157,7 @@ bool EncountersWindow::startup() {
         const std::optional<std::string> path = locateWeatherChart(
             platform_, store.readSetting(settings::kFiles, key, defaultWeatherFile(weather)),
             weather, foundFolder);
-        if (path && loadWeatherFile(weather, *path)) remember(key, *path);
+        if (path && charts_->loadWeatherFile(weather, *path)) remember(key, *path);
     }
 
     navigation_->takeCurrentParameters();
