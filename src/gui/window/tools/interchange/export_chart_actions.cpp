@@ -11,6 +11,8 @@
 #include "interchange/chart_export.h"
 #include "interchange/chart_import.h"
 #include "interchange/export_source.h"
+#include "platform/print_and_save_dialogs.h"
+#include "ports/messages.h"
 #include "window/main/main_window.h"
 #include "window/tools/interchange/write_all.h"
 
@@ -109,25 +111,25 @@ std::vector<std::pair<std::string, std::string>> exportFiles(
     return files;
 }
 
-void exportCharts(EncountersWindow& window, const std::vector<ix::ExportChart>& charts,
-                  const std::string& initialName) {
-    GuiPlatform& platform = window.platform();
+// Asks where, the filter choosing the format, writes the files and says where they went.
+void exportCharts(PrintAndSaveDialogs& dialogs, Messages& messages,
+                  const std::vector<ix::ExportChart>& charts, const std::string& initialName) {
     const SaveTarget target =
-        platform.chooseSaveTarget({"Export", initialName, kExportFilter, 1, {}});
+        dialogs.chooseSaveTarget({"Export", initialName, kExportFilter, 1, {}});
     if (target.path.empty()) return;
     const std::optional<ix::ExportFormat> format = formatOfFilter(target.filterIndex);
     if (!format) return;
     std::vector<ix::Notice> notices;
     const auto files = exportFiles(charts, *format, target.path, notices);
-    if (!writeAll(platform, files)) return;
+    if (!writeAll(messages, files)) return;
     std::string written;
     for (const auto& file : files) written += "\n" + file.first;
     std::string detail;
     for (const ix::Notice& n : notices) detail += n.item + ": " + n.message + "\n";
     if (detail.empty())
-        platform.showMessage("Exported to:" + written);
+        messages.showMessage("Exported to:" + written);
     else
-        platform.showMessageWithDetail("Exported to:" + written, detail);
+        messages.showMessageWithDetail("Exported to:" + written, detail);
 }
 
 }  // namespace
@@ -144,7 +146,8 @@ void exportChart(EncountersWindow& window) {
     const int choice = window.platform().chooseItem("Export which chart?", captions);
     if (choice < 0 || choice >= static_cast<int>(loaded.size())) return;
     const ix::ExportChart& chart = loaded[static_cast<std::size_t>(choice)].chart;
-    exportCharts(window, {chart}, withoutSeparators(chart.name) + ".json");
+    exportCharts(window.platform(), window.platform(), {chart},
+                 withoutSeparators(chart.name) + ".json");
 }
 
 void exportRegion(EncountersWindow& window) {
@@ -157,7 +160,7 @@ void exportRegion(EncountersWindow& window) {
     const std::string& mainFile = window.session().store().charts[kMainSlot].fileName;
     const std::string stem =
         mainFile.empty() ? "Region" : std::filesystem::path(mainFile).stem().string();
-    exportCharts(window, charts, stem + ".json");
+    exportCharts(window.platform(), window.platform(), charts, stem + ".json");
 }
 
 }  // namespace olvar

@@ -6,6 +6,8 @@
 
 #include "charts/chart_file.h"
 #include "interchange/chart_export.h"
+#include "ports/file_dialogs.h"
+#include "ports/messages.h"
 #include "window/main/main_window.h"
 #include "window/tools/interchange/import_chart_dialog.h"
 #include "window/tools/interchange/write_all.h"
@@ -24,12 +26,13 @@ std::string chartFilter(interchange::ImportKind kind) {
 }  // namespace
 
 void importChart(EncountersWindow& window) {
-    GuiPlatform& platform = window.platform();
-    const std::string source = platform.chooseOpenFile({"Import Chart", "", kTableFilter, 1, {}});
+    FileDialogs& dialogs = window.platform();
+    Messages& messages = window.platform();
+    const std::string source = dialogs.chooseOpenFile({"Import Chart", "", kTableFilter, 1, {}});
     if (source.empty()) return;
     const ChartFileRead file = readChartFile(source);
     if (!file.ok) {
-        platform.showMessage("Error opening " + source + ": " +
+        messages.showMessage("Error opening " + source + ": " +
                              (file.why.empty() ? file.description : file.why));
         return;
     }
@@ -41,9 +44,9 @@ void importChart(EncountersWindow& window) {
                                  (sourcePath.stem().string() + interchange::chartExtension(kind)))
                                     .string();
     const std::string target =
-        platform.chooseSaveFile({"Save Chart", initial, chartFilter(kind), 1, {}});
+        dialogs.chooseSaveFile({"Save Chart", initial, chartFilter(kind), 1, {}});
     if (target.empty()) return;
-    if (!writeAll(platform, {{target, dialog.result().fileText}})) return;
+    if (!writeAll(messages, {{target, dialog.result().fileText}})) return;
     // Into its slot, as a chart dropped on the window: by its extension, or for an .oem file
     // the slot or season asked for.
     window.loadDroppedChart(target);
