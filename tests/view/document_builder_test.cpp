@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -175,6 +176,30 @@ TEST(FontFallback, MissingSansFaceGoesToTheSansDefault) {
     }
     EXPECT_NE(families.first(), defaultFamilyFor(QFont::Serif));
     EXPECT_FALSE(families.contains(defaultFamilyFor(QFont::Serif)));
+}
+
+// Each class's default draws with an installed face of that class: the sans default with a
+// face other than the serif default's, both as the matcher picks them for their class.
+TEST(FontFallback, DefaultFamiliesDrawWithInstalledFacesOfTheirClass) {
+    struct Case {
+        QFont::StyleHint hint;
+        QFont::StyleHint other;
+    };
+    for (const Case& c :
+         {Case{QFont::SansSerif, QFont::Serif}, Case{QFont::Serif, QFont::SansSerif},
+          Case{QFont::TypeWriter, QFont::Serif}}) {
+        QFont font(defaultFamilyFor(c.hint));
+        font.setStyleHint(c.hint);
+        const QString face = QFontInfo(font).family();
+        EXPECT_TRUE(QFontDatabase::hasFamily(face)) << face.toStdString();
+        QFont other(defaultFamilyFor(c.other));
+        other.setStyleHint(c.other);
+        const QString otherFace = QFontInfo(other).family();
+        if (QFontDatabase::hasFamily(QStringLiteral("DejaVu Serif")) &&
+            QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans"))) {
+            EXPECT_NE(face, otherFace) << c.hint;
+        }
+    }
 }
 
 TEST(FontFallback, SymbolCharsetNeverGoesToSerif) {

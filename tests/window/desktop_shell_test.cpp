@@ -24,6 +24,7 @@
 #include "menu_keys.h"
 #include "output/result_document.h"
 #include "window/controls/elided_label.h"
+#include "window/main/window_menus.h"
 #include "window/tools/help/help_windows.h"
 #include "window_fixture.h"
 
@@ -755,6 +756,25 @@ TEST_F(WindowTest, BoxesFollowADarkPalette) {
     }
     const QImage view = window->resultView()->viewport()->grab().toImage();
     EXPECT_LT(view.pixelColor(view.width() - 3, view.height() - 3).lightness(), 80);
+}
+
+// A menu path reads as the menus show it: a mnemonic's "&" goes and "&&" shows one "&".
+TEST(MenuPath, ReadsAsTheMenusShowIt) {
+    struct Case {
+        const char* menu;
+        const char* entry;
+        const char* path;
+    };
+    for (const Case& c :
+         {Case{"&File", "&Open\u2026", "File \u25b8 Open\u2026"},
+          Case{"Salt && &Pepper", "Wat&er && Oil", "Salt & Pepper \u25b8 Water & Oil"},
+          Case{"&&&Ends&", "&&&&", "&Ends \u25b8 &&"}, Case{"Plain", "", "Plain \u25b8 "}}) {
+        QMenuBar bar;
+        QMenu* menu = bar.addMenu(QString::fromUtf8(c.menu));
+        const QAction* entry = menu->addAction(QString::fromUtf8(c.entry));
+        EXPECT_EQ(WindowMenus::pathTo(entry), QString::fromUtf8(c.path))
+            << c.menu << " " << c.entry;
+    }
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QStyleFactory>
 
 #include "window/style/app_icon.h"
+#include "window/style/focus_ring_style.h"
 #include "window/style/folder_icon.h"
 
 namespace olvar {
@@ -41,6 +45,64 @@ TEST(AppIcon, IsDrawnAtTheUsualIconSizes) {
         ASSERT_EQ(image.width(), side);
         expectDrawnPicture(image);
     }
+}
+
+// The pixels drawn, how many of them are in the given colour, and how many differ from another
+// image's.
+int inked(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 128) ++count;
+    return count;
+}
+
+int inkedIn(const QImage& image, QColor colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() > 128 && pixel.red() == colour.red() &&
+                pixel.green() == colour.green() && pixel.blue() == colour.blue())
+                ++count;
+        }
+    return count;
+}
+
+int differing(const QImage& a, const QImage& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (std::abs(qAlpha(a.pixel(x, y)) - qAlpha(b.pixel(x, y))) > 64) ++count;
+    return count;
+}
+
+// The extension button of a menu bar too narrow for its menus shows a chevron drawn in the
+// palette's button text colour, so that it reads on a dark palette too, pointing the way the bar
+// runs on.
+TEST(ExtensionIcon, IsDrawnInTheButtonTextColourAlongTheBar) {
+    FocusRingStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QColor ink(200, 30, 40);
+    const auto drawn = [&](QStyle::StandardPixmap which, Qt::LayoutDirection direction) {
+        QStyleOption option;
+        option.direction = direction;
+        option.palette.setColor(QPalette::ButtonText, ink);
+        return style.standardIcon(which, &option)
+            .pixmap(16, 16)
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage right = drawn(QStyle::SP_ToolBarHorizontalExtensionButton, Qt::LeftToRight);
+    const QImage left = drawn(QStyle::SP_ToolBarHorizontalExtensionButton, Qt::RightToLeft);
+    const QImage down = drawn(QStyle::SP_ToolBarVerticalExtensionButton, Qt::LeftToRight);
+    for (const QImage* image : {&right, &left, &down}) {
+        ASSERT_EQ(image->width(), 16);
+        EXPECT_GT(inked(*image), 8);
+        EXPECT_GT(inkedIn(*image, ink), inked(*image) / 2);
+    }
+    EXPECT_LE(differing(right.mirrored(true, false), left), 4);
+    EXPECT_GT(differing(right, left), 8);
+    EXPECT_GT(differing(right, down), 8);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include "view/font_fallback.h"
 
 #include <QFontDatabase>
-#include <QFontInfo>
 
 namespace olvar {
 namespace {
@@ -29,21 +28,18 @@ QFont::StyleHint styleHintFor(const rtf::Font& font) {
     }
 }
 
+// The generic names, which the font matcher resolves to the system's faces when the text is laid
+// out. Resolving them here would load a face at a size nothing is drawn at, at every start and
+// for every result shown.
 QString defaultFamilyFor(QFont::StyleHint hint) {
     switch (hint) {
-        case QFont::Serif: {
-            QFont font(QStringLiteral("serif"));
-            font.setStyleHint(QFont::Serif);
-            return QFontInfo(font).family();
-        }
+        case QFont::Serif:
+            return QStringLiteral("serif");
         case QFont::TypeWriter:
             return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
-        default: {
+        default:
             // Script and decorative faces are rarely installed; the plain sans face reads best.
-            QFont font(QStringLiteral("sans-serif"));
-            font.setStyleHint(QFont::SansSerif);
-            return QFontInfo(font).family();
-        }
+            return QStringLiteral("sans-serif");
     }
 }
 

@@ -16,7 +16,8 @@ QStringList fontFamiliesFor(const rtf::Font& font);
 // The style hint that goes with the entry's family class.
 QFont::StyleHint styleHintFor(const rtf::Font& font);
 
-// The system's default face for a style hint, as the font matcher resolves it.
+// The family that stands for the system's default face of a style hint: the generic name the
+// font matcher resolves, or the desktop's fixed-pitch face.
 QString defaultFamilyFor(QFont::StyleHint hint);
 
 }  // namespace olvar

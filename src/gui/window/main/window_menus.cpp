@@ -7,13 +7,31 @@
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRegularExpression>
 #include <QStringList>
 #include <QWidget>
 
 #include "window/commands/window_commands.h"
 
 namespace olvar {
+
+namespace {
+
+// The text as the menu shows it: an "&" that marks a mnemonic goes, "&&" shows one "&".
+QString withoutMnemonic(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&')) {
+            shown += text[i];
+        } else if (i + 1 < text.size() && text[i + 1] == QLatin1Char('&')) {
+            shown += QLatin1Char('&');
+            ++i;
+        }
+    }
+    return shown;
+}
+
+}  // namespace
 
 WindowMenus::WindowMenus(QWidget* window, const WindowCommands& c) : QObject(window) {
     menuBar_ = new QMenuBar(window);
@@ -78,7 +96,7 @@ WindowMenus::WindowMenus(QWidget* window, const WindowCommands& c) : QObject(win
 QString WindowMenus::pathTo(const QAction* action) {
     QStringList steps;
     while (action != nullptr) {
-        steps.prepend(QString(action->text()).remove(QRegularExpression(QStringLiteral("&(?!&)"))));
+        steps.prepend(withoutMnemonic(action->text()));
         // A menu of the menu bar is the first step (the bar's own overflow menu holds it too).
         const QList<QObject*> holders = action->associatedObjects();
         const bool onTheBar = std::any_of(holders.begin(), holders.end(), [](QObject* holder) {

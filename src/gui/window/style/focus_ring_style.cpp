@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "window/style/focus_ring_style.h"
 
+#include <algorithm>
+
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPen>
+#include <QPolygonF>
 #include <QStyleOptionButton>
+#include <QWidget>
+
+#include "window/style/drawn_icon.h"
 
 namespace olvar {
 
@@ -20,7 +27,43 @@ void drawRing(QPainter* painter, const QStyleOption* option, const QRect& rect) 
     painter->restore();
 }
 
+// Two chevrons pointing along the bar, in the text colour: "more this way".
+QIcon extensionIcon(const QColor& colour, bool down, bool leftward) {
+    return drawnIcon({16, 32}, [colour, down, leftward](QPainter& painter, double s) {
+        QPen pen(colour, std::max(1.0, s / 10.0));
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        for (const double at : {0.25, 0.55}) {
+            QPolygonF chevron{QPointF(at, 0.25), QPointF(at + 0.2, 0.5), QPointF(at, 0.75)};
+            for (QPointF& point : chevron) {
+                if (leftward) point.setX(1.0 - point.x());
+                if (down) point = QPointF(point.y(), point.x());
+                point *= s;
+            }
+            painter.drawPolyline(chevron);
+        }
+    });
+}
+
 }  // namespace
+
+QIcon FocusRingStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
+                                   const QWidget* widget) const {
+    if (standardIcon == SP_ToolBarHorizontalExtensionButton ||
+        standardIcon == SP_ToolBarVerticalExtensionButton) {
+        const QPalette palette = option != nullptr   ? option->palette
+                                 : widget != nullptr ? widget->palette()
+                                                     : QGuiApplication::palette();
+        const bool rightToLeft =
+            (option != nullptr   ? option->direction
+             : widget != nullptr ? widget->layoutDirection()
+                                 : QGuiApplication::layoutDirection()) == Qt::RightToLeft;
+        return extensionIcon(palette.color(QPalette::ButtonText),
+                             standardIcon == SP_ToolBarVerticalExtensionButton, rightToLeft);
+    }
+    return QProxyStyle::standardIcon(standardIcon, option, widget);
+}
 
 void FocusRingStyle::drawControl(ControlElement element, const QStyleOption* option,
                                  QPainter* painter, const QWidget* widget) const {
