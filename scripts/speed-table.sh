@@ -75,6 +75,7 @@ STARTUP_RESULTS="$work/startup" "$here/scripts/startup-benchmark.sh" "$build" "$
 if grep -q '^app' "$work/startup" 2> /dev/null && grep -q '^probe' "$work/startup"; then
     for c in 2 3 4; do
         awk -v c=$c '$1 == "app" {print $c}' "$work/startup" > "$work/app.$c"
+        awk -v c=$c '$1 == "first" {print $c}' "$work/startup" > "$work/first.$c"
         awk -v c=$c '$1 == "probe" {print $c}' "$work/startup" > "$work/probe.$c"
     done
     pair() { ratios "$work/app.$1" "$work/probe.$1" | ratio_text; }
@@ -84,6 +85,14 @@ if grep -q '^app' "$work/startup" 2> /dev/null && grep -q '^probe' "$work/startu
         "$(pair 3)" "<= 1.05"
     row "Start-up peak memory" "$(median < "$work/app.4") kB" \
         "minimal window $(median < "$work/probe.4") kB" "$(pair 4)" "<= 1.05"
+    if [ -s "$work/first.2" ]; then
+        # The first start with empty settings writes each chart it finds into them at once.
+        first() { ratios "$work/first.$1" "$work/probe.$1" | ratio_text; }
+        row "  a first start (empty settings), wall" "$(median < "$work/first.2") ms" \
+            "minimal window $(median < "$work/probe.2") ms" "$(first 2)" "-"
+        row "  a first start, CPU" "$(median < "$work/first.3") ms" \
+            "minimal window $(median < "$work/probe.3") ms" "$(first 3)" "-"
+    fi
 fi
 
 if [ -x "$cli" ]; then
