@@ -12,6 +12,7 @@
 #include "log/log_fixture.h"
 #include "log/session_log.h"
 #include "log/sqlite_db.h"
+#include "log/text_words.h"
 
 namespace olvar::log {
 namespace {
@@ -260,6 +261,20 @@ TEST_F(TextSearchTest, APageOfASearchIsItsNewestEntries) {
         std::vector<std::int64_t> ids;
         for (const EntrySummary& entry : page) ids.push_back(entry.id);
         EXPECT_EQ(ids, newest) << words;
+    }
+}
+
+// Words told once are new, told again are known, across the table's growth and after clearing.
+TEST(KnownWordsTest, TellsNewWordsFromKnownOnes) {
+    KnownWords known;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 5000; ++i)
+            EXPECT_TRUE(known.add("w" + std::to_string(i))) << round << " " << i;
+        for (int i = 0; i < 5000; i += 7)
+            EXPECT_FALSE(known.add("w" + std::to_string(i))) << round << " " << i;
+        EXPECT_TRUE(known.add(std::string("w1\0", 3)));
+        EXPECT_FALSE(known.add(std::string("w1\0", 3)));
+        known.clear();
     }
 }
 

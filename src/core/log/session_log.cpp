@@ -13,6 +13,7 @@
 #include <optional>
 #include <sstream>
 #include <string_view>
+#include <unordered_set>
 
 #include "log/log_schema.h"
 #include "log/text_words.h"
@@ -622,7 +623,7 @@ std::int64_t SessionLog::insert(LogEntry& entry) {
 
 void SessionLog::keepWords(const std::string& text) {
     forEachTextWord(text, wordScratch_, [this](const std::string& word) {
-        if (batch_ && !keptWords_.insert(word).second) return;
+        if (batch_ && !keptWords_.add(word)) return;
         sqlite::Statement& keep =
             prepared(keepWord_, "INSERT OR IGNORE INTO text_words(word) VALUES (?)");
         keep.bindBlob(1, word);

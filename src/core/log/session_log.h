@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 #include <tuple>
-#include <unordered_set>
 #include <vector>
 
 #include "log/log_entry.h"
 #include "log/sqlite_db.h"
+#include "log/text_words.h"
 
 namespace olvar::log {
 
@@ -166,7 +166,7 @@ class SessionLog {
     std::map<ChartUse, std::int64_t, ChartOrder> chartIds_;
     // The words this batch has kept already; as the chart numbers, known only while one
     // transaction holds the file, since another program's removal may take words away.
-    std::unordered_set<std::string> keptWords_;
+    KnownWords keptWords_;
     std::string wordScratch_;
     std::unique_ptr<sqlite::Statement> keepWord_;
     // A batch's entries not yet inserted.

@@ -57,6 +57,52 @@ std::string phrase(std::string_view word) {
 
 }  // namespace
 
+namespace {
+
+std::uint64_t hashOf(std::string_view word) {
+    // FNV-1a.
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char c : word) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ULL;
+    }
+    return hash;
+}
+
+}  // namespace
+
+bool KnownWords::add(std::string_view word) {
+    if ((words_.size() + 1) * 2 > slots_.size()) grow();
+    const std::uint64_t hash = hashOf(word);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const std::uint32_t at = slots_[i];
+        if (at == 0) {
+            words_.emplace_back(word);
+            hashes_.push_back(hash);
+            slots_[i] = static_cast<std::uint32_t>(words_.size());
+            return true;
+        }
+        if (hashes_[at - 1] == hash && words_[at - 1] == word) return false;
+    }
+}
+
+void KnownWords::grow() {
+    slots_.assign(std::max<std::size_t>(1024, slots_.size() * 2), 0);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t w = 0; w < words_.size(); ++w) {
+        std::size_t i = hashes_[w] & mask;
+        while (slots_[i] != 0) i = (i + 1) & mask;
+        slots_[i] = static_cast<std::uint32_t>(w + 1);
+    }
+}
+
+void KnownWords::clear() {
+    slots_.clear();
+    words_.clear();
+    hashes_.clear();
+}
+
 bool foundByTextWords(std::string_view word) {
     bool letterOrDigit = false;
     for (const char c : word) {

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 #include "log/sqlite_db.h"
 
@@ -22,30 +25,54 @@ namespace olvar::log {
 // with a letter or a digit among them, the entries whose texts hold w are among those the index
 // gives for the kept words holding w.
 
+// What each byte is to the words of a text: 1 a blank between words, 2 an ASCII letter or
+// digit, 0 anything else.
+inline constexpr std::array<std::uint8_t, 256> kTextWordBytes = [] {
+    std::array<std::uint8_t, 256> kinds{};
+    for (const char c : {' ', '\t', '\n', '\r', '\v', '\f', '\0'})
+        kinds[static_cast<unsigned char>(c)] = 1;
+    for (int c = '0'; c <= '9'; ++c) kinds[static_cast<std::size_t>(c)] = 2;
+    for (int c = 'a'; c <= 'z'; ++c) kinds[static_cast<std::size_t>(c)] = 2;
+    for (int c = 'A'; c <= 'Z'; ++c) kinds[static_cast<std::size_t>(c)] = 2;
+    return kinds;
+}();
+
 // Calls visit with each word of the text worth keeping, lowered as the table keeps it; the word
 // passed lives in scratch until the next call.
 template <typename Visit>
 void forEachTextWord(std::string_view text, std::string& scratch, Visit&& visit) {
-    const auto blank = [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f' ||
-               c == '\0';
-    };
-    const auto letterOrDigit = [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    const auto kind = [&text](std::size_t i) {
+        return kTextWordBytes[static_cast<unsigned char>(text[i])];
     };
     std::size_t i = 0;
     while (i < text.size()) {
-        while (i < text.size() && blank(text[i])) ++i;
+        while (i < text.size() && kind(i) == 1) ++i;
         const std::size_t start = i;
-        bool keep = false;
-        for (; i < text.size() && !blank(text[i]); ++i) keep = keep || letterOrDigit(text[i]);
-        if (!keep) continue;
+        std::uint8_t seen = 0;
+        for (std::uint8_t k = 0; i < text.size() && (k = kind(i)) != 1; ++i) seen |= k;
+        if (seen != 2) continue;
         scratch.assign(text.data() + start, i - start);
         for (char& c : scratch)
             if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
         visit(static_cast<const std::string&>(scratch));
     }
 }
+
+// The words a batch has kept already: a table of a power of two slots found by a hash of the
+// bytes, so that each of the millions of words of a large batch costs a probe or two.
+class KnownWords {
+  public:
+    // Adds the word; false when it was there already.
+    bool add(std::string_view word);
+    void clear();
+
+  private:
+    void grow();
+
+    std::vector<std::uint32_t> slots_;  // one more than the word's place in words_; 0 for none
+    std::vector<std::string> words_;
+    std::vector<std::uint64_t> hashes_;
+};
 
 // Whether the kept words can find a searched word: ASCII only, with a letter or a digit.
 bool foundByTextWords(std::string_view word);
