@@ -65,7 +65,7 @@ CampaignInUse useCampaign(const CliOptions& options, CommandRun& run, std::ostre
 // One result recorded, then added to the output: a result that has been printed is in the log.
 void recordAndWrite(CommandRun& run, ResultOutput& results, const SessionResult& result) {
     run.recorder.record(result);
-    results.add(result.body);
+    results.add(result.body, plainTextOf(result));
 }
 
 // The slot a `roll` target names; the main slot for "main" (and for "weather", which rolls no
@@ -155,7 +155,7 @@ int runDice(const CliOptions& options, std::ostream& out, std::ostream& errors) 
             return kExitFailed;  // the recorder writes out what it holds
         }
         run.recorder.record(*rolled.roll);
-        results.add(*rolled.result);
+        results.add(*rolled.result, *rolled.result);
     }
     results.finish();
     return run.recorder.finish() ? kExitOk : kExitFailed;

@@ -81,8 +81,9 @@ int runJourney(const CliOptions& options, std::ostream& out, std::ostream& error
     if (options.rtf) {
         shown << resultDocument(run.result.body) << '\n';
     } else {
-        const rtf::Document document = bodyDocument(run.result.body);
-        shown << (options.journey.markdown ? markdownText(document) : plainText(document)) << '\n';
+        shown << (options.journey.markdown ? markdownText(documentOf(run.result))
+                                           : plainTextOf(run.result))
+              << '\n';
     }
     return recorder.finish() ? kExitOk : kExitFailed;
 }

@@ -10,13 +10,13 @@ namespace olvar::cli {
 ResultOutput::ResultOutput(std::ostream& out, bool rtf, bool blankLines)
     : out_(out), rtf_(rtf), blankLines_(blankLines) {}
 
-void ResultOutput::add(std::string_view body) {
+void ResultOutput::add(std::string_view body, std::string_view plainText) {
     if (rtf_) {
         bodies_.emplace_back(body);
         return;
     }
     if (blankLines_ && count_ > 0) out_ << '\n';
-    out_ << bodyPlainText(body) << '\n';
+    out_ << plainText << '\n';
     ++count_;
 }
 

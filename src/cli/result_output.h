@@ -8,14 +8,15 @@
 
 namespace olvar::cli {
 
-// Where a command's results go: the plain text of each as it comes, from the body read once; or,
-// with --rtf, one RTF document holding them all when the command ends, which any reader shows
-// whole (documents one after another show only the first in most).
+// Where a command's results go: the plain text of each as it comes; or, with --rtf, one RTF
+// document holding them all when the command ends, which any reader shows whole (documents one
+// after another show only the first in most).
 class ResultOutput {
   public:
     // blankLines: an empty line between two results, as generate and the weather have.
     ResultOutput(std::ostream& out, bool rtf, bool blankLines);
-    void add(std::string_view body);
+    // A body and its plain text (see plainTextOf).
+    void add(std::string_view body, std::string_view plainText);
     // Writes the RTF document of the results added, when there are any.
     void finish();
 

@@ -38,11 +38,12 @@ bool isLink(std::string_view text) {
 
 // "\first\second": one of the two parts with even odds. Only the first backslash after the
 // leading one splits, so the second part keeps any further backslashes.
-std::string chooseAlternative(const ChartEntry& entry, RandomSource& random) {
+std::string_view chooseAlternative(const ChartEntry& entry, RandomSource& random) {
     const std::size_t split = storedAlternativeSplit(entry);
-    if (split == std::string::npos) return entry.text;
-    if (random.draw() < 0.5f) return entry.text.substr(1, split - 1);
-    return entry.text.substr(split + 1);
+    const std::string_view text = entry.text;
+    if (split == std::string::npos) return text;
+    if (random.draw() < 0.5f) return text.substr(1, split - 1);
+    return text.substr(split + 1);
 }
 
 // The season a weather link names, nothing for none.
@@ -54,7 +55,7 @@ std::optional<Season> weatherLinkSeason(std::string_view text) {
     return std::nullopt;
 }
 
-std::string weatherFallback(Season season) {
+rtf::RtfText weatherFallback(Season season) {
     return seasonName(season) + " weather change";
 }
 
@@ -75,7 +76,7 @@ class DepthGuard {
 ChartRoller::ChartRoller(const ChartStore& store, RandomSource& random, WeatherReportFormat format)
     : store_(store), random_(random), format_(std::move(format)) {}
 
-std::string ChartRoller::RandomEncounter(ChartSlot slot, const RollContext& context) {
+rtf::RtfText ChartRoller::RandomEncounter(ChartSlot slot, const RollContext& context) {
     const ChartRecord& chart = store_.charts[slot];
     if (chart.rows.empty()) return ChartName(slot);
     DepthGuard depth(linkDepth_);
@@ -94,29 +95,32 @@ std::string ChartRoller::RandomEncounter(ChartSlot slot, const RollContext& cont
         [&](const ChartEntry& row) { return (useStill ? row.stillLimit : row.limit) >= roll; });
     if (chosen == chart.rows.end() && main) {
         lastRow_[slot] = 0;
-        return std::string();
+        return {};
     }
     lastRow_[slot] = static_cast<std::int16_t>(
         chosen == chart.rows.end() ? chart.rows.size() : chosen - chart.rows.begin() + 1);
 
     const ChartEntry& entry = chosen == chart.rows.end() ? chart.rows.back() : *chosen;
     if (isLink(entry.text) && linkDepth_ > kMaxLinkDepth) return kTooManyLinks;
-    const std::string text = chooseAlternative(entry, random_);
+    const std::string_view text = chooseAlternative(entry, random_);
     if (isLink(text)) {
         // A link reached through an alternative obeys the same limit; without it a row such as
         // "\!S\!S" on the social chart would follow itself without end.
         if (linkDepth_ > kMaxLinkDepth) return kTooManyLinks;
-        return LinkedEncounter(text.substr(1, 1), context);
+        return LinkedEncounter(std::string(text.substr(1, 1)), context);
     }
+    rtf::RtfText result(text);
     if (main) {
         const std::int16_t size = OpenEndedDice(random_, kOpenHighEnd);
-        return text + " (size " + numberText(size) + ")";
+        result += " (size " + numberText(size) + ")";
+        return result;
     }
-    return text + " [" + ChartName(slot) + ":" + numberText(roll) + "]";
+    result += " [" + ChartName(slot) + ":" + numberText(roll) + "]";
+    return result;
 }
 
-std::string ChartRoller::LinkedEncounter(const std::string& chart, const RollContext& context) {
-    if (chart.empty()) return std::string();
+rtf::RtfText ChartRoller::LinkedEncounter(const std::string& chart, const RollContext& context) {
+    if (chart.empty()) return {};
     switch (upper(chart.front())) {
         case 'S':
             return RandomEncounter(ChartSlot::Social, context);
@@ -132,20 +136,20 @@ std::string ChartRoller::LinkedEncounter(const std::string& chart, const RollCon
             return RandomEncounter(ChartSlot::Monsters, context);
         case 'C': {
             if (!weatherChanged_ || store_.weatherCharts[context.season].rows.empty())
-                return "Weather Change" + RandomWeather(context.season);
+                return rtf::RtfText("Weather Change") + RandomWeather(context.season);
             WeatherReport report;
             for (int item = 1; item <= static_cast<int>(report.items.size()); ++item)
                 report.items[static_cast<std::size_t>(item - 1)] =
                     RandomWeatherItem(context.season, item);
             weatherChanged_(report);
-            return "Weather Change" + format_(report);
+            return rtf::RtfText("Weather Change") + format_(report);
         }
         default:
             return chart.substr(1);
     }
 }
 
-std::string ChartRoller::RandomWeather(Season season) {
+rtf::RtfText ChartRoller::RandomWeather(Season season) {
     if (store_.weatherCharts[season].rows.empty()) return weatherFallback(season);
     // Each item rolls its own row; the calls are made in this order.
     WeatherReport report;

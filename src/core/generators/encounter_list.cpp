@@ -53,7 +53,7 @@ EncounterList GenerateEncounters(ChartRoller& roller, RandomSource& random,
     const double hours = readNumber(context.hoursText);
     std::size_t used = 0;
     for (;;) {
-        std::string text = roller.RandomEncounter(ChartSlot::Main, context);
+        rtf::RtfText text = roller.RandomEncounter(ChartSlot::Main, context);
         if (text.empty()) break;
         if (static_cast<int>(list.entries.size()) == kMaxEncounters) {
             list.tooMany = true;
@@ -66,7 +66,7 @@ EncounterList GenerateEncounters(ChartRoller& roller, RandomSource& random,
         // A text that would take the result past its limit ends the list, told in its place.
         text = withinResultLimit(std::move(text), used);
         used += text.size();
-        const bool full = text == kResultTooLarge;
+        const bool full = text == std::string_view(kResultTooLarge);
         list.entries.push_back(TimedEncounter{minute, std::move(text)});
         if (full) break;
     }

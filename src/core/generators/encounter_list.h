@@ -7,6 +7,7 @@
 
 #include "generators/chart_roller.h"
 #include "generators/roll_context.h"
+#include "rtf/rtf_text.h"
 
 namespace olvar {
 
@@ -16,7 +17,7 @@ inline constexpr int kMaxEncounters = 25;
 // One encounter of the list: minutes from the start of the stretch and the roller's text.
 struct TimedEncounter {
     std::int16_t minute = 0;
-    std::string text;
+    rtf::RtfText text;
 };
 
 // floor(r * hours * 60) + 1, kept within 1..32767: hours that are negative, not a number or so

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "rtf/rtf_text.h"
+
 namespace olvar {
 
 // The most one result may hold, in bytes of RTF. A result a person's charts make is a few
@@ -19,5 +21,6 @@ inline constexpr const char* kResultTooLarge =
 
 // The text, or kResultTooLarge when a result already holding `used` bytes cannot take it.
 std::string withinResultLimit(std::string text, std::size_t used = 0);
+rtf::RtfText withinResultLimit(rtf::RtfText text, std::size_t used = 0);
 
 }  // namespace olvar

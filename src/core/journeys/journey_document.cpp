@@ -79,9 +79,8 @@ std::string journeyTooLargeText(const JourneyOutcome& outcome) {
            " take it past; roll fewer days or shorten the chart texts))";
 }
 
-std::string journeyBody(const JourneyOutcome& outcome) {
-    std::string body;
-    body.reserve(outcome.days.size() * 2048);
+rtf::RtfText journeyBody(const JourneyOutcome& outcome) {
+    rtf::RtfText body;
     body += "\\b Journey: ";
     body += kBodyStyle;
     body += journeyParametersText(outcome.journey);
@@ -92,7 +91,8 @@ std::string journeyBody(const JourneyOutcome& outcome) {
         const auto index = static_cast<std::size_t>(day.number - 1);
         const JourneyDayCalendar* const dayCalendar =
             index < calendar.size() ? &calendar[index] : nullptr;
-        body += "\\par \\b Day " + std::to_string(day.number);
+        body += "\\par \\b Day ";
+        body += std::to_string(day.number);
         if (dayCalendar != nullptr) body += dayCalendar->heading;
         body += kBodyStyle;
         body += "\\par ";
@@ -105,13 +105,15 @@ std::string journeyBody(const JourneyOutcome& outcome) {
             body += "\\par ";
         }
         for (const SegmentOutcome& segment : day.segments) {
-            body += "\\ul " + segmentHeading(segment);
+            body += "\\ul ";
+            body += segmentHeading(segment);
             if (dayCalendar != nullptr) body += nightMark(segment, *dayCalendar);
             body += kBodyStyle;
             body += "\\par ";
             if (segment.encounters.empty()) body += "No encounters.\\par ";
             for (const TimedEncounter& entry : segment.encounters) {
-                body += "\\b " + clockTimeText(segment.startMinute + entry.minute) + " ";
+                body += "\\b ";
+                body += clockTimeText(segment.startMinute + entry.minute) + " ";
                 body += kBodyStyle;
                 body += "- ";
                 body += entry.text;
@@ -121,7 +123,11 @@ std::string journeyBody(const JourneyOutcome& outcome) {
         }
     }
 
-    if (outcome.tooLarge) body += "\\par " + journeyTooLargeText(outcome) + "\\par ";
+    if (outcome.tooLarge) {
+        body += "\\par ";
+        body += journeyTooLargeText(outcome);
+        body += "\\par ";
+    }
 
     body += "\\par \\b Encounters per day: ";
     body += kBodyStyle;

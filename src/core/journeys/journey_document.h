@@ -7,6 +7,7 @@
 #include "charts/chart_record.h"
 #include "journeys/journey.h"
 #include "journeys/journey_roll.h"
+#include "rtf/rtf_text.h"
 
 namespace olvar {
 
@@ -29,7 +30,7 @@ std::string nightMark(const SegmentOutcome& segment, const JourneyDayCalendar& d
 // "Day N", its weather report, its daily rolls as the roll buttons show them and, under each
 // segment's underlined heading, that segment's entries in clock time; a closing line gives the
 // encounters of each day.
-std::string journeyBody(const JourneyOutcome& outcome);
+rtf::RtfText journeyBody(const JourneyOutcome& outcome);
 
 // What stands after the last day of a journey cut short (tooLarge), as a result's own limit is
 // told: "((error: the journey would pass 4 MB, ...))".

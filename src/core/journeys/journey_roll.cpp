@@ -33,7 +33,7 @@ std::optional<WeatherReport> latestChange(const std::vector<WeatherReport>& chan
     const auto changeIn = [&changes](const TimedEncounter& entry) {
         return std::find_if(
             changes.rbegin(), changes.rend(), [&entry](const WeatherReport& change) {
-                return entry.text.find(weatherReportRtf(change)) != std::string::npos;
+                return entry.text.rtf().find(weatherReportRtf(change).rtf()) != std::string::npos;
             });
     };
     const auto last = std::find_if(

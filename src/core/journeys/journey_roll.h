@@ -10,6 +10,7 @@
 #include "generators/random_source.h"
 #include "journeys/journey.h"
 #include "output/document_limit.h"
+#include "rtf/rtf_text.h"
 
 namespace olvar {
 
@@ -25,12 +26,12 @@ struct SegmentOutcome {
 // A secondary chart rolled once a day: the slot and the roller's text.
 struct DailyRoll {
     ChartSlot slot = ChartSlot::Social;
-    std::string text;
+    rtf::RtfText text;
 };
 
 struct JourneyDay {
     int number = 1;
-    std::string weather;  // the dawn report, as RandomWeather gives it
+    rtf::RtfText weather;  // the dawn report, as RandomWeather gives it
     std::vector<DailyRoll> dailyRolls;
     std::vector<SegmentOutcome> segments;
 

@@ -23,16 +23,17 @@ std::string hoursText(double hours) {
 
 }  // namespace
 
-std::string formatEncounterBody(const std::vector<TimedEncounter>& encounters) {
+rtf::RtfText formatEncounterBody(const std::vector<TimedEncounter>& encounters) {
     using namespace rtf_words;
-    std::string body;
+    rtf::RtfText body;
     for (const TimedEncounter& entry : encounters) {
         const double hours = std::floor(entry.minute / 60.0);
         const double minutes = entry.minute - 60.0 * hours;
         body += kBold;
         body += hoursText(hours) + ":" + twoDigits(minutes) + " ";
         body += kBodyStyle;
-        body += "- " + entry.text;
+        body += "- ";
+        body += entry.text;
         body += kParagraph;
     }
     if (body.empty()) {

@@ -11,6 +11,6 @@ namespace olvar {
 // The body of a timed list: one bold "hh:mm" stamp, a dash and the text per entry, each ended by
 // a paragraph break; two digits each (a three-digit hour keeps its last two). No entries give
 // the "No encounters." body.
-std::string formatEncounterBody(const std::vector<TimedEncounter>& encounters);
+rtf::RtfText formatEncounterBody(const std::vector<TimedEncounter>& encounters);
 
 }  // namespace olvar

@@ -39,11 +39,11 @@ std::string weatherRollLabel() {
     return boldLabel("Weather:");
 }
 
-std::string singleRollBody(ChartRoller& roller, ChartSlot slot, const RollContext& context) {
+rtf::RtfText singleRollBody(ChartRoller& roller, ChartSlot slot, const RollContext& context) {
     return singleRollLabel(slot) + withinResultLimit(roller.RandomEncounter(slot, context));
 }
 
-std::string weatherRollBody(ChartRoller& roller, Season season) {
+rtf::RtfText weatherRollBody(ChartRoller& roller, Season season) {
     return weatherRollLabel() + withinResultLimit(roller.RandomWeather(season));
 }
 

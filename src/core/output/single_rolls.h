@@ -17,9 +17,9 @@ std::string singleRollLabel(ChartSlot slot);
 std::string weatherRollLabel();
 
 // The body of a roll button: the label, then one roll on the slot.
-std::string singleRollBody(ChartRoller& roller, ChartSlot slot, const RollContext& context);
+rtf::RtfText singleRollBody(ChartRoller& roller, ChartSlot slot, const RollContext& context);
 
 // The body of the Weather button: the label, then the weather report of the season.
-std::string weatherRollBody(ChartRoller& roller, Season season);
+rtf::RtfText weatherRollBody(ChartRoller& roller, Season season);
 
 }  // namespace olvar

@@ -7,10 +7,10 @@
 
 namespace olvar {
 
-std::string weatherReportRtf(const WeatherReport& report) {
+rtf::RtfText weatherReportRtf(const WeatherReport& report) {
     static constexpr std::array<const char*, 5> kLabels{"Temperature", "Humidity", "Cloud",
                                                         "Precipitation", "Wind"};
-    std::string text;
+    rtf::RtfText text;
     for (std::size_t item = 0; item < kLabels.size(); ++item) {
         // The blank that ends the paragraph word and three more: four blanks in the text.
         text += rtf_words::kParagraph;
@@ -18,7 +18,8 @@ std::string weatherReportRtf(const WeatherReport& report) {
         text += rtf_words::kUnderline;
         text += kLabels[item];
         text += rtf_words::kBodyStyle;
-        text += ": " + report.items[item];
+        text += ": ";
+        text += report.items[item];
     }
     return text;
 }

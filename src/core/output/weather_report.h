@@ -9,6 +9,6 @@ namespace olvar {
 
 // A weather report as it stands in a result: each item on a line of its own, after a paragraph
 // break, four blanks and its underlined label.
-std::string weatherReportRtf(const WeatherReport& report);
+rtf::RtfText weatherReportRtf(const WeatherReport& report);
 
 }  // namespace olvar

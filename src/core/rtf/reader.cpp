@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rtf/code_pages.h"
@@ -324,6 +326,14 @@ bool toggle(const Token& t) {
     return !t.hasParameter || t.parameter != 0;
 }
 
+// What reading a run of tokens ended with: the last token and the offset after it, and the
+// offset after the last \' that had no two hex digits after it (npos for none).
+struct TokensRead {
+    Token last;
+    std::size_t lastEnd = 0;
+    std::size_t quoteEnd = std::string_view::npos;
+};
+
 class Reader {
   public:
     explicit Reader(Sink& sink) : sink_(&sink) {
@@ -340,14 +350,15 @@ class Reader {
     }
 
     // Reads every token of the input, leaving the document open.
-    void readTokens(std::string_view input) {
+    TokensRead readTokens(std::string_view input) {
         Tokenizer tokenizer(input);
+        TokensRead read;
         for (;;) {
             const Token token = tokenizer.next();
             if (token.kind != Token::Kind::HexByte) flushBytes();
             switch (token.kind) {
                 case Token::Kind::End:
-                    return;
+                    return read;
                 case Token::Kind::GroupOpen:
                     openGroup();
                     break;
@@ -370,8 +381,65 @@ class Reader {
                     text(token.text);
                     break;
             }
+            read.last = token;
+            read.lastEnd = tokenizer.position();
+            if (token.kind == Token::Kind::ControlSymbol && token.symbol == '\'')
+                read.quoteEnd = read.lastEnd;
         }
     }
+
+    // Reading goes on in this state, as a piece of a body that follows others.
+    void beginPiece(const PieceState& start) {
+        GroupState& s = state();
+        s.chr = {start.bold,       start.italic, start.underline, start.strike,
+                 start.halfPoints, start.font,   start.colour};
+        s.unicodeSkip = start.unicodeSkip;
+        floor_ = stack_.size();
+        closedBelowFloor_ = false;
+        tablesChanged_ = false;
+    }
+
+    PieceState pieceState() const {
+        const GroupState& s = stack_.back();
+        return {s.chr.bold,       s.chr.italic, s.chr.underline, s.chr.strike,
+                s.chr.halfPoints, s.chr.font,   s.chr.colour,    s.unicodeSkip};
+    }
+
+    // How a piece that began with beginPiece() and has been read ends: what may follow it.
+    PieceJoin pieceJoin(std::string_view piece, const TokensRead& read) {
+        const Token& last = read.last;
+        const std::size_t lastEnd = read.lastEnd;
+        flushText();
+        const GroupState& s = stack_.back();
+        const bool settledState = stack_.size() == floor_ && !closedBelowFloor_ && overflow_ == 0 &&
+                                  !tablesChanged_ && s.destination == Destination::Text &&
+                                  s.pendingSkip == 0 && settled();
+        if (!settledState || piece.empty()) return settledState ? PieceJoin::Any : PieceJoin::None;
+        // A backslash at the very end, cut binary data or a cut \' would take bytes of what
+        // follows.
+        if (lastEnd < piece.size() && piece.back() == '\\') return PieceJoin::None;
+        if (read.quoteEnd != std::string_view::npos && read.quoteEnd + 2 > piece.size())
+            return PieceJoin::None;
+        switch (last.kind) {
+            case Token::Kind::Binary:
+                return PieceJoin::None;
+            case Token::Kind::HexByte:
+                return PieceJoin::NoHexByte;
+            case Token::Kind::ControlWord: {
+                const char end = piece.back();
+                const bool open = lastEnd == piece.size() &&
+                                  ((end >= 'a' && end <= 'z') || (end >= 'A' && end <= 'Z') ||
+                                   (end >= '0' && end <= '9'));
+                if (!open) return PieceJoin::Any;
+                return last.hasParameter ? PieceJoin::NoDelimiter : PieceJoin::NoWordPart;
+            }
+            default:
+                return PieceJoin::Any;
+        }
+    }
+
+    // Whether text in this font is read as the bytes it is written in, as far as ASCII goes.
+    bool asciiAsItself(int font) const { return codePageOf(font) != kSymbolCodePage; }
 
   private:
     GroupState& state() { return stack_.back(); }
@@ -400,6 +468,7 @@ class Reader {
             return;
         }
         if (stack_.size() <= 1) return;  // no group to close
+        if (stack_.size() <= floor_) closedBelowFloor_ = true;
         if (state().destination == Destination::FontTable) commitFont();
         // The outermost group's paragraph format is that of the last paragraph, whose end is the
         // end of the document.
@@ -411,6 +480,7 @@ class Reader {
         stack_.pop_back();
     }
 
+  public:
     void finish() {
         flushText();
         dropHighSurrogate();
@@ -419,6 +489,7 @@ class Reader {
                                                               : outerParagraph_);
     }
 
+  private:
     // The format the sink is given, in storage kept from one paragraph to the next.
     const ParagraphFormat& paragraphFormat(const ParagraphState& para) {
         paragraph_.alignment = para.alignment;
@@ -462,23 +533,25 @@ class Reader {
         if (fontNumber == codePageFont_ && codePageKnown_) return codePage_;
         codePageFont_ = fontNumber;
         codePageKnown_ = true;
-        codePage_ = ansiCodePage_;
-        const auto it = fonts_.find(fontNumber);
-        if (it != fonts_.end()) {
-            const int fromCharset = codePageForCharset(it->second.charset);
-            if (it->second.isSymbol())
-                codePage_ = kSymbolCodePage;
-            else if (it->second.codePage != 0 && isKnownCodePage(it->second.codePage))
-                codePage_ = it->second.codePage;
-            else if (fromCharset != 0)
-                codePage_ = fromCharset;
-        }
+        codePage_ = codePageOf(fontNumber);
         return codePage_;
+    }
+
+    int codePageOf(int fontNumber) const {
+        const auto it = fonts_.find(fontNumber);
+        if (it == fonts_.end()) return ansiCodePage_;
+        const int fromCharset = codePageForCharset(it->second.charset);
+        if (it->second.isSymbol()) return kSymbolCodePage;
+        if (it->second.codePage != 0 && isKnownCodePage(it->second.codePage))
+            return it->second.codePage;
+        if (fromCharset != 0) return fromCharset;
+        return ansiCodePage_;
     }
 
     void setAnsiCodePage(int codePage) {
         ansiCodePage_ = codePage;
         codePageKnown_ = false;
+        tablesChanged_ = true;
     }
 
     void appendText(std::string_view utf8) {
@@ -654,6 +727,7 @@ class Reader {
             first == std::string::npos ? std::string() : fontName_.substr(first, last - first + 1);
         fonts_[fontNumber_] = std::move(font);
         codePageKnown_ = false;
+        tablesChanged_ = true;
         fontName_.clear();
         fontEntry_ = Font{};
         inFontEntry_ = false;
@@ -663,6 +737,7 @@ class Reader {
         for (const char c : bytes) {
             if (c != ';') continue;
             colours_.push_back(colourSet_ ? std::optional<Colour>(colourEntry_) : std::nullopt);
+            tablesChanged_ = true;
             colourEntry_ = Colour{};
             colourSet_ = false;
         }
@@ -785,6 +860,7 @@ class Reader {
             case Word::Deff:
                 defaultFont_ = clampParam(t, 0, 65535, 0);
                 chr.font = defaultFont_;
+                tablesChanged_ = true;
                 return;
             case Word::DefTab:
                 sink_->defaultTabWidth(clampParam(t, 1, kMaxTwips, 720));
@@ -971,6 +1047,12 @@ class Reader {
     bool closedOuter_ = false;  // the outermost group has closed, leaving outerParagraph_
     int overflow_ = 0;          // groups opened past the depth cap and not yet closed
 
+    // While a piece is read: the depth it began at, whether it closed the group it began in, and
+    // whether it changed the tables or the document's code page.
+    std::size_t floor_ = 0;
+    bool closedBelowFloor_ = false;
+    bool tablesChanged_ = false;
+
     int ansiCodePage_ = kDefaultCodePage;
     int codePageFont_ = 0;  // the font fontCodePage last answered for, and its answer
     int codePage_ = kDefaultCodePage;
@@ -1078,6 +1160,31 @@ void PreparedPrologue::read(std::string_view rtf, Sink& sink) const {
     reader.setSink(sink);
     for (const int twips : state_->tabWidths) sink.defaultTabWidth(twips);
     reader.run(rtf.substr(prologue_.size()));
+}
+
+std::optional<PieceState> PreparedPrologue::pieceStart() const {
+    if (!state_) return std::nullopt;
+    return state_->reader.pieceState();
+}
+
+bool PreparedPrologue::showsAsciiAsItself(const PieceState& state) const {
+    return state_ && state_->reader.asciiAsItself(state.font);
+}
+
+PieceJoin PreparedPrologue::readPiece(std::string_view piece, PieceState& state, bool last,
+                                      Sink& sink) const {
+    if (!state_) return PieceJoin::None;
+    Reader reader = state_->reader;
+    reader.setSink(sink);
+    reader.beginPiece(state);
+    const TokensRead read = reader.readTokens(piece);
+    if (last) {
+        reader.finish();
+        return PieceJoin::Any;
+    }
+    const PieceJoin join = reader.pieceJoin(piece, read);
+    state = reader.pieceState();
+    return join;
 }
 
 void PreparedPrologue::readFollowing(std::string_view rest, Sink& sink) const {

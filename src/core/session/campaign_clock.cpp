@@ -19,6 +19,9 @@ long long stretchMinutes(std::string_view hoursText) {
 
 void stampResult(SessionResult& result, const Campaign& campaign, long long spanMinutes) {
     result.body.insert(0, campaignStampRtf(campaign, spanMinutes));
+    // Read back from the stamped body when asked for.
+    result.plainText.reset();
+    result.document.reset();
     result.when = ResultWhen{campaign.day * kMinutesPerDay + campaign.minute,
                              campaignSpanText(campaign, spanMinutes)};
 }
@@ -32,7 +35,10 @@ void placeJourney(Journey& journey, Campaign& campaign, bool keepStart, bool kee
 
 void usePinnedWeather(SessionResult& result, const Campaign& campaign) {
     const auto pinned = campaign.forecast.find(campaign.day);
-    if (pinned != campaign.forecast.end()) result.body = pinnedWeatherRollBody(pinned->second);
+    if (pinned == campaign.forecast.end()) return;
+    result.body = pinnedWeatherRollBody(pinned->second);
+    result.plainText.reset();
+    result.document.reset();
 }
 
 std::string CampaignClock::open(const std::string& path) {

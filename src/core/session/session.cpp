@@ -8,18 +8,25 @@
 #include "generators/result_limit.h"
 #include "journeys/journey_document.h"
 #include "output/encounter_body.h"
+#include "output/result_document.h"
 #include "output/single_rolls.h"
 #include "output/weather_report.h"
+#include "rtf/piece_reader.h"
 
 namespace olvar {
 
 Session::Session(std::unique_ptr<RandomSource> random)
-    : random_(std::move(random)), roller_(store_, *random_, weatherReportRtf) {}
+    : random_(std::move(random)),
+      bodies_(std::make_unique<rtf::PieceReader>(rtfHeader())),
+      roller_(store_, *random_, weatherReportRtf) {}
 
-SessionResult Session::resultOf(ResultKind kind, std::string body) const {
+Session::~Session() = default;
+
+SessionResult Session::resultOf(ResultKind kind, rtf::RtfText body) const {
     SessionResult result;
     result.kind = kind;
-    result.body = std::move(body);
+    result.plainText = bodies_->plainText(body);
+    result.body = std::move(body).takeRtf();
     result.parameters = {choices_.still, choices_.hoursText, seasonName(choices_.season), {}};
     result.charts = chartsLoaded();
     return result;
@@ -66,7 +73,10 @@ SessionResult Session::rollWeather() {
 
 JourneyRun Session::journey(const Journey& journey) const {
     JourneyRun run{rollJourney(store_, journey), {}};
-    run.result = resultOf(ResultKind::Journey, journeyBody(run.outcome));
+    rtf::RtfText body = journeyBody(run.outcome);
+    rtf::Document document = bodies_->document(body);
+    run.result = resultOf(ResultKind::Journey, std::move(body));
+    run.result.document = std::move(document);
     run.result.parameters.season = seasonName(journey.season);
     run.result.parameters.journey = journeyParametersText(journey);
     return run;
@@ -79,7 +89,9 @@ DiceOutcome Session::diceOutcome(std::uint64_t rollsBefore, DiceMessage message)
                     diceBar_.totalCaption()};
     SessionResult result;
     result.kind = ResultKind::Dice;
-    result.body = diceRollBody(roll);
+    rtf::RtfText body = diceRollBody(roll);
+    result.plainText = bodies_->plainText(body);
+    result.body = std::move(body).takeRtf();
     result.dice = std::move(roll);
     outcome.result = std::move(result);
     return outcome;

@@ -21,6 +21,10 @@
 
 namespace olvar {
 
+namespace rtf {
+class PieceReader;
+}
+
 // What a dice-bar operation gave: the message the user is to be told (nothing when all went
 // well) and, when the operation reached the result, the roll.
 struct DiceOutcome {
@@ -40,6 +44,7 @@ struct JourneyRun {
 class Session {
   public:
     explicit Session(std::unique_ptr<RandomSource> random);
+    ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -75,7 +80,7 @@ class Session {
     DiceOutcome rollCustomDice();
 
   private:
-    SessionResult resultOf(ResultKind kind, std::string body) const;
+    SessionResult resultOf(ResultKind kind, rtf::RtfText body) const;
     // The charts loaded now, the list made again only when a slot's chart has changed.
     ResultCharts chartsLoaded() const;
     // The outcome of a dice-bar operation that gave this message; rollsBefore tells whether it
@@ -83,6 +88,8 @@ class Session {
     DiceOutcome diceOutcome(std::uint64_t rollsBefore, DiceMessage message) const;
 
     std::unique_ptr<RandomSource> random_;
+    // Puts the plain text of each result together from the readings of its pieces.
+    std::unique_ptr<rtf::PieceReader> bodies_;
     ChartStore store_;
     ChartRoller roller_;
     DiceBar diceBar_;

@@ -25,7 +25,7 @@ log::LogEntry logEntryOf(const SessionResult& result) {
         entry.campaignWhen = result.when->text;
     }
     entry.rtf = resultDocument(result.body);
-    entry.plainText = bodyPlainText(result.body);
+    entry.plainText = plainTextOf(result);
     return entry;
 }
 

@@ -4,6 +4,7 @@
 #include "charts/chart_names.h"
 #include "charts/file_name_part.h"
 #include "generators/encounter_list.h"
+#include "output/result_document.h"
 
 namespace olvar {
 
@@ -72,9 +73,20 @@ std::string diceRollLine(const DiceResult& roll) {
     return roll.parts.starts_with(roll.rolled + ":") ? roll.parts : roll.rolled + ": " + roll.parts;
 }
 
-std::string diceRollBody(const DiceResult& roll) {
-    return "\\b " + diceRollLine(roll) + "\\plain\\f2\\fs17\\par Result " + roll.result +
-           ", total " + roll.total;
+rtf::RtfText diceRollBody(const DiceResult& roll) {
+    rtf::RtfText body("\\b ");
+    body += diceRollLine(roll);
+    body += "\\plain\\f2\\fs17\\par ";
+    body += "Result " + roll.result + ", total " + roll.total;
+    return body;
+}
+
+std::string plainTextOf(const SessionResult& result) {
+    return result.plainText ? *result.plainText : bodyPlainText(result.body);
+}
+
+rtf::Document documentOf(const SessionResult& result) {
+    return result.document ? *result.document : bodyDocument(result.body);
 }
 
 std::vector<ResultChart> loadedCharts(const ChartStore& store) {

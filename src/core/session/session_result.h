@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "charts/chart_record.h"
+#include "rtf/document.h"
+#include "rtf/rtf_text.h"
 
 namespace olvar {
 
@@ -106,6 +108,11 @@ struct ResultWhen {
 struct SessionResult {
     ResultKind kind = ResultKind::Generate;
     std::string body;
+    // The plain text of the body, as reading it back gives it (bodyPlainText), put together from
+    // the pieces it was made of when the session made it; nothing for a result made otherwise.
+    std::optional<std::string> plainText;
+    // The body in the document model, made alongside it for a journey (see documentOf).
+    std::optional<rtf::Document> document;
     ResultParameters parameters;
     ResultCharts charts;
     std::optional<DiceResult> dice;  // a dice roll only
@@ -126,7 +133,13 @@ std::string diceRollLine(const DiceResult& roll);
 
 // The body a dice roll shows as: what was rolled with its parts in bold, then the result and the
 // total ("\b 3d6: 4 + 2 + 6 = 12\plain\f2\fs17\par Result 12, total 30").
-std::string diceRollBody(const DiceResult& roll);
+rtf::RtfText diceRollBody(const DiceResult& roll);
+
+// The plain text of a result's body: the one the session gave it, or the body read back.
+std::string plainTextOf(const SessionResult& result);
+
+// The body in the document model: the one the session made alongside it, or the body read back.
+rtf::Document documentOf(const SessionResult& result);
 
 // Every chart loaded in the store, encounter slots first, then the weather charts by season.
 std::vector<ResultChart> loadedCharts(const ChartStore& store);

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "rtf/document.h"
+#include "rtf/reader.h"
+#include "rtf/rtf_text.h"
+
+namespace olvar::rtf {
+
+// Reads bodies that follow a fixed prologue into the document model and its plain text, from
+// the readings of their pieces: each piece is read once in each state it is met in and its
+// reading kept, so that a body made of pieces met before is put together, not read. What it
+// gives is what reading the prologue and the body together gives (readDocument, rtfToPlainText);
+// a body whose pieces cannot be joined so (a piece that leaves a group open, changes the tables,
+// or ends where the next piece would go on with its control word) is read whole.
+class PieceReader {
+  public:
+    explicit PieceReader(std::string_view prologue);
+    ~PieceReader();
+    PieceReader(const PieceReader&) = delete;
+    PieceReader& operator=(const PieceReader&) = delete;
+
+    Document document(const RtfText& body);
+    std::string plainText(const RtfText& body);
+
+    // The readings kept, and the bodies read whole because their pieces could not be joined.
+    std::size_t readingsKept() const { return kept_; }
+    std::size_t bodiesReadWhole() const { return readWhole_; }
+
+    // Readings kept at most; past it they are all let go and read again as they are met.
+    static constexpr std::size_t kMaxReadings = 4096;
+
+    struct Reading;
+
+  private:
+    // Gives the sink the body's pieces as read; false when they cannot be joined, after which
+    // the sink holds part of them.
+    bool readPieces(const RtfText& body, Sink& sink);
+    const Reading& readingOf(std::string_view piece, const PieceState& state, bool last);
+
+    struct StringHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const noexcept {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    using Readings =
+        std::unordered_map<std::string, std::unique_ptr<Reading>, StringHash, std::equal_to<>>;
+    struct StateReadings {
+        PieceState state;
+        Readings pieces;
+        Readings lastPieces;  // read to the document's end
+    };
+
+    PreparedPrologue prologue_;
+    std::vector<StateReadings> states_;
+    std::size_t kept_ = 0;
+    std::size_t readWhole_ = 0;
+};
+
+}  // namespace olvar::rtf

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace olvar::rtf {
+
+// RTF put together from pieces (a chart text, a label, a control word), with the places where
+// they meet kept, so that its reading can be put together from the readings of its pieces (see
+// PieceReader) instead of reading the whole again. As a text it is its RTF.
+class RtfText {
+  public:
+    RtfText() = default;
+    RtfText(std::string rtf) : rtf_(std::move(rtf)) {}  // NOLINT(google-explicit-constructor)
+    RtfText(const char* rtf) : rtf_(rtf) {}             // NOLINT(google-explicit-constructor)
+    explicit RtfText(std::string_view rtf) : rtf_(rtf) {}
+
+    RtfText& operator+=(std::string_view piece);
+    RtfText& operator+=(const std::string& piece) { return *this += std::string_view(piece); }
+    RtfText& operator+=(const char* piece) { return *this += std::string_view(piece); }
+    RtfText& operator+=(const RtfText& pieces);
+
+    const std::string& rtf() const { return rtf_; }
+    operator const std::string&() const { return rtf_; }  // NOLINT(google-explicit-constructor)
+    operator std::string_view() const { return rtf_; }    // NOLINT(google-explicit-constructor)
+    std::string takeRtf() && { return std::move(rtf_); }
+    std::size_t size() const { return rtf_.size(); }
+    bool empty() const { return rtf_.empty(); }
+
+    // The pieces in their order; an empty text has none.
+    std::size_t pieceCount() const { return rtf_.empty() ? 0 : cuts_.size() + 1; }
+    std::string_view piece(std::size_t i) const;
+
+    // As texts: by their RTF, wherever their pieces meet.
+    friend bool operator==(const RtfText& a, const RtfText& b) { return a.rtf_ == b.rtf_; }
+    friend bool operator==(const RtfText& text, const std::string& rtf) { return text.rtf_ == rtf; }
+    friend bool operator==(const RtfText& text, std::string_view rtf) { return text.rtf_ == rtf; }
+    friend bool operator==(const RtfText& text, const char* rtf) { return text.rtf_ == rtf; }
+
+  private:
+    std::string rtf_;
+    std::vector<std::uint32_t> cuts_;  // where the second and later pieces begin
+};
+
+RtfText operator+(RtfText text, std::string_view piece);
+RtfText operator+(RtfText text, const std::string& piece);
+RtfText operator+(RtfText text, const char* piece);
+RtfText operator+(RtfText text, const RtfText& pieces);
+RtfText operator+(std::string_view piece, const RtfText& pieces);
+RtfText operator+(const std::string& piece, const RtfText& pieces);
+RtfText operator+(const char* piece, const RtfText& pieces);
+
+std::ostream& operator<<(std::ostream& out, const RtfText& text);
+
+}  // namespace olvar::rtf
