@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The core's hot paths on the sample charts: loading every chart, one Generate, and the
-// open-ended dice.
+// The core's hot paths on the sample charts: loading every chart, one Generate (the roll alone,
+// and the session's result with its plain text), and the open-ended dice.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -22,6 +22,7 @@
 #include "generators/roll_context.h"
 #include "output/encounter_body.h"
 #include "output/weather_report.h"
+#include "session/session.h"
 
 namespace {
 
@@ -62,6 +63,23 @@ void GenerateOnSamples(benchmark::State& state) {
     }
 }
 BENCHMARK(GenerateOnSamples);
+
+// What one Generate costs the command line: the session's result, its plain text included.
+void SessionGenerateOnSamples(benchmark::State& state) {
+    std::ostringstream messages;
+    cli::ConsolePlatform platform(messages, 1);
+    Session session(cli::makeRandomSource(platform, 1));
+    if (!cli::loadChartFiles(sampleFiles(), session.store(), platform, messages)) {
+        state.SkipWithError("the sample charts did not load");
+        return;
+    }
+    session.setChoices({false, "4", kSpring});
+    for (auto _ : state) {
+        SessionResult result = session.generate();
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(SessionGenerateOnSamples);
 
 void OpenEndedRoll(benchmark::State& state) {
     std::ostringstream messages;

@@ -109,13 +109,21 @@ rtf::RtfText ChartRoller::RandomEncounter(ChartSlot slot, const RollContext& con
         if (linkDepth_ > kMaxLinkDepth) return kTooManyLinks;
         return LinkedEncounter(std::string(text.substr(1, 1)), context);
     }
-    rtf::RtfText result(text);
+    std::string tag;
     if (main) {
         const std::int16_t size = OpenEndedDice(random_, kOpenHighEnd);
-        result += " (size " + numberText(size) + ")";
-        return result;
+        tag = " (size " + numberText(size) + ")";
+    } else {
+        tag = " [";
+        tag += ChartName(slot);
+        tag += ':';
+        tag += numberText(roll);
+        tag += ']';
     }
-    result += " [" + ChartName(slot) + ":" + numberText(roll) + "]";
+    rtf::RtfText result;
+    result.reserve(text.size() + tag.size(), 2);
+    result += text;
+    result += tag;
     return result;
 }
 

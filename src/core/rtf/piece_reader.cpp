@@ -77,6 +77,7 @@ struct PieceReader::Reading {
     std::string text;  // the texts of the events, one after another
     std::vector<Event> events;
     PieceState end;
+    std::size_t endState = 0;  // end's number in states_
     PieceJoin join = PieceJoin::None;
 
     void replay(Sink& sink) const {
@@ -134,23 +135,42 @@ PieceReader::PieceReader(std::string_view prologue) : prologue_(prologue) {}
 
 PieceReader::~PieceReader() = default;
 
-const PieceReader::Reading& PieceReader::readingOf(std::string_view piece, const PieceState& state,
+std::size_t PieceReader::stateNumber(const PieceState& state) {
+    const auto found = std::find_if(states_.begin(), states_.end(),
+                                    [&](const StateReadings& s) { return s.state == state; });
+    if (found != states_.end()) return static_cast<std::size_t>(found - states_.begin());
+    states_.push_back({state, prologue_.showsAsciiAsItself(state), {}, {}});
+    return states_.size() - 1;
+}
+
+const PieceReader::Reading& PieceReader::readingOf(std::string_view piece, std::size_t state,
                                                    bool last) {
-    auto stateIt = std::find_if(states_.begin(), states_.end(),
-                                [&](const StateReadings& s) { return s.state == state; });
-    if (stateIt == states_.end()) {
-        states_.push_back({state, {}, {}});
-        stateIt = states_.end() - 1;
+    StateReadings& readingsOfState = states_[state];
+    if (!last) {
+        for (const Readings::value_type* recent : readingsOfState.recent)
+            if (recent != nullptr && recent->first == piece) return *recent->second;
     }
-    Readings& readings = last ? stateIt->lastPieces : stateIt->pieces;
-    if (const auto found = readings.find(piece); found != readings.end()) return *found->second;
+    Readings& readings = last ? readingsOfState.lastPieces : readingsOfState.pieces;
+    if (const auto found = readings.find(piece); found != readings.end()) {
+        if (!last) {
+            readingsOfState.recent[readingsOfState.nextRecent] = &*found;
+            readingsOfState.nextRecent =
+                (readingsOfState.nextRecent + 1) % readingsOfState.recent.size();
+        }
+        return *found->second;
+    }
 
     auto reading = std::make_unique<Reading>();
     RecordingSink sink(*reading);
-    reading->end = state;
+    reading->end = states_[state].state;
     reading->join = prologue_.readPiece(piece, reading->end, last, sink);
+    Reading& kept = *(last ? states_[state].lastPieces : states_[state].pieces)
+                         .emplace(std::string(piece), std::move(reading))
+                         .first->second;
+    // Numbered after it is kept: a new state may move states_ and the readings with it.
+    kept.endState = stateNumber(kept.end);
     ++kept_;
-    return *readings.emplace(std::string(piece), std::move(reading)).first->second;
+    return kept;
 }
 
 bool PieceReader::readPieces(const RtfText& body, Sink& sink) {
@@ -160,15 +180,15 @@ bool PieceReader::readPieces(const RtfText& body, Sink& sink) {
         states_.clear();
         kept_ = 0;
     }
-    PieceState state = *start;
+    std::size_t state = stateNumber(*start);
     PieceJoin join = PieceJoin::Any;
     const std::size_t count = body.pieceCount();
     for (std::size_t i = 0; i < count; ++i) {
         const std::string_view piece = body.piece(i);
         if (!joins(join, piece)) return false;
         const bool last = i + 1 == count;
-        if (plainBytes(piece) && prologue_.showsAsciiAsItself(state)) {
-            sink.text(piece, formatOf(styleOf(state)));
+        if (states_[state].asciiAsItself && plainBytes(piece)) {
+            sink.text(piece, formatOf(styleOf(states_[state].state)));
             if (last) sink.documentEnd({});
             join = PieceJoin::Any;
             continue;
@@ -176,7 +196,7 @@ bool PieceReader::readPieces(const RtfText& body, Sink& sink) {
         const Reading& reading = readingOf(piece, state, last);
         if (!last && reading.join == PieceJoin::None) return false;
         reading.replay(sink);
-        state = reading.end;
+        state = reading.endState;
         join = reading.join;
     }
     if (count == 0) sink.documentEnd({});
@@ -194,6 +214,7 @@ Document PieceReader::document(const RtfText& body) {
 
 std::string PieceReader::plainText(const RtfText& body) {
     std::string text;
+    text.reserve(body.size());
     {
         PlainTextSink sink(text);
         if (readPieces(body, sink)) return text;

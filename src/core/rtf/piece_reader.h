@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -43,7 +44,9 @@ class PieceReader {
     // Gives the sink the body's pieces as read; false when they cannot be joined, after which
     // the sink holds part of them.
     bool readPieces(const RtfText& body, Sink& sink);
-    const Reading& readingOf(std::string_view piece, const PieceState& state, bool last);
+    // The readings kept for a state, numbered in states_.
+    std::size_t stateNumber(const PieceState& state);
+    const Reading& readingOf(std::string_view piece, std::size_t state, bool last);
 
     struct StringHash {
         using is_transparent = void;
@@ -55,8 +58,13 @@ class PieceReader {
         std::unordered_map<std::string, std::unique_ptr<Reading>, StringHash, std::equal_to<>>;
     struct StateReadings {
         PieceState state;
+        bool asciiAsItself = true;  // plain ASCII reads as itself in its font
         Readings pieces;
         Readings lastPieces;  // read to the document's end
+        // The pieces last found in pieces, tried before the hash: the few control words that
+        // bodies are built of come again and again.
+        std::array<const Readings::value_type*, 4> recent{};
+        std::size_t nextRecent = 0;
     };
 
     PreparedPrologue prologue_;

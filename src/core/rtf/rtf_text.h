@@ -24,6 +24,12 @@ class RtfText {
     RtfText& operator+=(const char* piece) { return *this += std::string_view(piece); }
     RtfText& operator+=(const RtfText& pieces);
 
+    // Room for this many bytes in this many pieces, so that appending them moves nothing.
+    void reserve(std::size_t bytes, std::size_t pieces) {
+        rtf_.reserve(bytes);
+        if (pieces > 1) cuts_.reserve(pieces - 1);
+    }
+
     const std::string& rtf() const { return rtf_; }
     operator const std::string&() const { return rtf_; }  // NOLINT(google-explicit-constructor)
     operator std::string_view() const { return rtf_; }    // NOLINT(google-explicit-constructor)
