@@ -47,6 +47,8 @@ void PlainTextSink::documentEnd(const rtf::ParagraphFormat&) {
 
 std::string rtfToPlainText(std::string_view rtf) {
     std::string text;
+    // Text is rarely longer than its RTF: one allocation in all but odd cases.
+    text.reserve(rtf.size());
     PlainTextSink sink(text);
     rtf::read(rtf, sink);
     return text;

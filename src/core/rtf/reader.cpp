@@ -272,7 +272,11 @@ const WordEntry* findWord(std::string_view name) {
     const std::uint8_t slot = kWordSlots.slots[wordHash(name, kWordSlots.seed)];
     if (slot == kNoWord) return nullptr;
     const WordEntry& entry = kWords[slot];
-    return entry.name == name ? &entry : nullptr;
+    // Words are short: a loop beats a call to memcmp.
+    if (entry.name.size() != name.size()) return nullptr;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (entry.name[i] != name[i]) return nullptr;
+    return &entry;
 }
 
 // Lengths are kept within 22 inches either way; font sizes within 1 to 3276 half-points.
@@ -334,6 +338,20 @@ struct TokensRead {
     std::size_t quoteEnd = std::string_view::npos;
 };
 
+// The last font looked up in a reader's font table. A copy of the reader looks up again, in its
+// own table.
+struct FontLookup {
+    FontLookup() = default;
+    FontLookup(const FontLookup&) {}
+    FontLookup& operator=(const FontLookup&) {
+        known = false;
+        return *this;
+    }
+    int font = 0;
+    const Font* entry = nullptr;
+    bool known = false;
+};
+
 class Reader {
   public:
     explicit Reader(Sink& sink) : sink_(&sink) {
@@ -355,7 +373,7 @@ class Reader {
         TokensRead read;
         for (;;) {
             const Token token = tokenizer.next();
-            if (token.kind != Token::Kind::HexByte) flushBytes();
+            if (token.kind != Token::Kind::HexByte && !pendingBytes_.empty()) flushBytes();
             switch (token.kind) {
                 case Token::Kind::End:
                     return read;
@@ -554,7 +572,7 @@ class Reader {
         tablesChanged_ = true;
     }
 
-    void appendText(std::string_view utf8) {
+    [[gnu::always_inline]] void appendText(std::string_view utf8) {
         if (utf8.empty()) return;
         if (highSurrogate_ != 0) {
             highSurrogate_ = 0;
@@ -563,7 +581,7 @@ class Reader {
         appendRaw(utf8);
     }
 
-    void appendRaw(std::string_view utf8) {
+    [[gnu::always_inline]] void appendRaw(std::string_view utf8) {
         const CharState& chr = state().chr;
         if (!pendingText_.empty() && !(chr == pendingFormat_)) flushText();
         pendingFormat_ = chr;
@@ -576,15 +594,25 @@ class Reader {
         appendText(utf8);
     }
 
-    CharFormat makeFormat(const CharState& chr) const {
+    // The font table entry of a font number, the last answer kept until the table changes.
+    const Font* fontOf(int fontNumber) {
+        if (fontNumber != formatFont_.font || !formatFont_.known) {
+            const auto font = fonts_.find(fontNumber);
+            formatFont_.entry = font != fonts_.end() ? &font->second : nullptr;
+            formatFont_.font = fontNumber;
+            formatFont_.known = true;
+        }
+        return formatFont_.entry;
+    }
+
+    CharFormat makeFormat(const CharState& chr) {
         CharFormat format;
         format.bold = chr.bold;
         format.italic = chr.italic;
         format.underline = chr.underline;
         format.strike = chr.strike;
         format.halfPoints = chr.halfPoints;
-        const auto font = fonts_.find(chr.font);
-        format.font = font != fonts_.end() ? &font->second : nullptr;
+        format.font = fontOf(chr.font);
         if (chr.colour >= 0 && chr.colour < static_cast<int>(colours_.size()))
             format.colour = colours_[static_cast<std::size_t>(chr.colour)];
         return format;
@@ -624,9 +652,10 @@ class Reader {
             if (bytes.empty()) return;
         }
         const int codePage = fontCodePage(s.chr.font);
-        const bool ascii = std::all_of(bytes.begin(), bytes.end(),
-                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-        if (ascii && codePage != kSymbolCodePage) {
+        // One pass over every byte, without a branch each.
+        unsigned char high = 0;
+        for (const char c : bytes) high |= static_cast<unsigned char>(c);
+        if (high < 0x80 && codePage != kSymbolCodePage) {
             appendText(bytes);
             return;
         }
@@ -727,6 +756,7 @@ class Reader {
             first == std::string::npos ? std::string() : fontName_.substr(first, last - first + 1);
         fonts_[fontNumber_] = std::move(font);
         codePageKnown_ = false;
+        formatFont_.known = false;
         tablesChanged_ = true;
         fontName_.clear();
         fontEntry_ = Font{};
@@ -1059,6 +1089,7 @@ class Reader {
     bool codePageKnown_ = false;
     int defaultFont_ = 0;
     std::map<int, Font> fonts_;  // nodes stay put, so CharFormat may point into them
+    FontLookup formatFont_;      // the font makeFormat last looked up
     std::vector<std::optional<Colour>> colours_;
 
     // The font table entry being read.

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <string_view>
 
 namespace olvar::rtf {
@@ -56,5 +60,170 @@ class Tokenizer {
     int line_ = 1;
     std::size_t lineStart_ = 0;
 };
+
+// Defined here, so that the reader's loop takes its tokens without a call each.
+namespace tokenizer_detail {
+
+inline bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+inline bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+inline int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The bytes that end a run of text.
+constexpr std::array<bool, 256> kTextStops = [] {
+    std::array<bool, 256> stops{};
+    for (const unsigned char c : {'{', '}', '\\', '\r', '\n'}) stops[c] = true;
+    return stops;
+}();
+
+}  // namespace tokenizer_detail
+
+// Moves over bytes that hold no line feed.
+inline void Tokenizer::advance(std::size_t count) {
+    pos_ = std::min(input_.size(), pos_ + count);
+}
+
+// Moves over the line feed at the current position.
+inline void Tokenizer::passLineEnd() {
+    ++pos_;
+    ++line_;
+    lineStart_ = pos_;
+}
+
+[[gnu::always_inline]] inline Token Tokenizer::next() {
+    for (;;) {
+        Token token;
+        token.line = line_;
+        token.column = static_cast<int>(pos_ - lineStart_) + 1;
+        if (pos_ >= input_.size()) {
+            return token;  // End, again and again if asked
+        }
+        const char c = input_[pos_];
+        switch (c) {
+            case '{':
+                token.kind = Token::Kind::GroupOpen;
+                advance(1);
+                return token;
+            case '}':
+                token.kind = Token::Kind::GroupClose;
+                advance(1);
+                return token;
+            case '\r':
+                advance(1);  // line ends in RTF carry no meaning
+                continue;
+            case '\n':
+                passLineEnd();
+                continue;
+            case '\\':
+                return readBackslash(token);
+            default: {
+                const std::size_t start = pos_;
+                std::size_t end = start;
+                while (end < input_.size() &&
+                       !tokenizer_detail::kTextStops[static_cast<unsigned char>(input_[end])])
+                    ++end;
+                token.kind = Token::Kind::Text;
+                token.text = input_.substr(start, end - start);
+                advance(end - start);
+                return token;
+            }
+        }
+    }
+}
+
+[[gnu::always_inline]] inline Token Tokenizer::readBackslash(Token token) {
+    advance(1);  // the backslash
+    if (pos_ >= input_.size()) {
+        // A backslash at the very end stands for nothing.
+        token.kind = Token::Kind::End;
+        return token;
+    }
+    const char c = input_[pos_];
+    if (!tokenizer_detail::isLetter(c)) {
+        if (c == '\'') {
+            advance(1);
+            const int high = pos_ < input_.size() ? tokenizer_detail::hexValue(input_[pos_]) : -1;
+            const int low =
+                pos_ + 1 < input_.size() ? tokenizer_detail::hexValue(input_[pos_ + 1]) : -1;
+            if (high < 0 || low < 0) {
+                // A \' without two hex digits gives no character; what follows reads as usual.
+                token.kind = Token::Kind::ControlSymbol;
+                token.symbol = '\'';
+                return token;
+            }
+            advance(2);
+            token.kind = Token::Kind::HexByte;
+            token.byte = static_cast<unsigned char>(high * 16 + low);
+            return token;
+        }
+        token.kind = Token::Kind::ControlSymbol;
+        token.symbol = c;
+        if (c == '\n')
+            passLineEnd();
+        else
+            advance(1);
+        return token;
+    }
+
+    const std::size_t start = pos_;
+    std::size_t end = start;
+    while (end < input_.size() && tokenizer_detail::isLetter(input_[end])) ++end;
+    token.kind = Token::Kind::ControlWord;
+    token.text = input_.substr(start, end - start);
+    advance(end - start);
+
+    bool negative = false;
+    if (pos_ + 1 < input_.size() && input_[pos_] == '-' &&
+        tokenizer_detail::isDigit(input_[pos_ + 1])) {
+        negative = true;
+        advance(1);
+    }
+    if (pos_ < input_.size() && tokenizer_detail::isDigit(input_[pos_])) {
+        std::int64_t value = 0;
+        int digits = 0;
+        while (pos_ < input_.size() && tokenizer_detail::isDigit(input_[pos_])) {
+            // Past the digit cap the value only saturates; the digits are still read.
+            if (digits < kMaxParameterDigits)
+                value = value * 10 + (input_[pos_] - '0');
+            else
+                value = std::numeric_limits<std::int64_t>::max() / 2;
+            ++digits;
+            advance(1);
+        }
+        if (negative) value = -value;
+        value = std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                         std::numeric_limits<int>::max());
+        token.parameter = static_cast<int>(value);
+        token.hasParameter = true;
+    }
+    if (pos_ < input_.size() && input_[pos_] == ' ') advance(1);  // the delimiter space
+
+    if (token.text == "bin") {
+        // The data of \binN is taken whole, never read as RTF; a length past the end takes what
+        // is there.
+        const std::size_t length = token.hasParameter && token.parameter > 0
+                                       ? static_cast<std::size_t>(token.parameter)
+                                       : 0;
+        const std::size_t available = std::min(length, input_.size() - pos_);
+        token.kind = Token::Kind::Binary;
+        token.text = input_.substr(pos_, available);
+        for (std::size_t i = token.text.find('\n'); i != std::string_view::npos;
+             i = token.text.find('\n', i + 1)) {
+            ++line_;
+            lineStart_ = pos_ + i + 1;
+        }
+        advance(available);
+    }
+    return token;
+}
 
 }  // namespace olvar::rtf
