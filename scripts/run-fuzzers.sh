@@ -18,6 +18,8 @@ for target in "${targets[@]}"; do
     seeds=()
     [ -d "$here/fuzz/corpus/$name" ] && seeds+=("$here/fuzz/corpus/$name")
     [ -d "$here/samples/charts" ] && [ "$name" = fuzz_chart_reader ] && seeds+=("$here/samples/charts")
+    # Documents cut into pieces: the reader's own seeds serve.
+    [ "$name" = fuzz_piece_reader ] && seeds+=("$here/fuzz/corpus/fuzz_rtf_reader")
     echo "Fuzzing $name for ${seconds}s"
     "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
         "$work" "${seeds[@]}" > "$work/log" 2>&1 || { tail -n 60 "$work/log"; exit 1; }

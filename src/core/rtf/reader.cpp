@@ -343,8 +343,8 @@ struct TokensRead {
 struct FontLookup {
     FontLookup() = default;
     FontLookup(const FontLookup&) {}
-    FontLookup& operator=(const FontLookup&) {
-        known = false;
+    FontLookup& operator=(const FontLookup& other) {
+        if (this != &other) known = false;
         return *this;
     }
     int font = 0;
