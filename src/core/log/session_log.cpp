@@ -27,6 +27,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kBusyTimeoutMs = 5000;
+// Reads go through SQLite's page cache, not a memory map (mmap_size stays 0): a map saved a few
+// per cent of an export and nothing of a list or a search, counted the whole file as the
+// program's memory, and turns an I/O error or a file cut short by another program into a
+// SIGBUS that ends the program instead of a message.
 // Version 5 is read as it stands: it lacks only the words of the texts, which narrow a search
 // and change none of its results.
 constexpr int kOldestReadableVersion = 5;
