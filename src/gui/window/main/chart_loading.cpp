@@ -9,13 +9,9 @@
 #include <string>
 
 #include <QAction>
-#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
-#include <QGridLayout>
-#include <QLabel>
 #include <QMenu>
-#include <QPushButton>
 #include <QStringList>
 #include <QWidget>
 
@@ -27,6 +23,7 @@
 #include "ports/settings_store.h"
 #include "window/commands/window_commands.h"
 #include "window/main/chart_location.h"
+#include "window/main/weather_charts_dialog.h"
 #include "window/settings/saved_state.h"
 
 namespace olvar {
@@ -297,55 +294,9 @@ bool ChartLoading::loadWeatherInto(Season season, const std::string& path) {
 
 // The four season charts with their paths; each loads or replaces its chart.
 void ChartLoading::showWeatherCharts() {
-    if (auto* open = dialogParent_.findChild<QDialog*>(QStringLiteral("weatherChartsDialog"))) {
-        open->raise();
-        return;
-    }
-    auto* dialog = new QDialog(&dialogParent_);
-    dialog->setObjectName(QStringLiteral("weatherChartsDialog"));
-    dialog->setWindowTitle(tr("Weather Charts"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    auto* grid = new QGridLayout(dialog);
-    for (const Season season : kSeasons) {
-        const QString name = QString::fromStdString(seasonName(season));
-        const char* key = settings::weatherKey(season);
-        const int row = seasonNumber(season) - 1;
-        auto* path = new QLabel(dialog);
-        path->setObjectName(QStringLiteral("weatherPath") + name);
-        path->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        const auto showPath = [this, path, key, season] {
-            const bool loaded = store_.weatherCharts[season].count() > 0;
-            const QString file = QDir::toNativeSeparators(QString::fromStdString(
-                desktop_.settings.readSetting(settings::kFiles, key, defaultWeatherFile(season))));
-            path->setText(loaded ? file : tr("%1 (not loaded)").arg(file));
-        };
-        showPath();
-        // Each button has the mnemonic of its season.
-        static constexpr std::array<const char*, 4> kLoadCaptions{
-            "Load &Spring\u2026", "Load S&ummer\u2026", "Load &Autumn\u2026", "Load &Winter\u2026"};
-        auto* load = new QPushButton(tr(kLoadCaptions[static_cast<std::size_t>(row)]), dialog);
-        load->setObjectName(QStringLiteral("weatherLoad") + name);
-        load->setAccessibleName(tr("Load the %1 weather chart").arg(name));
-        load->setAutoDefault(false);
-        connect(load, &QPushButton::clicked, this, [this, season, key, name, showPath] {
-            const std::string current =
-                desktop_.settings.readSetting(settings::kFiles, key, defaultWeatherFile(season));
-            const std::string chosen =
-                ChooseFile(desktop_.dialogs, "Select " + name.toStdString() + " Weather Chart",
-                           current, kMiscellaneousChartFilter, 1);
-            if (chosen.empty()) return;
-            loadWeatherInto(season, chosen);
-            showPath();
-        });
-        auto* label = new QLabel(name, dialog);
-        label->setBuddy(load);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(path, row, 1);
-        grid->addWidget(load, row, 2);
-    }
-    grid->setColumnStretch(1, 1);
-    dialog->resize(560, dialog->sizeHint().height());
-    dialog->show();
+    showWeatherChartsDialog(
+        dialogParent_, store_, desktop_.settings, desktop_.dialogs,
+        [this](Season season, const std::string& path) { loadWeatherInto(season, path); });
 }
 
 }  // namespace olvar
