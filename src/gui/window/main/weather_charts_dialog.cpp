@@ -20,7 +20,7 @@ namespace olvar {
 
 void showWeatherChartsDialog(QWidget& parent, const ChartStore& store, SettingsStore& remembered,
                              FileDialogs& dialogs,
-                             std::function<void(Season, const std::string&)> loadChart) {
+                             const std::function<void(Season, const std::string&)>& loadChart) {
     if (auto* open = parent.findChild<QDialog*>(QStringLiteral("weatherChartsDialog"))) {
         open->raise();
         return;

@@ -17,6 +17,6 @@ class SettingsStore;
 // that chooses a chart and hands it to loadChart; one such dialog at a time over the parent.
 void showWeatherChartsDialog(QWidget& parent, const ChartStore& store, SettingsStore& remembered,
                              FileDialogs& dialogs,
-                             std::function<void(Season, const std::string&)> loadChart);
+                             const std::function<void(Season, const std::string&)>& loadChart);
 
 }  // namespace olvar
