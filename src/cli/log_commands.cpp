@@ -2,7 +2,6 @@
 #include "cli/log_commands.h"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -56,14 +55,12 @@ int checkLog(log::OpenOutcome& opened, std::ostream& out, std::ostream& errors) 
         return kExitOk;
     }
     const std::string path = opened.log->path();
-    opened.log.reset();
+    const std::string aside = log::SessionLog::setAside(std::move(opened.log));
     for (const std::string& line : found) out << line << '\n';
-    const std::string aside =
-        log::setAsideDamaged(path, std::chrono::duration_cast<std::chrono::milliseconds>(
-                                       std::chrono::system_clock::now().time_since_epoch())
-                                       .count());
-    errors << "olvar-encounters-cli: the session log " << path
-           << " is damaged; it has been set aside as " << aside << '\n';
+    errors << "olvar-encounters-cli: the session log " << path << " is damaged; "
+           << (aside.empty() ? "another program has set it aside"
+                             : "it has been set aside as " + aside)
+           << '\n';
     return kExitFailed;
 }
 
@@ -331,8 +328,8 @@ int runLog(const CliOptions& options, std::ostream& out, std::ostream& errors) {
                                   : log::SessionLog::openForReading(path);
     if (!opened.notice.empty()) errors << "olvar-encounters-cli: " << opened.notice << '\n';
     if (!opened.log) return kExitFailed;
-    // Damage found at open has set the file aside already.
-    if (options.log.action == LogAction::Check && !opened.setAsidePath.empty()) return kExitFailed;
+    // Damage found at open has set the file aside already (this program or another).
+    if (options.log.action == LogAction::Check && !opened.notice.empty()) return kExitFailed;
     log::SessionLog& log = *opened.log;
 
     try {

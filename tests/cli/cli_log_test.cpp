@@ -406,6 +406,32 @@ TEST_F(CliLog, TwoRecordingProcessesBothAppend) {
     }
 }
 
+// A program that holds the log open, as the window does, while command lines record into it
+// and end: what it writes stays in the one log, for every program that reads it next.
+TEST_F(CliLog, ALogHeldOpenKeepsItsEntriesWhileOthersRecordAndEnd) {
+    // A log closed whole: no write-ahead log left, so that opening reads the file itself.
+    ASSERT_EQ(run(withLog({"dice", "d6", "--record"})).exitCode, 0);
+    ASSERT_FALSE(fs::exists(log_ + "-wal"));
+    auto held = olvar::log::SessionLog::open(log_);
+    ASSERT_NE(held.log, nullptr) << held.notice;
+    for (const char* text : {"held one", "held two"}) {
+        const Outcome recorded = run(withLog({"dice", "d8", "--record"}));
+        ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
+        olvar::log::LogEntry entry;
+        entry.kind = "dice";
+        entry.rtf = std::string("{\\rtf1 ") + text + "}";
+        entry.plainText = text;
+        ASSERT_TRUE(held.log->append(entry).ok());
+    }
+    const Outcome listed = run(withLog({"log", "list"}));
+    ASSERT_EQ(listed.exitCode, 0) << listed.err;
+    const std::vector<std::string> rows = lines(listed.out);
+    ASSERT_EQ(rows.size(), 5u) << listed.out;
+    // Newest session first: the second command line's, then the held log's.
+    EXPECT_NE(rows[1].find("held two"), std::string::npos) << listed.out;
+    EXPECT_NE(rows[2].find("held one"), std::string::npos) << listed.out;
+}
+
 // A recording process killed outright, the moment its results have been printed: every result
 // it printed is in the log.
 TEST_F(CliLog, EveryPrintedResultSurvivesAKillNineRightAfter) {

@@ -81,6 +81,46 @@ TEST_F(EntryMarksTest, MarkingAnEntryThatIsNotThereSaysSo) {
     EXPECT_EQ(log->count({}), 0);
 }
 
+// Damage met by setting a pin or a note sets the file aside, as any other change does: the
+// failure tells where the file went, the log goes on in a fresh file, and the entry stays in the
+// file set aside as it was marked.
+TEST_F(EntryMarksTest, DamageMetBySettingMarksSetsTheFileAside) {
+    struct Case {
+        const char* what;
+        bool pinned;
+        const char* note;
+    };
+    const std::vector<Case> cases{{"unpinning", false, "the party fled"},
+                                  {"a new note", true, "the party fought"},
+                                  {"taking the note away", true, ""}};
+    for (const Case& c : cases) {
+        const std::string file = path("log-" + std::to_string(&c - cases.data()) + ".sqlite");
+        auto log = openLog(file);
+        const std::int64_t id = log->append(entryWith("Trolls under the bridge")).id;
+        ASSERT_EQ(log->setMarks(id, true, "the party fled"), "") << c.what;
+        // The notes' search index gone: changing a note meets it.
+        sqlite::Database(file).exec("DELETE FROM entry_marks_fts_data");
+
+        const std::string why = log->setMarks(id, c.pinned, c.note);
+        const std::string told = "it has been set aside as " + file + ".damaged-";
+        const std::size_t at = why.find(told);
+        ASSERT_NE(at, std::string::npos) << c.what << ": " << why;
+        EXPECT_EQ(log->count({}), 0) << c.what;
+        const AppendOutcome next = log->append(entryWith("Wolves"));
+        EXPECT_TRUE(next.ok()) << c.what << ": " << next.error;
+        EXPECT_EQ(next.notice, "") << c.what;
+
+        const std::size_t from = at + std::string("it has been set aside as ").size();
+        const std::string aside = why.substr(from, why.find(' ', from) - from);
+        OpenOutcome old = SessionLog::openForReading(aside);
+        ASSERT_NE(old.log, nullptr) << c.what << ": " << old.notice;
+        const std::vector<EntrySummary> listed = old.log->list({});
+        ASSERT_EQ(listed.size(), 1u) << c.what;
+        EXPECT_TRUE(listed[0].pinned) << c.what;
+        EXPECT_EQ(listed[0].note, "the party fled") << c.what;
+    }
+}
+
 // The search finds an entry whose text holds every word or whose note does; the mark filter
 // takes the pinned entries or those with a note; counting agrees with the list.
 TEST_F(EntryMarksTest, TheSearchAndTheMarkFilterFindNotesAndPins) {

@@ -65,11 +65,10 @@ enum class HeaderFit { Agrees, Short, Disagrees, Unknown };
 
 // Only while no write-ahead log is left over: pages may live there, and a checkpoint cut short
 // may have written the header before the pages, which the log then completes.
-HeaderFit headerFit(const std::string& path) {
+HeaderFit headerFit(const sqlite::Database& db, const std::string& path) {
     if (fileSize(path + "-wal") > 0) return HeaderFit::Unknown;
     std::array<unsigned char, 100> header{};
-    std::ifstream in(path, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return HeaderFit::Unknown;
+    if (db.readFile(0, header.data(), header.size()) != header.size()) return HeaderFit::Unknown;
     if (std::string_view(reinterpret_cast<const char*>(header.data()), 16) !=
         std::string_view("SQLite format 3\0", 16))
         return HeaderFit::Unknown;
@@ -81,7 +80,7 @@ HeaderFit headerFit(const std::string& path) {
     // Written by a program that does not keep the count up to date.
     if (validFor != changeCounter || pageCount == 0) return HeaderFit::Disagrees;
     const std::uintmax_t expected = static_cast<std::uintmax_t>(pageSize) * pageCount;
-    const std::uintmax_t size = fileSize(path);
+    const std::uintmax_t size = db.fileSize();
     if (size < expected) return HeaderFit::Short;
     return size == expected ? HeaderFit::Agrees : HeaderFit::Disagrees;
 }
@@ -92,59 +91,98 @@ bool isDamage(const sqlite::Error& error) {
 
 // Pages a lost write left as zeros, in a file sound as far as its header and schema go: found by
 // reading the file once (a few milliseconds a hundred megabytes) and only then confirmed by the
-// structural check, which reads and parses every page. Meanwhile a read transaction keeps other
-// connections' checkpoints from writing the file; a write-ahead log that came in the meantime
-// leaves the check out, as it does the header's.
+// structural check, which reads and parses every page. A write-ahead log that came in the
+// meantime leaves the check out, as it does the header's.
 bool lostPages(sqlite::Database& db, const std::string& path) {
-    db.exec("BEGIN");
-    struct EndRead {
-        sqlite::Database& db;
-        ~EndRead() { sqlite3_exec(db.handle(), "ROLLBACK", nullptr, nullptr, nullptr); }
-    } endRead{db};
-    sqlite::Statement(db, "SELECT count(*) FROM sqlite_master").step();
-    if (fileSize(path + "-wal") > 0 || !hasZeroedPage(path)) return false;
+    const auto read = [&db](std::uint64_t offset, unsigned char* bytes, std::size_t count) {
+        return db.readFile(offset, bytes, count);
+    };
+    if (fileSize(path + "-wal") > 0 || !hasZeroedPage(read)) return false;
     sqlite::Statement check(db, "PRAGMA quick_check");
     while (check.step())
         if (check.text(0) != "ok") return true;
     return false;
 }
 
-std::unique_ptr<sqlite::Database> openChecked(const std::string& path) {
+// A read transaction for what opening checks: every read sees the file as one moment left it,
+// however other programs write it meanwhile (one may be creating it or bringing its schema up to
+// date), and no checkpoint writes the pages read past SQLite.
+class ReadTransaction {
+  public:
+    explicit ReadTransaction(sqlite::Database& db) : db_(db) {
+        db_.exec("BEGIN");
+        try {
+            // Reading the schema begins the transaction, and fails at once on a file that is not
+            // a database.
+            sqlite::Statement(db_, "SELECT count(*) FROM sqlite_master").step();
+        } catch (const sqlite::Error&) {
+            end();
+            throw;
+        }
+    }
+    ~ReadTransaction() { end(); }
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+  private:
+    void end() { sqlite3_exec(db_.handle(), "ROLLBACK", nullptr, nullptr, nullptr); }
+
+    sqlite::Database& db_;
+};
+
+// Why the file is no log to write into, or the empty text.
+std::string unusableWhy(sqlite::Database& db, const std::string& path) {
+    try {
+        const ReadTransaction read(db);
+        const HeaderFit fit = headerFit(db, path);
+        if (fit == HeaderFit::Short) return "damaged";
+        // A sound file is not read whole to open it: only one whose size is not what its header
+        // says gets the structural check (log check runs the full one on request).
+        if (fit == HeaderFit::Disagrees) {
+            sqlite::Statement check(db, "PRAGMA quick_check");
+            while (check.step())
+                if (check.text(0) != "ok") return "damaged";
+        }
+        if (schemaVersion(db) > SessionLog::kSchemaVersion)
+            return "written by a newer version of Olvar Encounters";
+        if (std::string why = schemaProblem(db); !why.empty()) return why;
+        if (fit == HeaderFit::Agrees && lostPages(db, path)) return "damaged";
+        return {};
+    } catch (const sqlite::Error& error) {
+        if (isDamage(error)) return "damaged";
+        throw;
+    }
+}
+
+// A connection to the file at path, and why that file is no log to write into: when it is not,
+// the connection is still open on it, so that it is the file set aside.
+struct Checked {
+    std::unique_ptr<sqlite::Database> db;
+    std::string unusable;
+};
+
+Checked openChecked(const std::string& path) {
     if (sqlite3_compileoption_used("ENABLE_FTS5") == 0)
         throw sqlite::Error(SQLITE_ERROR, "this SQLite library has no full-text search (FTS5)");
     auto db = std::make_unique<sqlite::Database>(path);
     sqlite3_busy_timeout(db->handle(), kBusyTimeoutMs);
+    if (std::string why = unusableWhy(*db, path); !why.empty()) return {std::move(db), why};
     try {
-        const HeaderFit fit = headerFit(path);
-        if (fit == HeaderFit::Short) throw Unusable{"damaged"};
-        // Reading the schema fails at once on a file that is not a database.
-        sqlite::Statement(*db, "SELECT count(*) FROM sqlite_master").step();
-        // A sound file is not read whole to open it: only one whose size is not what its header
-        // says gets the structural check (log check runs the full one on request).
-        if (fit == HeaderFit::Disagrees) {
-            sqlite::Statement check(*db, "PRAGMA quick_check");
-            while (check.step())
-                if (check.text(0) != "ok") throw Unusable{"damaged"};
-        }
-        if (schemaVersion(*db) > SessionLog::kSchemaVersion)
-            throw Unusable{"written by a newer version of Olvar Encounters"};
-        if (std::string why = schemaProblem(*db); !why.empty()) throw Unusable{std::move(why)};
-        if (fit == HeaderFit::Agrees && lostPages(*db, path)) throw Unusable{"damaged"};
         db->exec("PRAGMA journal_mode = WAL");
     } catch (const sqlite::Error& error) {
-        if (isDamage(error)) throw Unusable{"damaged"};
+        if (isDamage(error)) return {std::move(db), "damaged"};
         throw;
     }
     // Each commit reaches the disk before append returns.
     db->exec("PRAGMA synchronous = FULL");
     db->exec("PRAGMA foreign_keys = ON");
     migrate(*db, SessionLog::kSchemaVersion);
-    return db;
+    return {std::move(db), {}};
 }
 
 // Two programs starting at once may meet while one of them sets the file up; the other waits its
 // turn rather than give up.
-std::unique_ptr<sqlite::Database> openWaiting(const std::string& path) {
+Checked openWaiting(const std::string& path) {
     constexpr int kAttempts = 50;
     constexpr int kPauseMs = 100;
     for (int attempt = 1;; ++attempt) {
@@ -156,6 +194,13 @@ std::unique_ptr<sqlite::Database> openWaiting(const std::string& path) {
             sqlite3_sleep(kPauseMs);
         }
     }
+}
+
+// The same, for a file that must be a log to write into: another program's fresh log.
+std::unique_ptr<sqlite::Database> openSound(const std::string& path) {
+    Checked checked = openWaiting(path);
+    if (!checked.unusable.empty()) throw Unusable{checked.unusable};
+    return std::move(checked.db);
 }
 
 bool cannotShareReading(const sqlite::Error& error) {
@@ -222,6 +267,33 @@ std::string setAsideDamaged(const std::string& path, std::int64_t nowMs) {
     fs::remove(path + "-shm", ignored);
     return aside;
 }
+
+namespace {
+
+// Sets aside the file the connection has open, as setAsideDamaged does, and closes the
+// connection. Gives the new name, or the empty text when that file is no longer at path: another
+// program found it unusable too and set it aside first, and what is at path now is that
+// program's fresh log. Finding out and renaming happen under the file's RESERVED lock, which
+// the other program's setting aside takes too.
+std::string setAsideOpen(std::unique_ptr<sqlite::Database> db, const std::string& path,
+                         std::int64_t nowMs) {
+    // Closed without folding its write-ahead log into the file, which goes aside as it is.
+    sqlite3_db_config(db->handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // Without the lock (another program holding the file that long) the file still goes aside.
+    db->reserveFile(kBusyTimeoutMs);
+    if (db->fileMoved()) return {};
+    try {
+        std::string aside = setAsideDamaged(path, nowMs);
+        db.reset();
+        return aside;
+    } catch (const fs::filesystem_error&) {
+        // Where a file that is open cannot be renamed, it is closed first.
+        db.reset();
+        return setAsideDamaged(path, nowMs);
+    }
+}
+
+}  // namespace
 
 namespace {
 
@@ -517,15 +589,18 @@ OpenOutcome SessionLog::open(const std::string& path, Clock clock) {
     if (!clock) clock = systemNow;
     OpenOutcome outcome;
     try {
-        try {
-            outcome.log = std::make_unique<SessionLog>(openWaiting(path), path, clock);
-        } catch (const Unusable& unusable) {
-            outcome.setAsidePath = setAsideDamaged(path, clock());
-            outcome.notice = "The session log " + path + " was " + unusable.why +
-                             "; it has been set aside as " + outcome.setAsidePath +
-                             " and a new log has been started.";
-            outcome.log = std::make_unique<SessionLog>(openWaiting(path), path, clock);
+        Checked checked = openWaiting(path);
+        if (checked.unusable.empty()) {
+            outcome.log = std::make_unique<SessionLog>(std::move(checked.db), path, clock);
+            return outcome;
         }
+        outcome.setAsidePath = setAsideOpen(std::move(checked.db), path, clock());
+        outcome.notice =
+            "The session log " + path + " was " + checked.unusable +
+            (outcome.setAsidePath.empty() ? "; another program has set it aside"
+                                          : "; it has been set aside as " + outcome.setAsidePath) +
+            " and a new log has been started.";
+        outcome.log = std::make_unique<SessionLog>(openSound(path), path, clock);
     } catch (const std::exception& error) {
         outcome.log.reset();
         outcome.notice = "The session log " + path + " cannot be opened: " + error.what() +
@@ -536,6 +611,11 @@ OpenOutcome SessionLog::open(const std::string& path, Clock clock) {
                          ". Results are not being logged.";
     }
     return outcome;
+}
+
+std::string SessionLog::setAside(std::unique_ptr<SessionLog> log) {
+    log->batch_.reset();
+    return setAsideOpen(std::move(log->db_), log->path_, log->clock_());
 }
 
 OpenOutcome SessionLog::openForReading(const std::string& path) {
@@ -551,8 +631,6 @@ OpenOutcome SessionLog::openForReading(const std::string& path) {
 }
 
 std::string SessionLog::replaceDamaged(const std::string& why) {
-    // Closed without folding its write-ahead log into the file, which goes aside as it is.
-    sqlite3_db_config(db_->handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // The statements and any batch belong to the old connection and go with it.
     batch_.reset();
     pending_.clear();
@@ -567,10 +645,12 @@ std::string SessionLog::replaceDamaged(const std::string& why) {
     chartIds_.clear();
     keptWords_.clear();
     sessionKept_ = false;
-    db_.reset();
     session_ = 0;
-    const std::string aside = setAsideDamaged(path_, clock_());
-    db_ = openWaiting(path_);
+    const std::string aside = setAsideOpen(std::move(db_), path_, clock_());
+    db_ = openSound(path_);
+    if (aside.empty())
+        return "The session log " + path_ + " was damaged (" + why +
+               "); another program has set it aside and the log goes on in a new file.";
     return "The session log " + path_ + " was damaged (" + why + "); it has been set aside as " +
            aside + " and a new log has been started.";
 }
@@ -1139,7 +1219,12 @@ std::string SessionLog::setMarks(std::int64_t id, bool pinned, const std::string
         transaction.commit();
         return {};
     } catch (const sqlite::Error& error) {
-        return error.what();
+        // A damaged file goes aside whole, as with any other change; the entry stays there,
+        // marked as it was.
+        if (!isDamage(error)) return error.what();
+        const Afresh afresh = startAfresh(error.what());
+        if (!afresh.failure.empty()) return afresh.failure;
+        return afresh.notice + " The entry stays in the file set aside, marked as it was.";
     }
 }
 

@@ -56,6 +56,9 @@ class SessionLog {
     // newer schema is renamed aside (path + ".damaged-YYYYMMDD-HHMMSS", made unique) and a
     // fresh log is started in its place.
     static OpenOutcome open(const std::string& path, Clock clock = {});
+    // Sets the log's file aside whole, as open does a damaged one, and closes the log. Gives the
+    // new name, or the empty text when another program had set the file aside already.
+    static std::string setAside(std::unique_ptr<SessionLog> log);
     // Opens the log for reading only: the file is never created, changed or set aside, and needs
     // no write permission on it or its folder. The notice tells why there is no log.
     static OpenOutcome openForReading(const std::string& path);
@@ -105,7 +108,8 @@ class SessionLog {
                           Charts charts = Charts::With);
 
     // Pins or unpins the entry and gives it the note (the blanks around it dropped; an empty one
-    // takes the note away). Gives the empty text, or why the entry could not be marked.
+    // takes the note away). Gives the empty text, or why the entry could not be marked: a
+    // damaged file is set aside as by an append, and the text then tells where it went.
     std::string setMarks(std::int64_t id, bool pinned, const std::string& note);
 
     WriteOutcome remove(const std::vector<std::int64_t>& ids);
@@ -180,7 +184,8 @@ class SessionLog {
 };
 
 // Renames a damaged log file (and its write-ahead log) aside to a name not yet taken, as open
-// does: path + ".damaged-YYYYMMDD-HHMMSS". Gives the new name.
+// does: path + ".damaged-YYYYMMDD-HHMMSS". Gives the new name. For a file no connection of this
+// program has open (SessionLog::setAside is for one that has).
 std::string setAsideDamaged(const std::string& path, std::int64_t nowMs);
 
 // The words of a search as an FTS5 query: each word quoted and matched as a prefix.

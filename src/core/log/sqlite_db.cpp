@@ -3,6 +3,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace olvar::sqlite {
 
 namespace {
@@ -63,6 +65,62 @@ Database::~Database() {
 
 void Database::fail(int code) const {
     throw Error(code, sqlite3_errmsg(db_));
+}
+
+namespace {
+
+sqlite3_file* mainFile(sqlite3* db) {
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK)
+        return nullptr;
+    return file != nullptr && file->pMethods != nullptr ? file : nullptr;
+}
+
+}  // namespace
+
+std::uint64_t Database::fileSize() const {
+    sqlite3_file* file = mainFile(db_);
+    sqlite3_int64 size = 0;
+    if (file == nullptr || file->pMethods->xFileSize(file, &size) != SQLITE_OK || size < 0)
+        return 0;
+    return static_cast<std::uint64_t>(size);
+}
+
+std::size_t Database::readFile(std::uint64_t offset, unsigned char* bytes,
+                               std::size_t count) const {
+    sqlite3_file* file = mainFile(db_);
+    const std::uint64_t size = fileSize();
+    if (file == nullptr || offset >= size) return 0;
+    // A read past the end would be filled with zeros: only what is there is asked for.
+    const auto there = static_cast<std::size_t>(std::min<std::uint64_t>(count, size - offset));
+    const int code = file->pMethods->xRead(file, bytes, static_cast<int>(there),
+                                           static_cast<sqlite3_int64>(offset));
+    return code == SQLITE_OK ? there : 0;
+}
+
+bool Database::fileMoved() const {
+    int moved = 0;
+    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK)
+        return false;
+    return moved != 0;
+}
+
+bool Database::reserveFile(int waitMs) {
+    sqlite3_file* file = mainFile(db_);
+    if (file == nullptr) return false;
+    constexpr int kPauseMs = 10;
+    for (int waited = 0;; waited += kPauseMs) {
+        if (file->pMethods->xLock(file, SQLITE_LOCK_SHARED) == SQLITE_OK &&
+            file->pMethods->xLock(file, SQLITE_LOCK_RESERVED) == SQLITE_OK)
+            return true;
+        if (waited >= waitMs) return false;
+        sqlite3_sleep(kPauseMs);
+    }
+}
+
+void Database::unreserveFile() {
+    if (sqlite3_file* file = mainFile(db_); file != nullptr)
+        file->pMethods->xUnlock(file, SQLITE_LOCK_SHARED);
 }
 
 void Database::exec(const char* sql) {

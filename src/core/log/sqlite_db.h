@@ -47,6 +47,21 @@ class Database {
     sqlite3* handle() const { return db_; }
     [[noreturn]] void fail(int code) const;
 
+    // The main file as it lies on disk, through the connection's own file handle: opening and
+    // closing a handle of one's own on it would drop the locks SQLite holds on the file, which
+    // belong to the process and not to a handle.
+    std::uint64_t fileSize() const;
+    // Up to count bytes from offset on; gives how many there were (0 when reading failed).
+    std::size_t readFile(std::uint64_t offset, unsigned char* bytes, std::size_t count) const;
+    // Whether the file the connection has open is no longer at the path it was opened by
+    // (renamed or removed since); false where the system cannot tell.
+    bool fileMoved() const;
+    // The file's RESERVED lock, taken directly: in write-ahead mode no connection takes it, so
+    // it keeps programs from setting one file aside at once. Waits up to waitMs; false when it
+    // could not be had. The shared lock it takes with it stays until the connection closes.
+    bool reserveFile(int waitMs);
+    void unreserveFile();
+
   private:
     sqlite3* db_ = nullptr;
 };
