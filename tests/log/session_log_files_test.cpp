@@ -560,6 +560,75 @@ TEST_F(LogFileTest, PagesOfZerosThatBelongThereLeaveTheLogInPlace) {
     }
 }
 
+// The scan at opening looks at the file mapped into memory where it can, and reads the rest (the
+// file's very end is never mapped): it finds what reading the whole file finds.
+TEST_F(LogFileTest, TheScanFindsTheSameInTheFileMappedAsInTheFileRead) {
+    const auto entries = [this](const std::string& p) {
+        auto log = openLog(p);
+        std::vector<LogEntry> made;
+        for (int i = 0; i < 400; ++i)
+            made.push_back(entryWith("entry " + std::to_string(i) + std::string(3000, 'x')));
+        log->appendAll(std::move(made));
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        bool zeroed;
+    };
+    const std::vector<Case> cases{
+        {"nothing zeroed", entries, false},
+        {"pages of an old entry zeroed",
+         [&](const std::string& p) {
+             entries(p);
+             zeroPagesOfEntry(p, "entry 100x", 3);
+         },
+         true},
+        {"the last page zeroed",
+         [&](const std::string& p) {
+             entries(p);
+             const auto size = static_cast<std::streamoff>(fs::file_size(p));
+             std::fstream out(p, std::ios::in | std::ios::out | std::ios::binary);
+             out.seekp(size - 4096);
+             out.write(std::string(4096, '\0').data(), 4096);
+         },
+         true},
+        {"pages freed by a deletion",
+         [&](const std::string& p) {
+             entries(p);
+             sqlite::Database db(p);
+             db.exec("PRAGMA secure_delete = ON");
+             db.exec("DELETE FROM entries WHERE id BETWEEN 20 AND 120");
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        const std::string file = path("log-" + std::to_string(&c - cases.data()));
+        c.make(file);
+        ASSERT_FALSE(fs::exists(file + "-wal") && fs::file_size(file + "-wal") > 0) << c.what;
+        EXPECT_EQ(hasZeroedPage(file), c.zeroed) << c.what;
+
+        sqlite::Database db(file, sqlite::Access::ReadOnly);
+        db.exec("BEGIN");
+        sqlite::Statement(db, "SELECT count(*) FROM sqlite_master").step();
+        sqlite::FileMap map(db, db.fileSize());
+        int viewed = 0;
+        const auto read = [&db](std::uint64_t offset, unsigned char* bytes, std::size_t count) {
+            return db.readFile(offset, bytes, count);
+        };
+        const auto view = [&](std::uint64_t offset, std::size_t count,
+                              const std::function<void(const unsigned char*)>& look) {
+            const bool handed = map.view(offset, count, look);
+            viewed += handed ? 1 : 0;
+            return handed;
+        };
+        EXPECT_EQ(hasZeroedPage(read, view), c.zeroed) << c.what;
+#ifdef __linux__
+        EXPECT_GT(viewed, 0) << c.what << ": SQLite maps files here";
+#endif
+        db.exec("ROLLBACK");
+    }
+}
+
 // What the view could not show again is not kept; the log goes on.
 TEST_F(LogFileTest, AnEntryPastTheDocumentBoundIsRefused) {
     auto log = openLog(path());
