@@ -92,6 +92,19 @@ TEST(PieceReaderTest, KeepsABoundedNumberOfReadings) {
     EXPECT_LE(reader.readingsKept(), PieceReader::kMaxReadings);
 }
 
+TEST(PieceReaderTest, KeepsABoundedNumberOfBytes) {
+    PieceReader reader(rtfHeader());
+    // Long chart texts, each read once: what is kept stays within the bound, a piece past it.
+    const std::size_t longText = 1024 * 1024;
+    for (std::size_t i = 0; i < 12; ++i) {
+        const std::string text = std::to_string(i) + std::string(longText, 'x');
+        RtfText body("\\b ");
+        body += "\\i " + text + "\\i0 ";
+        ASSERT_EQ(reader.plainText(body), text);
+        EXPECT_LE(reader.bytesKept(), PieceReader::kMaxBytes + 2 * (longText + 64));
+    }
+}
+
 TEST(PieceReaderTest, KeepsThePiecesOfTextsJoined) {
     RtfText a("\\b ");
     a += "x";

@@ -170,15 +170,17 @@ const PieceReader::Reading& PieceReader::readingOf(std::string_view piece, std::
     // Numbered after it is kept: a new state may move states_ and the readings with it.
     kept.endState = stateNumber(kept.end);
     ++kept_;
+    keptBytes_ += piece.size() + kept.text.size();
     return kept;
 }
 
 bool PieceReader::readPieces(const RtfText& body, Sink& sink) {
     const std::optional<PieceState> start = prologue_.pieceStart();
     if (!start) return false;
-    if (kept_ >= kMaxReadings) {
+    if (kept_ >= kMaxReadings || keptBytes_ >= kMaxBytes) {
         states_.clear();
         kept_ = 0;
+        keptBytes_ = 0;
     }
     std::size_t state = stateNumber(*start);
     PieceJoin join = PieceJoin::Any;

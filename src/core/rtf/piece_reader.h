@@ -35,8 +35,13 @@ class PieceReader {
     std::size_t readingsKept() const { return kept_; }
     std::size_t bodiesReadWhole() const { return readWhole_; }
 
-    // Readings kept at most; past it they are all let go and read again as they are met.
+    // The bytes of the pieces kept and of their texts.
+    std::size_t bytesKept() const { return keptBytes_; }
+
+    // Readings and their bytes kept at most; past either they are all let go and read again as
+    // they are met.
     static constexpr std::size_t kMaxReadings = 4096;
+    static constexpr std::size_t kMaxBytes = std::size_t{16} * 1024 * 1024;
 
     struct Reading;
 
@@ -70,6 +75,7 @@ class PieceReader {
     PreparedPrologue prologue_;
     std::vector<StateReadings> states_;
     std::size_t kept_ = 0;
+    std::size_t keptBytes_ = 0;
     std::size_t readWhole_ = 0;
 };
 
