@@ -257,5 +257,48 @@ TEST_F(ConcurrentOpenTest, ADamagedFileFoundByTwoProgramsGoesAsideOnce) {
     EXPECT_GT(openingSteps, 10) << "the hooks saw too little of the opening to try its orders";
 }
 
+// Another program sets aside the file a log holds open (it found it damaged, say) and starts a
+// fresh log in its place: the held log's next writes follow it there, told once, rather than go
+// into the file set aside; deleting or marking by ids of the old file changes nothing in the new.
+TEST_F(ConcurrentOpenTest, ALogWhoseFileAnotherProgramSetAsideGoesOnInTheNewFile) {
+    const std::string file = path();
+    auto held = openLog(file);
+    const std::int64_t before = held->append(entryWith("before")).id;
+    const auto setAsideByAnother = [&] {
+        const std::string aside = SessionLog::setAside(openLog(file));
+        EXPECT_NE(aside, "");
+        return aside;
+    };
+    const std::string told = "is no longer the file this program opened";
+
+    const std::string first = setAsideByAnother();
+    const AppendOutcome after = held->append(entryWith("after"));
+    ASSERT_TRUE(after.ok()) << after.error;
+    EXPECT_NE(after.notice.find(told), std::string::npos) << after.notice;
+    EXPECT_EQ(held->append(entryWith("next")).notice, "");
+
+    const std::string second = setAsideByAnother();
+    ASSERT_EQ(held->beginBatch(), "");
+    const AppendOutcome batched = held->append(entryWith("batched"));
+    EXPECT_NE(batched.notice.find(told), std::string::npos) << batched.notice;
+    ASSERT_TRUE(held->commitBatch().ok());
+
+    const std::string third = setAsideByAnother();
+    const WriteOutcome removed = held->remove({before});
+    EXPECT_FALSE(removed.ok());
+    EXPECT_NE(removed.notice.find(told), std::string::npos) << removed.notice;
+    EXPECT_NE(held->setMarks(before, true, "x"), "");
+    const std::string fourth = setAsideByAnother();
+    EXPECT_NE(held->setMarks(before, true, "x").find(told), std::string::npos);
+    ASSERT_TRUE(held->append(entryWith("last")).ok());
+    held.reset();
+
+    EXPECT_EQ(textsIn(first), std::multiset<std::string>{"before"});
+    EXPECT_EQ(textsIn(second), (std::multiset<std::string>{"after", "next"}));
+    EXPECT_EQ(textsIn(third), std::multiset<std::string>{"batched"});
+    EXPECT_EQ(textsIn(fourth), std::multiset<std::string>{});
+    EXPECT_EQ(textsIn(file), std::multiset<std::string>{"last"});
+}
+
 }  // namespace
 }  // namespace olvar::log

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 
 #include "log/log_schema.h"
 #include "log/text_words.h"
@@ -89,9 +90,9 @@ bool isDamage(const sqlite::Error& error) {
     return error.primary() == SQLITE_NOTADB || error.primary() == SQLITE_CORRUPT;
 }
 
-// Pages a lost write left as zeros, in a file sound as far as its header and schema go: found by
-// reading the file once (a few milliseconds a hundred megabytes) and only then confirmed by the
-// structural check, which reads and parses every page. A write-ahead log that came in the
+// Pages a lost write left as zeros, in a file sound as far as its header and schema go: found
+// by reading the file once (a few milliseconds a hundred megabytes) and only then confirmed by
+// the structural check, which reads and parses every page. A write-ahead log that came in the
 // meantime leaves the check out, as it does the header's.
 bool lostPages(sqlite::Database& db, const std::string& path) {
     const auto read = [&db](std::uint64_t offset, unsigned char* bytes, std::size_t count) {
@@ -111,15 +112,15 @@ bool lostPages(sqlite::Database& db, const std::string& path) {
 }
 
 // A read transaction for what opening checks: every read sees the file as one moment left it,
-// however other programs write it meanwhile (one may be creating it or bringing its schema up to
-// date), and no checkpoint writes the pages read past SQLite.
+// however other programs write it meanwhile (one may be creating it or bringing its schema up
+// to date), and no checkpoint writes the pages read past SQLite.
 class ReadTransaction {
   public:
     explicit ReadTransaction(sqlite::Database& db) : db_(db) {
         db_.exec("BEGIN");
         try {
-            // Reading the schema begins the transaction, and fails at once on a file that is not
-            // a database.
+            // Reading the schema begins the transaction, and fails at once on a file that is
+            // not a database.
             sqlite::Statement(db_, "SELECT count(*) FROM sqlite_master").step();
         } catch (const sqlite::Error&) {
             end();
@@ -186,8 +187,8 @@ Checked openChecked(const std::string& path) {
     return {std::move(db), {}};
 }
 
-// Two programs starting at once may meet while one of them sets the file up; the other waits its
-// turn rather than give up.
+// Two programs starting at once may meet while one of them sets the file up; the other waits
+// its turn rather than give up.
 Checked openWaiting(const std::string& path) {
     constexpr int kAttempts = 50;
     constexpr int kPauseMs = 100;
@@ -277,8 +278,8 @@ std::string setAsideDamaged(const std::string& path, std::int64_t nowMs) {
 namespace {
 
 // Sets aside the file the connection has open, as setAsideDamaged does, and closes the
-// connection. Gives the new name, or the empty text when that file is no longer at path: another
-// program found it unusable too and set it aside first, and what is at path now is that
+// connection. Gives the new name, or the empty text when that file is no longer at path:
+// another program found it unusable too and set it aside first, and what is at path now is that
 // program's fresh log. Finding out and renaming happen under the file's RESERVED lock, which
 // the other program's setting aside takes too.
 std::string setAsideOpen(std::unique_ptr<sqlite::Database> db, const std::string& path,
@@ -636,7 +637,7 @@ OpenOutcome SessionLog::openForReading(const std::string& path) {
     return outcome;
 }
 
-std::string SessionLog::replaceDamaged(const std::string& why) {
+void SessionLog::dropStatements() {
     // The statements and any batch belong to the old connection and go with it.
     batch_.reset();
     pending_.clear();
@@ -652,6 +653,26 @@ std::string SessionLog::replaceDamaged(const std::string& why) {
     keptWords_.clear();
     sessionKept_ = false;
     session_ = 0;
+}
+
+std::string SessionLog::followMoved() {
+    if (batch_ || !db_->fileMoved()) return {};
+    try {
+        std::unique_ptr<sqlite::Database> now = openSound(path_);
+        dropStatements();
+        db_ = std::move(now);
+    } catch (const std::exception&) {
+        return {};  // the log goes on in the file it has, as before
+    } catch (const Unusable&) {
+        return {};
+    }
+    return "The session log " + path_ +
+           " is no longer the file this program opened (another program set it aside, or it "
+           "was moved); the log goes on in the file now there.";
+}
+
+std::string SessionLog::replaceDamaged(const std::string& why) {
+    dropStatements();
     const std::string aside = setAsideOpen(std::move(db_), path_, clock_());
     db_ = openSound(path_);
     if (aside.empty())
@@ -800,7 +821,8 @@ AppendOutcome SessionLog::append(LogEntry entry) {
     if (batch_) {
         const std::size_t held = inserted_.size() + pending_.size();
         try {
-            return {insert(entry), {}, {}};
+            const std::int64_t id = insert(entry);
+            return {id, {}, std::exchange(followedNotice_, {})};
         } catch (const sqlite::Error& error) {
             std::vector<LogEntry> batch = takeBatch();
             if (batch.size() == held) batch.push_back(std::move(entry));
@@ -822,7 +844,8 @@ AppendOutcome SessionLog::append(LogEntry entry) {
             return {id, {}, afresh.notice};
         }
     }
-    std::string notice;
+    std::string notice = followMoved();
+    bool setAside = false;
     for (;;) {
         const std::int64_t sessionBefore = session_;
         try {
@@ -833,10 +856,11 @@ AppendOutcome SessionLog::append(LogEntry entry) {
         } catch (const sqlite::Error& error) {
             session_ = sessionBefore;  // its row went with the transaction
             // Damage that shows only now: the file goes aside and the entry into a fresh log.
-            if (!isDamage(error) || !notice.empty()) return {0, error.what(), notice};
+            if (!isDamage(error) || setAside) return {0, error.what(), notice};
             Afresh afresh = startAfresh(error.what());
             if (!afresh.failure.empty()) return {0, afresh.failure, {}};
             notice = std::move(afresh.notice);
+            setAside = true;
         }
     }
 }
@@ -856,6 +880,7 @@ std::string SessionLog::appendAll(std::vector<LogEntry> entries) {
 
 std::string SessionLog::beginBatch() {
     if (batch_) return {};
+    followedNotice_ = followMoved();
     try {
         // A larger page cache keeps the search index's pages at hand while it grows.
         db_->exec("PRAGMA cache_size = -16384");
@@ -1205,6 +1230,8 @@ std::string SessionLog::setMarks(std::int64_t id, bool pinned, const std::string
     const std::string kept = first == std::string::npos
                                  ? std::string()
                                  : note.substr(first, note.find_last_not_of(" \t\r\n") - first + 1);
+    if (const std::string followed = followMoved(); !followed.empty())
+        return followed + " The entry stays in the file this program opened, marked as it was.";
     try {
         sqlite::Transaction transaction(*db_);
         sqlite::Statement exists(*db_, "SELECT 1 FROM entries WHERE id = ?");
@@ -1235,6 +1262,9 @@ std::string SessionLog::setMarks(std::int64_t id, bool pinned, const std::string
 }
 
 WriteOutcome SessionLog::remove(const std::vector<std::int64_t>& ids) {
+    if (std::string followed = followMoved(); !followed.empty())
+        return {"the entries stay in the file this program opened; nothing was deleted",
+                std::move(followed)};
     try {
         sqlite::Transaction transaction(*db_);
         sqlite::Statement text(*db_, "SELECT plain FROM entries WHERE id = ?");
@@ -1260,6 +1290,9 @@ WriteOutcome SessionLog::remove(const std::vector<std::int64_t>& ids) {
 }
 
 WriteOutcome SessionLog::clear() {
+    if (std::string followed = followMoved(); !followed.empty())
+        return {"the entries stay in the file this program opened; nothing was deleted",
+                std::move(followed)};
     try {
         sqlite::Transaction transaction(*db_);
         db_->exec("DELETE FROM entries");
@@ -1276,8 +1309,8 @@ WriteOutcome SessionLog::clear() {
     }
 }
 
-// A damaged file goes aside whole, what was to be removed with the rest, and the log goes on in a
-// fresh file, which holds none of it.
+// A damaged file goes aside whole, what was to be removed with the rest, and the log goes on in
+// a fresh file, which holds none of it.
 WriteOutcome SessionLog::afterFailedChange(const sqlite::Error& error) {
     if (!isDamage(error)) return {error.what(), {}};
     Afresh afresh = startAfresh(error.what());

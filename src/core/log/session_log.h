@@ -138,6 +138,11 @@ class SessionLog {
     std::vector<LogEntry> takeBatch();
     // Gives the connection back its usual settings after a batch.
     void endBatchSettings();
+    void dropStatements();
+    // When the file is no longer at the log's path (another program set it aside, or it was
+    // moved), the log goes on in the file now there, as opening it would: gives the notice, or
+    // the empty text (also when that file cannot be opened, and the log stays where it was).
+    std::string followMoved();
     // Sets the damaged file aside and starts a fresh one in its place; gives the notice.
     std::string replaceDamaged(const std::string& why);
     // The same, giving the notice or why no fresh log could be started.
@@ -181,6 +186,8 @@ class SessionLog {
     std::int64_t sessionBeforeBatch_ = 0;
     bool sessionKept_ = false;  // this batch has made sure of its session's row
     std::int64_t nextId_ = 0;   // the id of the next entry of the batch
+    // Told by the batch's next append: the log went on in the file now at its path.
+    std::string followedNotice_;
 };
 
 // Renames a damaged log file (and its write-ahead log) aside to a name not yet taken, as open
