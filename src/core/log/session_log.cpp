@@ -98,13 +98,7 @@ bool lostPages(sqlite::Database& db, const std::string& path) {
     const auto read = [&db](std::uint64_t offset, unsigned char* bytes, std::size_t count) {
         return db.readFile(offset, bytes, count);
     };
-    if (fileSize(path + "-wal") > 0) return false;
-    sqlite::FileMap map(db, db.fileSize());
-    const auto view = [&map](std::uint64_t offset, std::size_t count,
-                             const std::function<void(const unsigned char*)>& look) {
-        return map.view(offset, count, look);
-    };
-    if (!hasZeroedPage(read, view)) return false;
+    if (fileSize(path + "-wal") > 0 || !hasZeroedPage(read)) return false;
     sqlite::Statement check(db, "PRAGMA quick_check");
     while (check.step())
         if (check.text(0) != "ok") return true;

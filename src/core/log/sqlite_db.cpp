@@ -4,7 +4,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <limits>
 
 namespace olvar::sqlite {
 
@@ -122,40 +121,6 @@ bool Database::reserveFile(int waitMs) {
 void Database::unreserveFile() {
     if (sqlite3_file* file = mainFile(db_); file != nullptr)
         file->pMethods->xUnlock(file, SQLITE_LOCK_SHARED);
-}
-
-FileMap::FileMap(Database& db, std::uint64_t size) : file_(mainFile(db.handle())) {
-    if (file_ == nullptr || file_->pMethods->iVersion < 3 || file_->pMethods->xFetch == nullptr) {
-        file_ = nullptr;
-        return;
-    }
-    // The limit of what the connection maps (none unless asked): as much as the file, for now.
-    auto limit = static_cast<sqlite3_int64>(size);
-    if (file_->pMethods->xFileControl(file_, SQLITE_FCNTL_MMAP_SIZE, &limit) != SQLITE_OK) {
-        file_ = nullptr;
-        return;
-    }
-    limitBefore_ = limit;
-}
-
-FileMap::~FileMap() {
-    if (file_ == nullptr) return;
-    sqlite3_int64 limit = limitBefore_;
-    file_->pMethods->xFileControl(file_, SQLITE_FCNTL_MMAP_SIZE, &limit);
-}
-
-bool FileMap::view(std::uint64_t offset, std::size_t count,
-                   const std::function<void(const unsigned char*)>& look) {
-    if (file_ == nullptr || count > static_cast<std::size_t>(std::numeric_limits<int>::max()))
-        return false;
-    void* bytes = nullptr;
-    const auto at = static_cast<sqlite3_int64>(offset);
-    if (file_->pMethods->xFetch(file_, at, static_cast<int>(count), &bytes) != SQLITE_OK ||
-        bytes == nullptr)
-        return false;
-    look(static_cast<const unsigned char*>(bytes));
-    file_->pMethods->xUnfetch(file_, at, bytes);
-    return true;
 }
 
 void Database::exec(const char* sql) {

@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 struct sqlite3;
-struct sqlite3_file;
 struct sqlite3_stmt;
 
 namespace olvar::sqlite {
@@ -67,26 +64,6 @@ class Database {
 
   private:
     sqlite3* db_ = nullptr;
-};
-
-// The main file of a connection mapped into memory by SQLite while this lives, through the
-// connection's own handle: its bytes are looked at in place, without copying them. Where SQLite
-// or the system maps no file, nothing is mapped and view hands nothing over.
-class FileMap {
-  public:
-    FileMap(Database& db, std::uint64_t size);
-    ~FileMap();
-    FileMap(const FileMap&) = delete;
-    FileMap& operator=(const FileMap&) = delete;
-
-    // Hands look the count bytes from offset on, in place; false when they are not mapped (the
-    // very end of a file never is), and look is not called.
-    bool view(std::uint64_t offset, std::size_t count,
-              const std::function<void(const unsigned char*)>& look);
-
-  private:
-    sqlite3_file* file_ = nullptr;
-    std::int64_t limitBefore_ = 0;
 };
 
 // One prepared statement, finalized when it goes.

@@ -69,46 +69,28 @@ std::unordered_set<std::uint32_t> freePages(const ReadBytes& read, const Header&
 
 }  // namespace
 
-bool hasZeroedPage(const ReadBytes& read, const ViewBytes& view) {
+bool hasZeroedPage(const ReadBytes& read) {
     Header header;
     if (!readHeader(read, header) || header.pageCount < 2) return false;
     const std::unordered_set<std::uint32_t> free = freePages(read, header);
     constexpr std::uint32_t kLockingByte = 0x40000000;
     const std::uint32_t lockingPage = kLockingByte / header.pageSize + 1;
-    const std::vector<unsigned char> zeros(header.pageSize, 0);
-    // Whether the pages from page first on, at bytes, hold one of zeros where one does not
-    // belong. A page in use differs from zeros in its first bytes, so that comparing costs
-    // little; only a page of zeros is looked up among the free ones.
-    const auto zeroedAmong = [&](const unsigned char* bytes, std::uint32_t first,
-                                 std::uint32_t pages) {
-        for (std::uint32_t i = 0; i < pages; ++i) {
-            const std::uint32_t page = first + i;
-            if (std::memcmp(bytes + std::size_t{i} * header.pageSize, zeros.data(),
-                            header.pageSize) == 0 &&
-                page != lockingPage && !free.contains(page))
-                return true;
-        }
-        return false;
-    };
 
     constexpr std::uint32_t kPagesARead = 256;
-    std::vector<unsigned char> chunk;
+    std::vector<unsigned char> chunk(static_cast<std::size_t>(header.pageSize) * kPagesARead);
+    const std::vector<unsigned char> zeros(header.pageSize, 0);
     for (std::uint32_t first = 1; first <= header.pageCount; first += kPagesARead) {
-        const std::uint32_t pages = std::min(kPagesARead, header.pageCount - first + 1);
-        const std::uint64_t at = std::uint64_t{first - 1} * header.pageSize;
-        const std::size_t size = std::size_t{pages} * header.pageSize;
-        bool zeroed = false;
-        if (view && view(at, size, [&](const unsigned char* bytes) {
-                zeroed = zeroedAmong(bytes, first, pages);
-            })) {
-            if (zeroed) return true;
-            continue;
+        const std::size_t got =
+            read(std::uint64_t{first - 1} * header.pageSize, chunk.data(), chunk.size());
+        const auto whole = static_cast<std::uint32_t>(got / header.pageSize);
+        for (std::uint32_t i = 0; i < whole && first + i <= header.pageCount; ++i) {
+            const std::uint32_t page = first + i;
+            if (page == lockingPage || free.contains(page)) continue;
+            if (std::memcmp(chunk.data() + static_cast<std::size_t>(i) * header.pageSize,
+                            zeros.data(), header.pageSize) == 0)
+                return true;
         }
-        chunk.resize(size);
-        const auto whole =
-            static_cast<std::uint32_t>(read(at, chunk.data(), size) / header.pageSize);
-        if (zeroedAmong(chunk.data(), first, whole)) return true;
-        if (whole < pages) break;
+        if (whole < kPagesARead) break;
     }
     return false;
 }

@@ -12,20 +12,14 @@ namespace olvar::log {
 using ReadBytes =
     std::function<std::size_t(std::uint64_t offset, unsigned char* bytes, std::size_t count)>;
 
-// Hands look the count bytes from offset on in place, where it can (a file mapped into memory);
-// false when it cannot, and look is not called.
-using ViewBytes = std::function<bool(std::uint64_t offset, std::size_t count,
-                                     const std::function<void(const unsigned char*)>& look)>;
-
-// Whether the SQLite database file read by `read` (or looked at in place by `view`, where it
-// can be) holds a page of zeros where its structure
+// Whether the SQLite database file read by `read` holds a page of zeros where its structure
 // needs one: what a disk or file system that lost writes leaves behind. No page in use is all
 // zeros (a b-tree page begins with its kind, page 1 with the header); free pages may be (SQLite
 // can zero them when they are freed) and so may the page the locking bytes fall on, and both are
 // passed over. A page of zeros is not proof of damage: the last page of a long text of NUL
 // characters can be one too, which a structural check tells apart. Reads the file once, at the
 // speed of the disk; false when the file cannot be read or does not begin as a database does.
-bool hasZeroedPage(const ReadBytes& read, const ViewBytes& view = {});
+bool hasZeroedPage(const ReadBytes& read);
 // The same for the file at path, read through a handle of its own: not for a file this process
 // has open through SQLite, whose locks closing that handle would drop.
 bool hasZeroedPage(const std::string& path);
