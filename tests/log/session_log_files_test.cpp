@@ -2,6 +2,8 @@
 // The log file itself: older schemas, damaged and newer files, a full disk.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <csignal>
 #include <fstream>
@@ -406,6 +408,36 @@ TEST_F(LogFileTest, DamageMetByAnAppendSetsTheFileAsideAndKeepsTheEntry) {
     const std::vector<EntrySummary> kept = old.log->list({});
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].firstLine, "before the damage");
+}
+
+// SQLite runs this at every connection it opens: failing it fails the opening.
+int refuseOpening(sqlite3* /*db*/, char** message, const sqlite3_api_routines* /*api*/) {
+    *message = sqlite3_mprintf("no new connection for now");
+    return SQLITE_ERROR;
+}
+
+TEST_F(LogFileTest, DamageWhereNoFreshLogCanBeMadeIsToldAndTheNextCallTriesAgain) {
+    auto log = openLog(path());
+    ASSERT_TRUE(log->append(entryWith("before the damage")).ok());
+    sqlite::Database(path()).exec("DELETE FROM entries_fts_data");
+
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(&refuseOpening));
+    const AppendOutcome refused = log->append(entryWith("after the damage"));
+    std::string listing;
+    try {
+        log->list({});
+    } catch (const sqlite::Error& error) {
+        listing = error.what();
+    }
+    sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&refuseOpening));
+
+    EXPECT_FALSE(refused.ok());
+    EXPECT_NE(listing, "") << "a log without a connection listed nothing and said nothing";
+    const AppendOutcome next = log->append(entryWith("next"));
+    ASSERT_TRUE(next.ok()) << next.error;
+    const std::vector<EntrySummary> kept = log->list({});
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].firstLine, "next");
 }
 
 // Damage met by a batch, at its commit or by an append that sends a statement's worth of entries

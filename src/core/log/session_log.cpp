@@ -278,6 +278,7 @@ namespace {
 // the other program's setting aside takes too.
 std::string setAsideOpen(std::unique_ptr<sqlite::Database> db, const std::string& path,
                          std::int64_t nowMs) {
+    if (!db) return {};  // no file open: nothing of ours to set aside
     // Closed without folding its write-ahead log into the file, which goes aside as it is.
     sqlite3_db_config(db->handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // Without the lock (another program holding the file that long) the file still goes aside.
@@ -650,7 +651,7 @@ void SessionLog::dropStatements() {
 }
 
 std::string SessionLog::followMoved() {
-    if (batch_ || !db_->fileMoved()) return {};
+    if (batch_ || !database().fileMoved()) return {};
     try {
         std::unique_ptr<sqlite::Database> now = openSound(path_);
         dropStatements();
@@ -676,10 +677,25 @@ std::string SessionLog::replaceDamaged(const std::string& why) {
            aside + " and a new log has been started.";
 }
 
+sqlite::Database& SessionLog::database() {
+    // A damaged file was set aside but no fresh log could be made in its place: each call tries
+    // again, and says why while it cannot.
+    if (!db_) {
+        try {
+            db_ = openSound(path_);
+        } catch (const Unusable& unusable) {
+            throw sqlite::Error(
+                SQLITE_CANTOPEN,
+                "the session log " + path_ + " cannot be started afresh: it is " + unusable.why);
+        }
+    }
+    return *db_;
+}
+
 sqlite::Statement& SessionLog::prepared(std::unique_ptr<sqlite::Statement>& statement,
                                         const std::string& sql) {
     if (!statement)
-        statement = std::make_unique<sqlite::Statement>(*db_, sql);
+        statement = std::make_unique<sqlite::Statement>(database(), sql);
     else
         statement->reset();
     return *statement;
@@ -691,7 +707,7 @@ void SessionLog::keepSession() {
             prepared(insertSession_, "INSERT INTO sessions(started) VALUES (?)");
         session.bind(1, clock_());
         session.step();
-        session_ = db_->lastInsertId();
+        session_ = database().lastInsertId();
     } else if (!batch_ || !sessionKept_) {
         // Another program may have cleared the log, this session's row with it; not while a
         // batch holds the file.
@@ -721,7 +737,7 @@ std::int64_t SessionLog::insert(LogEntry& entry) {
     bindEntry(insert, entry, charts);
     insert.bindNull(kEntryValues);
     insert.step();
-    entry.id = db_->lastInsertId();
+    entry.id = database().lastInsertId();
     keepWords(entry.plainText);
     return entry.id;
 }
@@ -761,7 +777,7 @@ std::int64_t SessionLog::chartNumber(const ChartUse& use) {
         add.bindBorrowed(1, use.role).bindBorrowed(2, use.name).bindBorrowed(3, use.path);
         add.bindBorrowed(4, use.sha256);
         add.step();
-        id = db_->lastInsertId();
+        id = database().lastInsertId();
     }
     find.reset();
     // Kept only while one transaction holds the file: another program may clear the charts
@@ -777,7 +793,7 @@ void SessionLog::insertPending() {
         pending_.size() == kPendingRows
             ? prepared(insertEntries_, rowsSql(kEntryInsert, kEntryRow, kPendingRows))
             : *(partial = std::make_unique<sqlite::Statement>(
-                    *db_, rowsSql(kEntryInsert, kEntryRow, pending_.size())));
+                    database(), rowsSql(kEntryInsert, kEntryRow, pending_.size())));
     pendingCharts_.clear();
     for (const LogEntry& entry : pending_) pendingCharts_.push_back(chartNumbers(entry.charts));
     int index = 1;
@@ -795,7 +811,8 @@ void SessionLog::insertPending() {
 }
 
 std::int64_t SessionLog::documentBytes(const std::vector<std::int64_t>& ids) {
-    sqlite::Statement size(*db_, "SELECT length(CAST(rtf AS BLOB)) FROM entries WHERE id = ?");
+    sqlite::Statement size(database(),
+                           "SELECT length(CAST(rtf AS BLOB)) FROM entries WHERE id = ?");
     std::int64_t bytes = 0;
     for (const std::int64_t id : ids) {
         size.reset();
@@ -843,7 +860,7 @@ AppendOutcome SessionLog::append(LogEntry entry) {
     for (;;) {
         const std::int64_t sessionBefore = session_;
         try {
-            sqlite::Transaction transaction(*db_);
+            sqlite::Transaction transaction(database());
             const std::int64_t id = insert(entry);
             transaction.commit();
             return {id, {}, notice};
@@ -877,12 +894,12 @@ std::string SessionLog::beginBatch() {
     followedNotice_ = followMoved();
     try {
         // A larger page cache keeps the search index's pages at hand while it grows.
-        db_->exec("PRAGMA cache_size = -16384");
+        database().exec("PRAGMA cache_size = -16384");
         // The waiting entries stay in memory: a batch holds about a megabyte of results.
-        batch_ = std::make_unique<sqlite::Transaction>(*db_);
+        batch_ = std::make_unique<sqlite::Transaction>(database());
         sessionBeforeBatch_ = session_;
         sessionKept_ = false;
-        sqlite::Statement last(*db_, "SELECT coalesce(max(id), 0) FROM main.entries");
+        sqlite::Statement last(database(), "SELECT coalesce(max(id), 0) FROM main.entries");
         last.step();
         nextId_ = last.integer(0) + 1;
         return {};
@@ -895,7 +912,7 @@ std::string SessionLog::beginBatch() {
 
 void SessionLog::endBatchSettings() {
     // Outside a transaction, where the settings take effect; failing, they only cost time.
-    sqlite3_exec(db_->handle(), "PRAGMA cache_size = -2000", nullptr, nullptr, nullptr);
+    sqlite3_exec(database().handle(), "PRAGMA cache_size = -2000", nullptr, nullptr, nullptr);
 }
 
 WriteOutcome SessionLog::commitBatch() {
@@ -1032,12 +1049,12 @@ Drive searchDrive(sqlite::Database& db, const LogFilter& filter) {
 }  // namespace
 
 std::vector<EntrySummary> SessionLog::list(const LogFilter& filter) {
-    const Where where = whereOf(*db_, filter, {}, searchDrive(*db_, filter));
-    sqlite::Statement select(
-        *db_, selectSql("id, session, time, kind, substr(CAST(plain AS BLOB), 1, " +
-                            std::to_string(kFirstLineSpan) + "), " + marksColumns("entries.") +
-                            ", campaign_when",
-                        filter, where));
+    const Where where = whereOf(database(), filter, {}, searchDrive(database(), filter));
+    sqlite::Statement select(database(),
+                             selectSql("id, session, time, kind, substr(CAST(plain AS BLOB), 1, " +
+                                           std::to_string(kFirstLineSpan) + "), " +
+                                           marksColumns("entries.") + ", campaign_when",
+                                       filter, where));
     bindWhere(select, where);
     std::vector<EntrySummary> summaries;
     while (select.step())
@@ -1055,11 +1072,11 @@ std::int64_t SessionLog::count(const LogFilter& filter) {
                             filter.marks == MarkFilter::Any && !filter.sinceMs &&
                             !filter.byCampaignDate;
     if (searchOnly) {
-        const Search search = searchOf(*db_, filter.search);
-        if (!search.inText.empty()) return searchCount(*db_, search);
+        const Search search = searchOf(database(), filter.search);
+        if (!search.inText.empty()) return searchCount(database(), search);
     }
-    const Where where = whereOf(*db_, filter, {}, Drive::FromMatches);
-    sqlite::Statement select(*db_, "SELECT count(*) FROM entries" + where.sql);
+    const Where where = whereOf(database(), filter, {}, Drive::FromMatches);
+    sqlite::Statement select(database(), "SELECT count(*) FROM entries" + where.sql);
     bindWhere(select, where);
     select.step();
     return select.integer(0);
@@ -1177,21 +1194,21 @@ void visitRows(sqlite::Statement& select, sqlite::Database& db, const SessionLog
 
 void SessionLog::forEachEntry(const std::vector<std::int64_t>& ids, const Visit& visit,
                               Charts charts) {
-    sqlite::Statement select(*db_, entrySelect(*db_, charts) + " WHERE e.id = ?");
+    sqlite::Statement select(database(), entrySelect(database(), charts) + " WHERE e.id = ?");
     for (const std::int64_t id : ids) {
         select.reset();
         select.bind(1, id);
-        visitRows(select, *db_, visit);
+        visitRows(select, database(), visit);
     }
 }
 
 void SessionLog::forEachEntry(const LogFilter& filter, const Visit& visit, Charts charts) {
-    const Where where = whereOf(*db_, filter, "e.", searchDrive(*db_, filter));
-    std::string sql = entrySelect(*db_, charts) + where.sql + orderSql(filter, "e.");
+    const Where where = whereOf(database(), filter, "e.", searchDrive(database(), filter));
+    std::string sql = entrySelect(database(), charts) + where.sql + orderSql(filter, "e.");
     if (filter.limit > 0) sql += " LIMIT " + std::to_string(filter.limit);
-    sqlite::Statement select(*db_, sql);
+    sqlite::Statement select(database(), sql);
     bindWhere(select, where);
-    visitRows(select, *db_, visit);
+    visitRows(select, database(), visit);
 }
 
 std::vector<LogEntry> SessionLog::entries(const std::vector<std::int64_t>& ids) {
@@ -1209,7 +1226,7 @@ std::vector<LogEntry> SessionLog::entries(const LogFilter& filter) {
 std::vector<std::string> SessionLog::check() {
     std::vector<std::string> found;
     try {
-        sqlite::Statement check(*db_, "PRAGMA integrity_check");
+        sqlite::Statement check(database(), "PRAGMA integrity_check");
         while (check.step())
             if (std::string line = check.text(0); line != "ok") found.push_back(std::move(line));
     } catch (const sqlite::Error& error) {
@@ -1227,16 +1244,16 @@ std::string SessionLog::setMarks(std::int64_t id, bool pinned, const std::string
     if (const std::string followed = followMoved(); !followed.empty())
         return followed + " The entry stays in the file this program opened, marked as it was.";
     try {
-        sqlite::Transaction transaction(*db_);
-        sqlite::Statement exists(*db_, "SELECT 1 FROM entries WHERE id = ?");
+        sqlite::Transaction transaction(database());
+        sqlite::Statement exists(database(), "SELECT 1 FROM entries WHERE id = ?");
         exists.bind(1, id);
         if (!exists.step()) return "there is no entry #" + std::to_string(id);
         if (!pinned && kept.empty()) {
-            sqlite::Statement unmark(*db_, "DELETE FROM entry_marks WHERE entry = ?");
+            sqlite::Statement unmark(database(), "DELETE FROM entry_marks WHERE entry = ?");
             unmark.bind(1, id);
             unmark.step();
         } else {
-            sqlite::Statement mark(*db_,
+            sqlite::Statement mark(database(),
                                    "INSERT INTO entry_marks(entry, pinned, note) VALUES (?, ?, ?) "
                                    "ON CONFLICT(entry) DO UPDATE SET pinned = excluded.pinned, "
                                    "note = excluded.note");
@@ -1260,9 +1277,9 @@ WriteOutcome SessionLog::remove(const std::vector<std::int64_t>& ids) {
         return {"the entries stay in the file this program opened; nothing was deleted",
                 std::move(followed)};
     try {
-        sqlite::Transaction transaction(*db_);
-        sqlite::Statement text(*db_, "SELECT plain FROM entries WHERE id = ?");
-        sqlite::Statement remove(*db_, "DELETE FROM entries WHERE id = ?");
+        sqlite::Transaction transaction(database());
+        sqlite::Statement text(database(), "SELECT plain FROM entries WHERE id = ?");
+        sqlite::Statement remove(database(), "DELETE FROM entries WHERE id = ?");
         std::unordered_set<std::string> words;  // which may be held by no entry left
         std::string scratch;
         for (const std::int64_t id : ids) {
@@ -1275,7 +1292,7 @@ WriteOutcome SessionLog::remove(const std::vector<std::int64_t>& ids) {
             remove.bind(1, id);
             remove.step();
         }
-        pruneTextWords(*db_, words);
+        pruneTextWords(database(), words);
         transaction.commit();
         return {};
     } catch (const sqlite::Error& error) {
@@ -1288,12 +1305,12 @@ WriteOutcome SessionLog::clear() {
         return {"the entries stay in the file this program opened; nothing was deleted",
                 std::move(followed)};
     try {
-        sqlite::Transaction transaction(*db_);
-        db_->exec("DELETE FROM entries");
+        sqlite::Transaction transaction(database());
+        database().exec("DELETE FROM entries");
         // No entry names a chart any more: the paths of the charts go with the entries.
-        db_->exec("DELETE FROM charts");
-        db_->exec("DELETE FROM text_words");
-        sqlite::Statement sessions(*db_, "DELETE FROM sessions WHERE id <> ?");
+        database().exec("DELETE FROM charts");
+        database().exec("DELETE FROM text_words");
+        sqlite::Statement sessions(database(), "DELETE FROM sessions WHERE id <> ?");
         sessions.bind(1, session_);
         sessions.step();
         transaction.commit();

@@ -131,6 +131,8 @@ class SessionLog {
     // Adds the words of the text to the kept words (see text_words.h).
     void keepWords(const std::string& text);
 
+    // The connection, opened again when a damaged file went aside without a fresh log made.
+    sqlite::Database& database();
     sqlite::Statement& prepared(std::unique_ptr<sqlite::Statement>& statement,
                                 const std::string& sql);
     void insertPending();
