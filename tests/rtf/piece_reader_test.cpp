@@ -63,6 +63,7 @@ const std::vector<PiecesCase> kCases = {
     {"a word at the very end", {"x", "\\b"}, true},
     {"a paragraph format", {"\\pard\\qc centred", "\\par ", "left"}, true},
     {"nothing", {}, true},
+    {"a word cut before its negative number", {"x\\u-", "3913?y"}, false},
 };
 
 TEST(PieceReaderTest, GivesWhatTheWholeBodyReadsAs) {

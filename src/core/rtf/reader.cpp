@@ -438,6 +438,10 @@ class Reader {
         if (lastEnd < piece.size() && piece.back() == '\\') return PieceJoin::None;
         if (read.quoteEnd != std::string_view::npos && read.quoteEnd + 2 > piece.size())
             return PieceJoin::None;
+        // A word cut before its number ("\\u-") takes the digits that follow as a negative one.
+        if (piece.size() >= 2 && piece.back() == '-' &&
+            tokenizer_detail::isLetter(piece[piece.size() - 2]))
+            return PieceJoin::NoDelimiter;
         switch (last.kind) {
             case Token::Kind::Binary:
                 return PieceJoin::None;
