@@ -15,7 +15,7 @@
 #include "log/session_log.h"
 #include "platform/qt_platform.h"
 #include "session/session_recorder.h"
-#include "window/tools/log/session_log_window.h"
+#include "window/tools/session_log/session_log_window.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "window/main/main_window.h"
 #include "window/style/focus_ring_style.h"
 #include "window/style/group_frame_style.h"
-#include "window/tools/log/session_log_action.h"
-#include "window/tools/log/session_log_tool.h"
+#include "window/tools/session_log/session_log_action.h"
+#include "window/tools/session_log/session_log_tool.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -17,11 +17,11 @@
 #include <unistd.h>
 
 #include "campaign/campaign_file.h"
-#include "window/tools/campaign/advance_time_dialog.h"
-#include "window/tools/campaign/campaign_dialog.h"
-#include "window/tools/campaign/campaign_room.h"
-#include "window/tools/campaign/campaign_status_bar.h"
-#include "window/tools/campaign/forecast_window.h"
+#include "window/tools/campaign_dialogs/advance_time_dialog.h"
+#include "window/tools/campaign_dialogs/campaign_dialog.h"
+#include "window/tools/campaign_dialogs/campaign_room.h"
+#include "window/tools/campaign_dialogs/campaign_status_bar.h"
+#include "window/tools/campaign_dialogs/forecast_window.h"
 #include "window/tools/journey/journey_action.h"
 #include "window_fixture.h"
 

@@ -14,11 +14,11 @@
 #include <QToolButton>
 #include <QUndoStack>
 
+#include "window/tools/chart_odds/chance_bar_delegate.h"
+#include "window/tools/chart_odds/chart_odds_action.h"
+#include "window/tools/chart_odds/chart_odds_window.h"
 #include "window/tools/editor/chart_editor_action.h"
 #include "window/tools/editor/chart_editor_window.h"
-#include "window/tools/odds/chance_bar_delegate.h"
-#include "window/tools/odds/chart_odds_action.h"
-#include "window/tools/odds/chart_odds_window.h"
 #include "window_fixture.h"
 
 namespace olvar::testing {

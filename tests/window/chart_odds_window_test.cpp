@@ -12,9 +12,9 @@
 
 #include "odds/chart_odds.h"
 #include "support/scripted_random.h"
-#include "window/tools/odds/chance_bar_delegate.h"
-#include "window/tools/odds/chart_odds_action.h"
-#include "window/tools/odds/chart_odds_window.h"
+#include "window/tools/chart_odds/chance_bar_delegate.h"
+#include "window/tools/chart_odds/chart_odds_action.h"
+#include "window/tools/chart_odds/chart_odds_window.h"
 #include "window/tools/tool_window.h"
 #include "window_fixture.h"
 

@@ -23,9 +23,9 @@
 
 #include "log/session_log.h"
 #include "view/result_view.h"
-#include "window/tools/log/history_panel.h"
-#include "window/tools/log/session_log_tool.h"
-#include "window/tools/log/session_log_window.h"
+#include "window/tools/session_log/history_panel.h"
+#include "window/tools/session_log/session_log_tool.h"
+#include "window/tools/session_log/session_log_window.h"
 #include "window_fixture.h"
 
 namespace olvar {

@@ -19,7 +19,7 @@
 #include <fstream>
 
 #include "support/sample_store.h"
-#include "window/tools/interchange/import_chart_dialog.h"
+#include "window/tools/import_export/import_chart_dialog.h"
 #include "window_fixture.h"
 
 namespace olvar::testing {

@@ -36,10 +36,10 @@
 #include "support/sample_store.h"
 #include "view/result_view.h"
 #include "window/tools/journey/journey_action.h"
-#include "window/tools/log/match_mark_delegate.h"
-#include "window/tools/log/session_log_action.h"
-#include "window/tools/log/session_log_tool.h"
-#include "window/tools/log/session_log_window.h"
+#include "window/tools/session_log/match_mark_delegate.h"
+#include "window/tools/session_log/session_log_action.h"
+#include "window/tools/session_log/session_log_tool.h"
+#include "window/tools/session_log/session_log_window.h"
 #include "window_fixture.h"
 
 namespace olvar {

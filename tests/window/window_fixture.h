@@ -19,7 +19,7 @@
 #include "support/scripted_random.h"
 #include "view/result_view.h"
 #include "window/main/main_window.h"
-#include "window/tools/log/session_log_window.h"
+#include "window/tools/session_log/session_log_window.h"
 
 namespace olvar::testing {
 

@@ -31,12 +31,12 @@
 #include "window/panels/secondary_charts_panel.h"
 #include "window/settings/saved_state.h"
 #include "window/style/app_icon.h"
-#include "window/tools/campaign/campaign_room.h"
+#include "window/tools/campaign_dialogs/campaign_room.h"
+#include "window/tools/chart_odds/chart_odds_action.h"
 #include "window/tools/editor/chart_editor_action.h"
 #include "window/tools/help/help_windows.h"
-#include "window/tools/interchange/interchange_actions.h"
+#include "window/tools/import_export/interchange_actions.h"
 #include "window/tools/journey/journey_action.h"
-#include "window/tools/odds/chart_odds_action.h"
 
 namespace olvar {
 

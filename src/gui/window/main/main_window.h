@@ -108,8 +108,9 @@ class EncountersWindow : public QWidget {
     // The Roll menu, for the tools that add a roll of their own.
     QMenu* rollMenu() const;
 
-    // ---- The campaign's clock (window/tools/campaign) ------------------------------------------
-    // Stamps the results from now on (none when null); the window does not own it.
+    // ---- The campaign's clock (window/tools/campaign_dialogs)
+    // ------------------------------------------ Stamps the results from now on (none when null);
+    // the window does not own it.
     void setResultClock(ResultClock* clock) { resultClock_ = clock; }
     ResultClock* resultClock() const { return resultClock_; }
     // A bar under the designed area, which keeps its designed size above it; the window lays it

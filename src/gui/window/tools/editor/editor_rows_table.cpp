@@ -9,9 +9,9 @@
 #include "editing/row_operations.h"
 #include "odds/report_format.h"
 #include "odds/shown_text.h"
+#include "window/tools/chart_odds/chance_bar_delegate.h"
 #include "window/tools/editor/editor_text.h"
 #include "window/tools/editor/live_edit_delegate.h"
-#include "window/tools/odds/chance_bar_delegate.h"
 
 namespace olvar {
 

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "window/tools/odds/chance_bar_delegate.h"
+#include "window/tools/chart_odds/chance_bar_delegate.h"
 
 namespace olvar {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/tools/odds/chance_bar_delegate.h"
+#include "window/tools/chart_odds/chance_bar_delegate.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/tools/interchange/import_chart_action.h"
+#include "window/tools/import_export/import_chart_action.h"
 
 #include <filesystem>
 #include <string>
@@ -9,8 +9,8 @@
 #include "ports/file_dialogs.h"
 #include "ports/messages.h"
 #include "window/main/main_window.h"
-#include "window/tools/interchange/import_chart_dialog.h"
-#include "window/tools/interchange/write_all.h"
+#include "window/tools/import_export/import_chart_dialog.h"
+#include "window/tools/import_export/write_all.h"
 
 namespace olvar {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/tools/interchange/write_all.h"
+#include "window/tools/import_export/write_all.h"
 
 #include "interchange/atomic_file.h"
 #include "ports/messages.h"

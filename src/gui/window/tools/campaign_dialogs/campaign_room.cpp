@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/tools/campaign/campaign_room.h"
+#include "window/tools/campaign_dialogs/campaign_room.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -10,10 +10,10 @@
 #include "campaign/campaign_setup.h"
 #include "charts/chart_names.h"
 #include "window/main/main_window.h"
-#include "window/tools/campaign/advance_time_dialog.h"
-#include "window/tools/campaign/campaign_dialog.h"
-#include "window/tools/campaign/campaign_status_bar.h"
-#include "window/tools/campaign/forecast_window.h"
+#include "window/tools/campaign_dialogs/advance_time_dialog.h"
+#include "window/tools/campaign_dialogs/campaign_dialog.h"
+#include "window/tools/campaign_dialogs/campaign_status_bar.h"
+#include "window/tools/campaign_dialogs/forecast_window.h"
 
 namespace olvar {
 

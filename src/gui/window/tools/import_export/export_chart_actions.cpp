@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/tools/interchange/export_chart_actions.h"
+#include "window/tools/import_export/export_chart_actions.h"
 
 #include <filesystem>
 #include <optional>
@@ -14,7 +14,7 @@
 #include "platform/print_and_save_dialogs.h"
 #include "ports/messages.h"
 #include "window/main/main_window.h"
-#include "window/tools/interchange/write_all.h"
+#include "window/tools/import_export/write_all.h"
 
 namespace olvar {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What the log window's buttons do with the selected entries: copy, save and print them as one
 // document, show one in the result view, pin them, note one, delete them, or clear the log.
-#include "window/tools/log/session_log_window.h"
+#include "window/tools/session_log/session_log_window.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/tools/campaign/forecast_window.h"
+#include "window/tools/campaign_dialogs/forecast_window.h"
 
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
@@ -13,7 +13,7 @@
 #include "campaign/campaign_setup.h"
 #include "journeys/journey.h"
 #include "window/controls/form_pieces.h"
-#include "window/tools/campaign/campaign_room.h"
+#include "window/tools/campaign_dialogs/campaign_room.h"
 #include "window/tools/tool_window.h"
 
 namespace olvar {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/tools/campaign/advance_time_dialog.h"
+#include "window/tools/campaign_dialogs/advance_time_dialog.h"
 #include "window/controls/form_pieces.h"
 
 #include <cmath>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/tools/interchange/interchange_actions.h"
+#include "window/tools/import_export/interchange_actions.h"
 
 #include <QAction>
 #include <QMenu>
@@ -7,8 +7,8 @@
 
 #include "window/commands/window_commands.h"
 #include "window/main/main_window.h"
-#include "window/tools/interchange/export_chart_actions.h"
-#include "window/tools/interchange/import_chart_action.h"
+#include "window/tools/import_export/export_chart_actions.h"
+#include "window/tools/import_export/import_chart_action.h"
 
 namespace olvar {
 

@@ -6,7 +6,7 @@
 #include <QObject>
 
 #include "log/session_log.h"
-#include "window/tools/log/session_log_window.h"
+#include "window/tools/session_log/session_log_window.h"
 
 namespace olvar {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/tools/campaign/campaign_status_bar.h"
+#include "window/tools/campaign_dialogs/campaign_status_bar.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/tools/log/history_panel.h"
+#include "window/tools/session_log/history_panel.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -13,8 +13,8 @@
 #include "log/log_time.h"
 #include "log/session_log.h"
 #include "window/settings/saved_state.h"
-#include "window/tools/log/marks_text.h"
-#include "window/tools/log/match_mark_delegate.h"
+#include "window/tools/session_log/marks_text.h"
+#include "window/tools/session_log/match_mark_delegate.h"
 #include "window/tools/tool_window.h"
 
 namespace olvar {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/tools/odds/chart_odds_action.h"
+#include "window/tools/chart_odds/chart_odds_action.h"
 
 #include <QAction>
 #include <QRadioButton>
@@ -7,8 +7,8 @@
 #include "window/commands/window_commands.h"
 #include "window/main/main_window.h"
 #include "window/settings/saved_state.h"
+#include "window/tools/chart_odds/chart_odds_window.h"
 #include "window/tools/editor/chart_editor_action.h"
-#include "window/tools/odds/chart_odds_window.h"
 #include "window/tools/tool_window.h"
 
 namespace olvar {

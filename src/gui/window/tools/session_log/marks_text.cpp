@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/tools/log/marks_text.h"
+#include "window/tools/session_log/marks_text.h"
 
 namespace olvar {
 

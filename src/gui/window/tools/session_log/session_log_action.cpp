@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "window/tools/log/session_log_action.h"
+#include "window/tools/session_log/session_log_action.h"
 
 #include <QAction>
 #include <QKeySequence>
 
-#include "window/tools/log/session_log_window.h"
+#include "window/tools/session_log/session_log_window.h"
 
 namespace olvar {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/tools/interchange/import_chart_dialog.h"
+#include "window/tools/import_export/import_chart_dialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

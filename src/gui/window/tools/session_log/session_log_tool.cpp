@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/tools/log/session_log_tool.h"
+#include "window/tools/session_log/session_log_tool.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -11,8 +11,8 @@
 #include "ports/settings_store.h"
 #include "window/main/main_window.h"
 #include "window/settings/saved_state.h"
-#include "window/tools/log/history_panel.h"
-#include "window/tools/log/session_log_window.h"
+#include "window/tools/session_log/history_panel.h"
+#include "window/tools/session_log/session_log_window.h"
 
 namespace olvar {
 

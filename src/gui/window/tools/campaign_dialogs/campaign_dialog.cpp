@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/tools/campaign/campaign_dialog.h"
+#include "window/tools/campaign_dialogs/campaign_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -16,7 +16,7 @@
 #include "common/numbers.h"
 #include "ports/messages.h"
 #include "window/controls/form_pieces.h"
-#include "window/tools/campaign/campaign_room.h"
+#include "window/tools/campaign_dialogs/campaign_room.h"
 
 namespace olvar {
 

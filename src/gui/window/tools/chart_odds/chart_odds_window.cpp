@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/tools/odds/chart_odds_window.h"
+#include "window/tools/chart_odds/chart_odds_window.h"
 
 #include <optional>
 #include <utility>
@@ -19,7 +19,7 @@
 #include "odds/report_format.h"
 #include "odds/shown_text.h"
 #include "session/session.h"
-#include "window/tools/odds/chance_bar_delegate.h"
+#include "window/tools/chart_odds/chance_bar_delegate.h"
 #include "window/tools/tool_window.h"
 
 namespace olvar {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/tools/log/match_mark_delegate.h"
+#include "window/tools/session_log/match_mark_delegate.h"
 
 #include <QApplication>
 #include <QPainter>

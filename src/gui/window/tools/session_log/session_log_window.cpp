@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/tools/log/session_log_window.h"
+#include "window/tools/session_log/session_log_window.h"
 
 #include <algorithm>
 #include <set>
@@ -19,8 +19,8 @@
 #include "log/session_log.h"
 #include "window/settings/saved_state.h"
 #include "window/style/clear_icon.h"
-#include "window/tools/log/marks_text.h"
-#include "window/tools/log/match_mark_delegate.h"
+#include "window/tools/session_log/marks_text.h"
+#include "window/tools/session_log/match_mark_delegate.h"
 #include "window/tools/tool_window.h"
 
 namespace olvar {
