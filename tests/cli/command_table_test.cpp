@@ -145,7 +145,10 @@ class CommandManual : public ::testing::Test {
   protected:
     void SetUp() override {
         const testing::Outcome outcome = testing::shownManual(
-            std::filesystem::path(::testing::TempDir()) / "command_table_manual",
+            // A folder of each test's own: ctest runs these side by side.
+            std::filesystem::path(::testing::TempDir()) /
+                ("command_table_manual_" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())),
             OLVAR_CLI_MANUAL_PAGE);
         if (outcome.exitCode == 127) GTEST_SKIP() << "groff is not installed";
         ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
