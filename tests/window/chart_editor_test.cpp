@@ -248,6 +248,33 @@ TEST_F(ChartEditorTest, CtrlEStartsANewChartFromItsTemplateAndSaveAsLoadsIt) {
     EXPECT_TRUE(button("cmdSecTerrain")->isEnabled());
 }
 
+// Save As offers each place's own kind of chart file first, as the place's open dialog does.
+TEST_F(ChartEditorTest, SaveAsFiltersForThePlacesOwnKindOfChart) {
+    const std::string misc =
+        "Olvar Encounter Miscellaneous Charts (*.oem)|*.oem|All Files (*.*)|*.*";
+    const std::pair<editing::ChartPlace, std::string> cases[] = {
+        {kMainSlot, "Olvar Encounter Charts (*.oen)|*.oen|All Files (*.*)|*.*"},
+        {kSocialSlot, "Olvar Encounter Social/Culture Charts (*.oes)|*.oes|All Files (*.*)|*.*"},
+        {kVegetationSlot, "Olvar Encounter Vegetation Charts (*.oev)|*.oev|All Files (*.*)|*.*"},
+        {kWaterSlot, "Olvar Encounter Water Source Charts (*.oew)|*.oew|All Files (*.*)|*.*"},
+        {kTerrainSlot, "Olvar Encounter Terrain Charts (*.oet)|*.oet|All Files (*.*)|*.*"},
+        {ChartSlot::Monsters, misc},
+        {ChartSlot::Animals, misc},
+        {Season::Spring, misc},
+        {Season::Winter, misc},
+    };
+    for (const auto& [place, filter] : cases) {
+        SCOPED_TRACE(editing::placeName(place));
+        ChartEditorWindow* editor = openChartEditor(*window, place);
+        ASSERT_NE(editor, nullptr);
+        platform.fake.saveRequests.clear();
+        editor->cmdEditSaveAs->click();  // cancelled: nothing is written
+        ASSERT_EQ(platform.fake.saveRequests.size(), 1U);
+        EXPECT_EQ(platform.fake.saveRequests[0].filter, filter);
+        EXPECT_EQ(platform.fake.saveRequests[0].filterIndex, 1);
+    }
+}
+
 TEST_F(ChartEditorTest, TheChartOddsWindowAndTheNameBoxesOpenTheEditor) {
     ChartOddsWindow* odds = openChartOdds(*window);
     ASSERT_NE(odds, nullptr);

@@ -30,24 +30,18 @@ namespace olvar {
 
 namespace {
 
-// The dialog of one chart the user picks: its slot, title and filter.
+// The dialog of one chart the user picks: its slot and title.
 struct ChartChoice {
     ChartSlot slot;
     const char* title;
-    const char* filter;
 };
 
 constexpr std::array<ChartChoice, 5> kChartChoices{{
-    {kMainSlot, "Select Main Chart file",
-     "Olvar Encounter Charts (*.oen)|*.oen|All Files (*.*)|*.*"},
-    {kSocialSlot, "Select Secondary Chart file for Social/Culture",
-     "Olvar Encounter Social/Culture Charts (*.oes)|*.oes|All Files (*.*)|*.*"},
-    {kVegetationSlot, "Select Secondary Chart file for Vegetation",
-     "Olvar Encounter Vegetation Charts (*.oev)|*.oev|All Files (*.*)|*.*"},
-    {kWaterSlot, "Select Secondary Chart file for Water Source",
-     "Olvar Encounter Water Source Charts (*.oew)|*.oew|All Files (*.*)|*.*"},
-    {kTerrainSlot, "Select Secondary Chart file for Terrain",
-     "Olvar Encounter Terrain Charts (*.oet)|*.oet|All Files (*.*)|*.*"},
+    {kMainSlot, "Select Main Chart file"},
+    {kSocialSlot, "Select Secondary Chart file for Social/Culture"},
+    {kVegetationSlot, "Select Secondary Chart file for Vegetation"},
+    {kWaterSlot, "Select Secondary Chart file for Water Source"},
+    {kTerrainSlot, "Select Secondary Chart file for Terrain"},
 }};
 
 const ChartChoice& choiceFor(ChartSlot slot) {
@@ -114,7 +108,8 @@ const std::string& ChartLoading::chartName(ChartSlot slot) const {
 void ChartLoading::chooseChart(ChartSlot slot) {
     const ChartChoice& choice = choiceFor(slot);
     const std::string path =
-        ChooseFile(desktop_.dialogs, choice.title, store_.charts[slot].fileName, choice.filter, 1);
+        ChooseFile(desktop_.dialogs, choice.title, store_.charts[slot].fileName,
+                   chartFileFilter(choice.slot), 1);
     if (path.empty()) return;
     loadChartInto(slot, path);
 }
@@ -204,9 +199,9 @@ void ChartLoading::fillRecentRegions() {
 
 void ChartLoading::openRegion() {
     const QStringList recent = recentRegions();
-    const std::string path = ChooseFile(
-        desktop_.dialogs, "Open Region", recent.isEmpty() ? "" : recent.front().toStdString(),
-        "Olvar Encounter Charts (*.oen)|*.oen|All Files (*.*)|*.*", 1);
+    const std::string path = ChooseFile(desktop_.dialogs, "Open Region",
+                                        recent.isEmpty() ? "" : recent.front().toStdString(),
+                                        chartFileFilter(kMainSlot), 1);
     if (!path.empty()) loadRegion(path);
 }
 

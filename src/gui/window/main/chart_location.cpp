@@ -10,6 +10,25 @@
 
 namespace olvar {
 
+const char* chartFileFilter(ChartSlot slot) {
+    switch (slot) {
+        case ChartSlot::Main:
+            return "Olvar Encounter Charts (*.oen)|*.oen|All Files (*.*)|*.*";
+        case ChartSlot::Social:
+            return "Olvar Encounter Social/Culture Charts (*.oes)|*.oes|All Files (*.*)|*.*";
+        case ChartSlot::Vegetation:
+            return "Olvar Encounter Vegetation Charts (*.oev)|*.oev|All Files (*.*)|*.*";
+        case ChartSlot::Water:
+            return "Olvar Encounter Water Source Charts (*.oew)|*.oew|All Files (*.*)|*.*";
+        case ChartSlot::Terrain:
+            return "Olvar Encounter Terrain Charts (*.oet)|*.oet|All Files (*.*)|*.*";
+        case ChartSlot::Monsters:
+        case ChartSlot::Animals:
+            break;
+    }
+    return kMiscellaneousChartFilter;
+}
+
 std::string ChooseFile(FileDialogs& dialogs, const std::string& title,
                        const std::string& initialName, const std::string& filter, int filterIndex) {
     return dialogs.chooseOpenFile({title, initialName, filter, filterIndex, {}});

@@ -13,6 +13,10 @@ namespace olvar {
 inline constexpr const char* kMiscellaneousChartFilter =
     "Olvar Encounter Miscellaneous Charts (*.oem)|*.oem|All Files (*.*)|*.*";
 
+// The open- and save-file filter for a chart of the slot: its own kind's extension, then all
+// files. The universal charts are miscellaneous charts.
+const char* chartFileFilter(ChartSlot slot);
+
 // The open-file dialog: gives the chosen path, or the empty text when the user cancels.
 std::string ChooseFile(FileDialogs& dialogs, const std::string& title,
                        const std::string& initialName, const std::string& filter, int filterIndex);

@@ -13,22 +13,17 @@ namespace {
 
 struct SlotFile {
     ChartSlot slot;
-    const char* filter;
     const char* newName;
 };
 
 constexpr std::array<SlotFile, 7> kSlotFiles{{
-    {ChartSlot::Main, "Olvar Encounter Charts (*.oen)|*.oen|All Files (*.*)|*.*", "New chart.oen"},
-    {ChartSlot::Social, "Olvar Encounter Social/Culture Charts (*.oes)|*.oes|All Files (*.*)|*.*",
-     "New chart.oes"},
-    {ChartSlot::Vegetation, "Olvar Encounter Vegetation Charts (*.oev)|*.oev|All Files (*.*)|*.*",
-     "New chart.oev"},
-    {ChartSlot::Water, "Olvar Encounter Water Source Charts (*.oew)|*.oew|All Files (*.*)|*.*",
-     "New chart.oew"},
-    {ChartSlot::Terrain, "Olvar Encounter Terrain Charts (*.oet)|*.oet|All Files (*.*)|*.*",
-     "New chart.oet"},
-    {ChartSlot::Monsters, kMiscellaneousChartFilter, "Universal Monsters.oem"},
-    {ChartSlot::Animals, kMiscellaneousChartFilter, "Universal Animals.oem"},
+    {ChartSlot::Main, "New chart.oen"},
+    {ChartSlot::Social, "New chart.oes"},
+    {ChartSlot::Vegetation, "New chart.oev"},
+    {ChartSlot::Water, "New chart.oew"},
+    {ChartSlot::Terrain, "New chart.oet"},
+    {ChartSlot::Monsters, "Universal Monsters.oem"},
+    {ChartSlot::Animals, "Universal Animals.oem"},
 }};
 
 const SlotFile* slotFile(const editing::ChartPlace& place) {
@@ -42,8 +37,8 @@ const SlotFile* slotFile(const editing::ChartPlace& place) {
 }  // namespace
 
 const char* chartSaveFilter(const editing::ChartPlace& place) {
-    const SlotFile* file = slotFile(place);
-    return file != nullptr ? file->filter : kMiscellaneousChartFilter;
+    const ChartSlot* slot = std::get_if<ChartSlot>(&place);
+    return slot != nullptr ? chartFileFilter(*slot) : kMiscellaneousChartFilter;
 }
 
 std::string newChartFileName(const editing::ChartPlace& place) {
