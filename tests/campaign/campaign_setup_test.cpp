@@ -5,17 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
-#include <unistd.h>
-
 #include "campaign/campaign_file.h"
+#include "support/folder_test.h"
 
 namespace olvar {
 namespace {
-
-namespace fs = std::filesystem;
 
 struct TypedDate {
     const char* text;
@@ -54,21 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedDate{"sixth of January", {}, 0, "is not a date"},
                       TypedDate{"", {}, 0, "is not a date"}));
 
-class CampaignStartTest : public ::testing::Test {
+class CampaignStartTest : public testing::FolderTest {
   protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("olvar-start-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-    std::string write(const std::string& name, const std::string& text) {
-        const std::string path = (folder_ / name).string();
-        std::ofstream(path, std::ios::binary) << text;
-        return path;
-    }
-    fs::path folder_;
+    CampaignStartTest() : FolderTest("olvar-start") {}
 };
 
 TEST_F(CampaignStartTest, AReadyCalendarGetsItsMoonDaylightAndToday) {
@@ -109,7 +91,7 @@ TEST_F(CampaignStartTest, ABadCalendarFileIsToldWithItsLine) {
     const std::string path = write("bad.txt", "calendar: Broken\nmonth: Cold twenty winter\n");
     const CampaignStart start = startCampaign(path, {2026, 12, 31});
     EXPECT_EQ(start.error.rfind(path + ":2: ", 0), 0u) << start.error;
-    const CampaignStart missing = startCampaign((folder_ / "none.txt").string(), {2026, 1, 1});
+    const CampaignStart missing = startCampaign(file("none.txt"), {2026, 1, 1});
     EXPECT_NE(missing.error, "");
 }
 

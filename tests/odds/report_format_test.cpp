@@ -6,14 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <vector>
 
 #include "odds/chart_inspector.h"
 #include "odds_fixtures.h"
+#include "support/folder_test.h"
 #include "support/pandoc.h"
 
 namespace olvar::odds {
@@ -99,19 +98,18 @@ TEST(ReportFormat, EveryFormatShowsTheTextsAsTheyShow) {
 
 // A spreadsheet's reader: Python's csv module, the cells of each record one a line.
 std::vector<std::vector<std::string>> readCsv(const std::string& csv) {
-    const auto path = std::filesystem::temp_directory_path() / "olvar-odds-report.csv";
-    std::ofstream(path, std::ios::binary) << csv;
+    const testing::FreshFolder folder("olvar-odds-report");
+    const std::string path = folder.write("report.csv", csv);
     const std::string command =
         "python3 -c 'import csv,json,sys; print(json.dumps(list(csv.reader(open(sys.argv[1], "
         "newline=\"\")))))' " +
-        path.string();
+        testing::shellQuoted(path);
     std::string out;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[4096];
         for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
         pclose(pipe);
     }
-    std::filesystem::remove(path);
     return nlohmann::json::parse(out).get<std::vector<std::vector<std::string>>>();
 }
 

@@ -14,9 +14,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
 #include "campaign/campaign_file.h"
+#include "support/folder_test.h"
 #include "window/tools/campaign_dialogs/advance_time_dialog.h"
 #include "window/tools/campaign_dialogs/campaign_dialog.h"
 #include "window/tools/campaign_dialogs/campaign_room.h"
@@ -33,19 +32,11 @@ namespace fs = std::filesystem;
 class CampaignWindow : public testing::WindowTest {
   protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("olvar-campaign-window-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
         room = window->findChild<CampaignRoom*>();
         ASSERT_NE(room, nullptr);
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
-    std::string file(const char* name = "coast.campaign") const {
-        return (folder_ / name).string();
-    }
+    std::string file(const char* name = "coast.campaign") const { return folder_.file(name); }
     // A campaign on the Gregorian calendar in use, its clock at the time given.
     void useCampaign(const std::string& when) {
         platform.itemAnswers.push_back(0);
@@ -85,7 +76,7 @@ class CampaignWindow : public testing::WindowTest {
         QTest::mouseClick(button("cmdEGenerate"), Qt::LeftButton);
     }
 
-    fs::path folder_;
+    testing::FreshFolder folder_{"olvar-campaign-window"};
     CampaignRoom* room = nullptr;
 };
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 // File > Import Chart..., Export Chart... and Export Region... on the real window, the dialogs
 // answered by the fake platform and the preview driven as a user would.
-#include <unistd.h>
-
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -16,8 +14,8 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <filesystem>
-#include <fstream>
 
+#include "support/folder_test.h"
 #include "support/sample_store.h"
 #include "window/tools/import_export/import_chart_dialog.h"
 #include "window_fixture.h"
@@ -29,24 +27,15 @@ namespace fs = std::filesystem;
 
 class InterchangeWindowTest : public WindowTest {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("olvar-interchange-window-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     std::string write(const std::string& name, const std::string& content) {
-        std::ofstream(dir / name, std::ios::binary) << content;
-        return (dir / name).string();
+        return folder.write(name, content);
     }
     QAction* action(const char* name) {
         return window->findChild<QAction*>(QString::fromLatin1(name));
     }
 
-    fs::path dir;
+    FreshFolder folder{"olvar-interchange-window"};
+    const fs::path& dir = folder.path();
 };
 
 TEST_F(InterchangeWindowTest, TheFileMenuHasTheThreeEntriesAfterTheChartEntries) {

@@ -31,6 +31,7 @@
 #include "support/fake_print_dialogs.h"
 #include "support/fake_questions.h"
 #include "support/fake_settings.h"
+#include "support/folder_test.h"
 #include "support/pdf_info.h"
 #include "support/result_entries.h"
 #include "support/sample_store.h"
@@ -47,33 +48,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing::readFile;
 
 // A fresh log file in a folder of its own.
 class LogFile {
   public:
-    LogFile() {
-        folder_ = fs::temp_directory_path() /
-                  ("olvar-log-window-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    ~LogFile() { fs::remove_all(folder_); }
-    std::string path(const std::string& name = "log.sqlite") const {
-        return (folder_ / name).string();
-    }
+    std::string path(const std::string& name = "log.sqlite") const { return folder_.file(name); }
     std::unique_ptr<log::SessionLog> open() const {
         return std::move(log::SessionLog::open(path()).log);
     }
 
   private:
-    fs::path folder_;
+    testing::FreshFolder folder_{"olvar-log-window"};
 };
 
 log::LogEntry chartEntry(const char* kind, const std::string& body) {

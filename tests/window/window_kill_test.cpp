@@ -3,24 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <filesystem>
 #include <string>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "log/session_log.h"
+#include "support/folder_test.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 TEST(WindowKilled, AResultShownIsInTheLogAfterAKillNine) {
-    const fs::path folder =
-        fs::temp_directory_path() / ("olvar-window-kill-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    const std::string logPath = (folder / "log.sqlite").string();
+    const olvar::testing::FreshFolder folder("olvar-window-kill");
+    const std::string logPath = folder.file("log.sqlite");
 
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
@@ -53,8 +48,6 @@ TEST(WindowKilled, AResultShownIsInTheLogAfterAKillNine) {
     EXPECT_EQ(entries[0].kind, "terrain");
     EXPECT_EQ(entries[0].plainText + "\n", shown);
     EXPECT_NE(shown.find("Rocky hills under a grey sky"), std::string::npos) << shown;
-    opened.log.reset();
-    fs::remove_all(folder);
 }
 
 }  // namespace
