@@ -15,7 +15,7 @@
 namespace olvar {
 namespace {
 
-using testing::TempDir;
+using testing::FreshFolder;
 
 const std::string kMain = "OlvarWorks - Encounter";
 const std::string kSecondary = "OlvarWorks - Secondary Encounter";
@@ -31,7 +31,7 @@ class ChartLoaderTest : public ::testing::Test {
   protected:
     std::unique_ptr<ChartStore> owned = std::make_unique<ChartStore>();
     ChartStore& store = *owned;
-    TempDir dir;
+    FreshFolder dir;
     LoadProblem problem;
     std::vector<std::string> messages;  // of the last load
 
@@ -76,7 +76,7 @@ TEST_F(ChartLoaderTest, LineEndsOtherThanCrLfAndNoFinalLineEnd) {
     for (const std::string& bytes :
          {kMain + "\n10,5,Wolves\n20,8,Bears", kMain + "\r10,5,Wolves\r20,8,Bears\r",
           kMain + "\r\n10,5,Wolves\r\n\r\n20,8,Bears\r\n\r\n  \r\n"}) {
-        ASSERT_TRUE(load(dir.writeBytes("ends.oen", bytes), 1)) << bytes;
+        ASSERT_TRUE(load(dir.write("ends.oen", bytes), 1)) << bytes;
         ASSERT_EQ(slot(1).count(), 2) << bytes;
         EXPECT_EQ(slot(1).rows[1].text, "Bears");
     }
@@ -274,7 +274,7 @@ class LoadFailureTest : public ChartLoaderTest,
 
 TEST_P(LoadFailureTest, FailsWithTheStageAndError) {
     const std::string header = GetParam().chartNumber == 1 ? kMain : kSecondary;
-    const auto path = dir.writeBytes("bad.oen", header + "\r\n" + GetParam().body);
+    const auto path = dir.write("bad.oen", header + "\r\n" + GetParam().body);
     EXPECT_FALSE(load(path, GetParam().chartNumber));
     ASSERT_EQ(messages.size(), 1u);
     const std::string& tail = GetParam().messageTail;
@@ -323,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChartLoaderTest, EmptyFileFailsReadingTheFirstLine) {
-    const auto path = dir.writeBytes("nothing.oen", "");
+    const auto path = dir.write("nothing.oen", "");
     EXPECT_FALSE(load(path, 1));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0],
@@ -402,10 +402,10 @@ TEST_F(ChartLoaderTest, TenMegabyteLineFailsWithAShortReport) {
 }
 
 TEST_F(ChartLoaderTest, NulAndControlBytesAreDropped) {
-    const auto path = dir.writeBytes("nul.oes", kSecondary + "\r\n" +
-                                                    std::string("1\0"
-                                                                "0,Wol\0ves\x01\r\n",
-                                                                14));
+    const auto path = dir.write("nul.oes", kSecondary + "\r\n" +
+                                               std::string("1\0"
+                                                           "0,Wol\0ves\x01\r\n",
+                                                           14));
     ASSERT_TRUE(load(path, 2));
     ASSERT_EQ(slot(2).count(), 1);
     EXPECT_EQ(slot(2).rows[0].limit, 10);
@@ -418,7 +418,7 @@ TEST_F(ChartLoaderTest, BinaryGarbageNeverBreaksTheStore) {
     for (int round = 0; round < 50; ++round) {
         std::string bytes = (round % 2 ? kMain : kSecondary) + "\r\n";
         for (int i = 0; i < 4000; ++i) bytes += static_cast<char>(byte(random));
-        const auto path = dir.writeBytes("garbage.oen", bytes);
+        const auto path = dir.write("garbage.oen", bytes);
         const std::int16_t chartNumber = round % 2 ? 1 : 2;
         messages.clear();
         const bool loaded = load(path, chartNumber);

@@ -12,7 +12,7 @@
 namespace olvar {
 namespace {
 
-using testing::TempDir;
+using testing::FreshFolder;
 
 const std::string kWeather = "OlvarWorks - Weather";
 
@@ -28,7 +28,7 @@ class WeatherLoaderTest : public ::testing::Test {
   protected:
     std::unique_ptr<ChartStore> owned = std::make_unique<ChartStore>();
     ChartStore& store = *owned;
-    TempDir dir;
+    FreshFolder dir;
     LoadProblem problem;
     std::vector<std::string> messages;  // of the last load
 
@@ -111,7 +111,7 @@ class WeatherFailureTest : public WeatherLoaderTest,
 TEST_P(WeatherFailureTest, NamesTheStageAndTheFileOnly) {
     const std::string good = dir.writeLines("good.oem", weatherRows(3));
     ASSERT_TRUE(load(good, 1));
-    const std::string path = dir.writeBytes("bad.oem", GetParam().bytes);
+    const std::string path = dir.write("bad.oem", GetParam().bytes);
     EXPECT_FALSE(load(path, 1));
     EXPECT_EQ(season(1).count(), 0);
     ASSERT_EQ(messages.size(), 1u);

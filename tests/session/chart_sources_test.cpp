@@ -21,8 +21,8 @@ namespace olvar {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FreshFolder;
 using testing::ScriptedRandom;
-using testing::TempDir;
 
 // SHA-256 of the two versions of the chart below.
 constexpr const char* kGoblinsHash =
@@ -55,7 +55,7 @@ class ChartSources : public ::testing::Test {
         random.pushRoll(50);
     }
 
-    TempDir files;
+    FreshFolder files;
     std::unique_ptr<ScriptedRandom> owned = std::make_unique<ScriptedRandom>();
     ScriptedRandom& random = *owned;
     Session session{std::move(owned)};

@@ -20,7 +20,7 @@
 namespace olvar {
 namespace {
 
-using testing::TempDir;
+using testing::FreshFolder;
 
 std::unique_ptr<RandomSource> seeded(std::uint64_t seed) {
     return std::make_unique<PcgRandomSource>([] { return std::uint64_t{7}; }, seed);
@@ -121,7 +121,7 @@ const std::vector<std::string> kAwkwardTexts = {
     "!M",
 };
 
-void loadAwkwardCharts(Session& session, const TempDir& files) {
+void loadAwkwardCharts(Session& session, const FreshFolder& files) {
     std::vector<std::string> main = {"OlvarWorks - Encounter"};
     std::vector<std::string> secondary = {"OlvarWorks - Secondary Encounter"};
     for (std::size_t i = 0; i < kAwkwardTexts.size(); ++i) {
@@ -145,7 +145,7 @@ void loadAwkwardCharts(Session& session, const TempDir& files) {
 }
 
 TEST(ResultText, ResultsOfAwkwardChartTextsAreToldAsTheirBodiesRead) {
-    TempDir files;
+    FreshFolder files;
     Session session(seeded(5));
     loadAwkwardCharts(session, files);
     for (const Operation& operation : operations()) {
@@ -155,7 +155,7 @@ TEST(ResultText, ResultsOfAwkwardChartTextsAreToldAsTheirBodiesRead) {
 }
 
 TEST(ResultText, AJourneyIsToldAndModelledAsItsBodyReads) {
-    TempDir files;
+    FreshFolder files;
     for (const bool awkward : {false, true}) {
         SCOPED_TRACE(awkward ? "awkward charts" : "sample charts");
         Session session(seeded(3));

@@ -18,8 +18,8 @@
 namespace olvar {
 namespace {
 
+using testing::FreshFolder;
 using testing::ScriptedRandom;
-using testing::TempDir;
 
 class SessionTest : public ::testing::Test {
   protected:
@@ -36,7 +36,7 @@ class SessionTest : public ::testing::Test {
         random.pushRoll(size);
     }
 
-    TempDir files;
+    FreshFolder files;
     std::unique_ptr<ScriptedRandom> owned = std::make_unique<ScriptedRandom>();
     ScriptedRandom& random = *owned;
     Session session{std::move(owned)};

@@ -35,7 +35,7 @@ class ShownResultTest : public testing::LogFolder {
         session.store() = *testing::loadSampleStore();
     }
 
-    testing::TempDir files;
+    testing::FreshFolder files;
     Session session{std::make_unique<PcgRandomSource>([] { return std::uint64_t{1}; }, 7)};
 };
 

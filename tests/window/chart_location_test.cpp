@@ -17,7 +17,7 @@ namespace olvar {
 namespace {
 
 using testing::FakePlatform;
-using testing::TempDir;
+using testing::FreshFolder;
 
 const std::string kWeather = "OlvarWorks - Weather";
 const std::string kFilter =
@@ -43,7 +43,7 @@ class WeatherLocation : public ::testing::Test {
 
     ChartStore store;
     FakePlatform platform;
-    TempDir dir;
+    FreshFolder dir;
 };
 
 TEST_F(WeatherLocation, MissingFileIsAskedForAndTheChoiceHandedBack) {
@@ -108,7 +108,7 @@ TEST(ChartChoice, TheOpenDialogAsksWithTheTitleAndFilterAndGivesTheChoice) {
 
 TEST(ChartChoice, AChartThatDoesNotLoadIsToldAndEmptiesItsSlot) {
     testing::FakeMessages messages;
-    TempDir dir;
+    FreshFolder dir;
     ChartStore store;
     store.charts[kSocialSlot].rows = {{100, 100, "Elves"}};
     EXPECT_FALSE(loadAndShow(messages, store, kSocialSlot, dir.file("Missing.oes")));

@@ -100,7 +100,7 @@ class ChartSelection : public WindowTest {
         return s.rollButton == nullptr || control<QPushButton>(s.rollButton)->isEnabled();
     }
 
-    TempDir dir;
+    FreshFolder dir;
 };
 
 class EachSelector : public ChartSelection, public ::testing::WithParamInterface<Selector> {};

@@ -278,7 +278,7 @@ TEST_F(DesktopShell, ScreenReadersHearTheNumbersAndNames) {
         labelled = labelled || other->object() == label("lblMainHours");
     EXPECT_TRUE(labelled);
 
-    TempDir dir;
+    FreshFolder dir;
     const std::string chart =
         dir.writeLines("Greywood Marches.oet", {"OlvarWorks - Secondary Encounter", "10,Bog"});
     platform.fake.openAnswers.push_back(chart);
@@ -484,7 +484,7 @@ TEST_F(DesktopShell, HelpShowsTheChartFileGuideAndAbout) {
 
 // A region loads its five charts; a missing one is told with its slot.
 TEST_F(DesktopShell, RegionLoadsItsFiveCharts) {
-    TempDir dir;
+    FreshFolder dir;
     const std::string main =
         dir.writeLines("Greywood.oen", {"OlvarWorks - Encounter", "10,5,Wolves"});
     for (const char* ext : {".oes", ".oev", ".oew", ".OET"})
@@ -503,7 +503,7 @@ TEST_F(DesktopShell, RegionLoadsItsFiveCharts) {
 }
 
 TEST_F(DesktopShell, RegionWithAMissingChartSaysWhichAndThatGenerateNeedsIt) {
-    TempDir dir;
+    FreshFolder dir;
     dir.writeLines("Fen.oen", {"OlvarWorks - Encounter", "10,5,Wolves"});
     for (const char* ext : {".oes", ".oev", ".oew"})
         dir.writeLines(std::string("Fen") + ext, {"OlvarWorks - Secondary Encounter", "10,Bears"});
@@ -519,7 +519,7 @@ TEST_F(DesktopShell, RegionWithAMissingChartSaysWhichAndThatGenerateNeedsIt) {
 // A region that fills only some slots leaves none of the region before behind: each slot shows
 // what it holds, and the summary names every slot the region did not fill.
 TEST_F(DesktopShell, AHalfLoadedRegionShowsWhatEachSlotHolds) {
-    TempDir dir;
+    FreshFolder dir;
     const std::string first =
         dir.writeLines("Greywood.oen", {"OlvarWorks - Encounter", "10,5,Wolves"});
     for (const char* ext : {".oes", ".oev", ".oew", ".oet"})
@@ -556,7 +556,7 @@ TEST_F(DesktopShell, RecentRegionsIsEnabledAfterTheFirstRegion) {
     QMenu* recent = window->findChild<QMenu*>(QStringLiteral("menuRecentRegions"));
     ASSERT_NE(recent, nullptr);
     EXPECT_FALSE(recent->isEnabled());
-    TempDir dir;
+    FreshFolder dir;
     window->loadRegion(dir.writeLines("Moor.oen", {"OlvarWorks - Encounter", "10,5,Wolves"}));
     EXPECT_TRUE(recent->isEnabled());
     ASSERT_EQ(recent->actions().size(), 1);
@@ -564,7 +564,7 @@ TEST_F(DesktopShell, RecentRegionsIsEnabledAfterTheFirstRegion) {
 }
 
 TEST_F(DesktopShell, RecentRegionsKeepTheLastEight) {
-    TempDir dir;
+    FreshFolder dir;
     for (int i = 0; i < 10; ++i)
         window->loadRegion(dir.writeLines("R" + std::to_string(i) + ".oen",
                                           {"OlvarWorks - Encounter", "10,5,Wolves"}));
@@ -577,7 +577,7 @@ TEST_F(DesktopShell, RecentRegionsKeepTheLastEight) {
 }
 
 TEST_F(DesktopShell, DroppedChartGoesToTheSlotItsExtensionNames) {
-    TempDir dir;
+    FreshFolder dir;
     window->loadDroppedChart(
         dir.writeLines("Moor.oev", {"OlvarWorks - Secondary Encounter", "10,Heather"}));
     EXPECT_GT(session.store().charts[kVegetationSlot].count(), 0);
@@ -597,7 +597,7 @@ TEST_F(DesktopShell, DroppedChartGoesToTheSlotItsExtensionNames) {
 
 // File has an entry for each universal chart: it loads the chosen file and remembers it.
 TEST_F(DesktopShell, FileChoosesEachUniversalChart) {
-    TempDir dir;
+    FreshFolder dir;
     for (const auto& [entry, slot, key, title] :
          {std::tuple{"actionUniversalMonsters", kMonstersSlot, "UniversalMonsters",
                      "Select Universal Monsters Chart"},
@@ -618,7 +618,7 @@ TEST_F(DesktopShell, FileChoosesEachUniversalChart) {
 }
 
 TEST_F(DesktopShell, WeatherChartsShowsAndLoadsEachSeason) {
-    TempDir dir;
+    FreshFolder dir;
     action("actionWeatherCharts")->trigger();
     auto* dialog = window->findChild<QDialog*>(QStringLiteral("weatherChartsDialog"));
     ASSERT_NE(dialog, nullptr);

@@ -18,7 +18,7 @@ namespace {
 class SettingsStore : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        config = std::make_unique<TempDir>();
+        config = std::make_unique<FreshFolder>();
         qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config->file("")));
     }
     static void TearDownTestSuite() { config.reset(); }
@@ -40,7 +40,7 @@ class SettingsStore : public ::testing::Test {
         std::ofstream(storeFile()) << text;
     }
 
-    static inline std::unique_ptr<TempDir> config;
+    static inline std::unique_ptr<FreshFolder> config;
     QtPlatform platform;
 };
 

@@ -86,7 +86,7 @@ class StartupTest : public WindowTest {
                 pixelsToTwips(area.height())};
     }
 
-    TempDir dir;
+    FreshFolder dir;
     std::string mainChart, socialChart, terrainChart, vegChart, waterChart, animals, monsters;
     std::vector<std::string> weather;
 };
