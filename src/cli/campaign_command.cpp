@@ -15,7 +15,7 @@
 #include "cli/console_platform.h"
 #include "cli/random_setup.h"
 #include "output/result_document.h"
-#include "rtf/plain_text.h"
+#include "rtf/piece_reader.h"
 
 namespace olvar::cli {
 
@@ -86,9 +86,10 @@ int runShow(const CliOptions& options, std::ostream& out, std::ostream& errors) 
         minute = date.minute.value_or(minute);
     }
     out << statusText(*campaign, day, minute);
-    if (const auto pinned = campaign->forecast.find(day); pinned != campaign->forecast.end())
-        out << "Weather (pinned):"
-            << rtfToPlainText(resultDocument(pinnedWeatherRtf(pinned->second))) << '\n';
+    if (const auto pinned = campaign->forecast.find(day); pinned != campaign->forecast.end()) {
+        rtf::PieceReader reader(rtfHeader());
+        out << "Weather (pinned):" << pinnedWeatherText(pinned->second, reader) << '\n';
+    }
     return kExitOk;
 }
 
@@ -147,6 +148,7 @@ int runForecast(const CliOptions& options, std::ostream& out, std::ostream& erro
 
     // The days pinned from the clock's day on (and the day re-rolled), each under its date.
     bool first = true;
+    rtf::PieceReader reader(rtfHeader());
     for (const auto& [day, items] : campaign->forecast) {
         const bool shown =
             (day >= campaign->day && day < campaign->day + days) ||
@@ -157,7 +159,7 @@ int runForecast(const CliOptions& options, std::ostream& out, std::ostream& erro
         first = false;
         out << dateText(campaign->calendar, day) << " ("
             << seasonName(seasonOfDay(campaign->calendar, day))
-            << "):" << rtfToPlainText(resultDocument(pinnedWeatherRtf(items))) << '\n';
+            << "):" << pinnedWeatherText(items, reader) << '\n';
     }
     return kExitOk;
 }

@@ -65,7 +65,10 @@ CampaignInUse useCampaign(const CliOptions& options, CommandRun& run, std::ostre
 // One result recorded, then added to the output: a result that has been printed is in the log.
 void recordAndWrite(CommandRun& run, ResultOutput& results, const SessionResult& result) {
     run.recorder.record(result);
-    results.add(result.body, plainTextOf(result));
+    if (result.plainText)
+        results.add(result.body, *result.plainText);
+    else
+        results.add(result.body, plainTextOf(result));
 }
 
 // The slot a `roll` target names; the main slot for "main" (and for "weather", which rolls no
@@ -92,13 +95,17 @@ int runGenerate(const CliOptions& options, std::ostream& out, std::ostream& erro
     CampaignInUse inUse = useCampaign(options, run, errors);
     if (inUse.failed) return kExitFailed;
     const long long stretch = stretchMinutes(options.hoursText());
+    // Plain text that is neither recorded nor stamped needs no body.
+    run.session.setPlainTextOnly(!options.rtf && !options.record && !inUse.campaign);
     ResultOutput results(run.recorder.output(), options.rtf, true);
     for (int i = 0; i < options.times; ++i) {
         SessionResult result = run.session.generate();
-        if (result.tooMany)
+        if (result.tooMany) {
+            results.flush();
             run.platform.showMessageWithDetail(tooManyEncountersWarning(), result.tooManyWhy);
+        }
         if (inUse.campaign) {
-            stampResult(result, *inUse.campaign, stretch);
+            stampResult(result, *inUse.campaign, stretch, run.session.bodies());
             if (options.campaign.advance) advanceMinutes(*inUse.campaign, stretch);
         }
         recordAndWrite(run, results, result);
@@ -132,8 +139,8 @@ int runRoll(const CliOptions& options, std::ostream& out, std::ostream& errors) 
     for (int i = 0; i < options.times; ++i) {
         SessionResult result = weather ? run.session.rollWeather() : run.session.rollChart(slot);
         if (inUse.campaign) {
-            if (weather) usePinnedWeather(result, *inUse.campaign);
-            stampResult(result, *inUse.campaign, 0);
+            if (weather) usePinnedWeather(result, *inUse.campaign, run.session.bodies());
+            stampResult(result, *inUse.campaign, 0, run.session.bodies());
         }
         recordAndWrite(run, results, result);
     }
@@ -149,7 +156,10 @@ int runDice(const CliOptions& options, std::ostream& out, std::ostream& errors) 
     ResultOutput results(run.recorder.output(), options.rtf, false);
     for (int i = 0; i < options.times; ++i) {
         const DiceRoll rolled = rollDiceBar(*target, run.session);
-        if (rolled.message) run.platform.showMessage(*rolled.message);
+        if (rolled.message) {
+            results.flush();
+            run.platform.showMessage(*rolled.message);
+        }
         if (!rolled.result) {
             results.finish();
             return kExitFailed;  // the recorder writes out what it holds

@@ -68,7 +68,7 @@ int runJourney(const CliOptions& options, std::ostream& out, std::ostream& error
     }
     JourneyRun run = session->journey(journey);
     if (inUse.campaign) {
-        stampResult(run.result, *inUse.campaign, journeyMinutes(journey));
+        stampResult(run.result, *inUse.campaign, journeyMinutes(journey), session->bodies());
         if (options.campaign.advance) {
             advanceMinutes(*inUse.campaign, journeyMinutes(journey));
             if (!saveCampaignInUse(options, *inUse.campaign, errors)) return kExitFailed;

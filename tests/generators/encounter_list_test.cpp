@@ -167,6 +167,15 @@ class GenerateTest : public ::testing::Test {
         tooManyWhy = list.tooManyWhy;
         return formatEncounterBody(list.entries);
     }
+    // The same, the list made in the room of the lists before it.
+    std::string generateInTheSameRoom() {
+        GenerateEncounters(roller, random, party, room);
+        tooMany = room.tooMany;
+        tooManyWhy = room.tooManyWhy;
+        rtf::RtfText body;
+        appendEncounterBody(room, body);
+        return body;
+    }
 
     std::unique_ptr<ChartStore> store = std::make_unique<ChartStore>();
     ScriptedRandom random;
@@ -174,6 +183,7 @@ class GenerateTest : public ::testing::Test {
     bool tooMany = false;
     std::string tooManyWhy;
     ChartRoller roller{*store, random, weatherReportRtf};
+    EncounterPieces room;
 };
 
 TEST_F(GenerateTest, FirstRollBeyondEveryLimitGivesNoEncounters) {
@@ -260,6 +270,44 @@ TEST_F(GenerateTest, ChartThatCannotBeExceededStopsAtTwentyFiveAfterOneWarning) 
     pushEncounter(50);  // the 26th result, rolled and dropped
     EXPECT_EQ(generate(), expected);
     EXPECT_TRUE(tooMany);
+}
+
+// A list made where a full one was, cut at 25 with its warning, and then one past the result
+// limit, keeps nothing of them: not their entries, their texts, nor the warning.
+TEST_F(GenerateTest, AListMadeInTheRoomOfOthersKeepsNothingOfThem) {
+    setMain({{100, 100, "Orcs"}});
+    for (int i = 1; i <= 25; ++i) {
+        pushEncounter(50);
+        pushMinute(i, 240);
+    }
+    pushEncounter(50);
+    EXPECT_EQ(generateInTheSameRoom().size(), 25 * line("00:01", "Orcs (size 7)").size());
+    EXPECT_TRUE(tooMany);
+
+    const std::string big(200 * 1024, 'x');
+    setMain({{100, 100, big}});
+    for (int i = 1; i <= 2; ++i) {
+        pushEncounter(50);
+        pushMinute(i, 240);
+    }
+    EXPECT_EQ(generateInTheSameRoom(),
+              line("00:01", big + " (size 7)") + line("00:02", kResultTooLarge));
+    EXPECT_FALSE(tooMany);
+    EXPECT_EQ(tooManyWhy, "");
+
+    setMain({{10, 10, "Wolves"}, {20, 20, "Boars"}});
+    pushEncounter(15);
+    pushMinute(90, 240);
+    pushEncounter(5);
+    pushMinute(30, 240);
+    pushEnd(50);
+    EXPECT_EQ(generateInTheSameRoom(),
+              line("00:30", "Wolves (size 7)") + line("01:30", "Boars (size 7)"));
+    EXPECT_EQ(room.texts.pieceCount(), 4u);
+
+    pushEnd(50);
+    EXPECT_EQ(generateInTheSameRoom(), kNoEncounters);
+    EXPECT_EQ(room.texts.pieceCount(), 0u);
 }
 
 // The warning keeps its text; its detail says why when the chart is the reason.

@@ -83,6 +83,67 @@ TEST(PieceReaderTest, GivesWhatTheWholeBodyReadsAs) {
     }
 }
 
+// A head put before bodies whose readings are known, as a campaign's heading is put above a result:
+// put together where the head leaves the reader as a body finds it, nothing otherwise.
+struct HeadCase {
+    const char* name;
+    std::vector<std::string> pieces;
+    bool textJoined;
+    bool documentJoined;  // also needs the head's last paragraph ended
+};
+
+const std::vector<HeadCase> kHeads = {
+    {"a heading with its span",
+     {"\\b ", "Thursday 6 January 2000 AD", ", ", "22:00", "\\'96", "Friday 7 January 2000 AD",
+      ", ", "02:00", "\\plain\\f2\\fs17\\par "},
+     true,
+     true},
+    {"a heading with escapes",
+     {"\\b ", "Fran\\u231\\'e7ois", ", ", "10:00", "\\plain\\f2\\fs17\\par "},
+     true,
+     true},
+    {"a heading and an empty paragraph", {"\\b T\\plain\\f2\\fs17\\par ", "\\par "}, true, true},
+    {"nothing", {}, true, true},
+    {"a heading in the same paragraph", {"Heading: "}, true, false},
+    {"a line break in the same paragraph", {"a\\line "}, true, false},
+    {"a heading that leaves bold on", {"\\b Heading\\par "}, false, false},
+    {"a heading whose last word the body would lengthen",
+     {"\\b x\\plain\\f2\\fs17\\par"},
+     false,
+     false},
+    {"a heading that leaves a group open", {"{\\i x\\par "}, false, false},
+    {"a heading in the symbol font", {"\\f1 x\\par "}, false, false},
+};
+
+TEST(PieceReaderTest, PutsAHeadBeforeABodyAsTheTwoReadTogether) {
+    PieceReader reader(rtfHeader());
+    for (int round = 0; round < 2; ++round) {
+        for (const HeadCase& h : kHeads) {
+            SCOPED_TRACE(h.name);
+            const RtfText head = bodyOf(h.pieces);
+            for (const PiecesCase& c : kCases) {
+                SCOPED_TRACE(c.name);
+                const std::string body = bodyOf(c.pieces).rtf();
+                const std::string whole = head.rtf() + body;
+                const auto text = reader.plainTextWithHead(head, bodyPlainText(body));
+                if (h.textJoined) {
+                    ASSERT_TRUE(text.has_value());
+                    EXPECT_EQ(*text, bodyPlainText(whole));
+                } else {
+                    EXPECT_FALSE(text.has_value());
+                }
+                const auto document = reader.documentWithHead(head, bodyDocument(body));
+                if (h.documentJoined) {
+                    ASSERT_TRUE(document.has_value());
+                    EXPECT_EQ(*document, bodyDocument(whole));
+                } else {
+                    EXPECT_FALSE(document.has_value());
+                }
+            }
+        }
+    }
+}
+
 TEST(PieceReaderTest, KeepsABoundedNumberOfReadings) {
     PieceReader reader(rtfHeader());
     for (std::size_t i = 0; i < PieceReader::kMaxReadings + 10; ++i) {

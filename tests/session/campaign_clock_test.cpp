@@ -11,6 +11,7 @@
 #include "campaign/campaign_setup.h"
 #include "campaign/forecast.h"
 #include "log/log_fixture.h"
+#include "output/result_document.h"
 #include "session/session_recorder.h"
 
 namespace olvar {
@@ -52,7 +53,8 @@ TEST(StampResult, PutsTheHeadingAboveTheBodyAndKeepsTheSpan) {
     SessionResult result = generated("Trolls");
     const std::string body = result.body;
     const Campaign campaign = onTheSixth(22 * 60);
-    stampResult(result, campaign, 240);
+    rtf::PieceReader bodies(rtfHeader());
+    stampResult(result, campaign, 240, bodies);
     EXPECT_EQ(result.body, campaignStampRtf(campaign, 240) + body);
     ASSERT_TRUE(result.when.has_value());
     EXPECT_EQ(result.when->minute, campaign.day * 1440 + 22 * 60);
@@ -66,10 +68,11 @@ TEST(UsePinnedWeather, ShowsThePinnedReportOnlyOnItsDay) {
     SessionResult rolled;
     rolled.kind = ResultKind::Weather;
     rolled.body = "rolled";
-    usePinnedWeather(rolled, campaign);
+    rtf::PieceReader bodies(rtfHeader());
+    usePinnedWeather(rolled, campaign, bodies);
     EXPECT_EQ(rolled.body, "rolled");
     ++campaign.day;
-    usePinnedWeather(rolled, campaign);
+    usePinnedWeather(rolled, campaign, bodies);
     EXPECT_EQ(rolled.body, pinnedWeatherRollBody(campaign.forecast.at(campaign.day)));
 }
 
@@ -100,11 +103,12 @@ using StampedLogTest = testing::LogFolder;
 TEST_F(StampedLogTest, TheLogListsStampedResultsByCampaignDate) {
     auto log = openLog(path());
     SessionRecorder recorder(log.get());
+    rtf::PieceReader bodies(rtfHeader());
     const auto record = [&](const std::string& text, int dayOffset, int minute) {
         SessionResult result = generated(text);
         Campaign campaign = onTheSixth(minute);
         campaign.day += dayOffset;
-        stampResult(result, campaign, 240);
+        stampResult(result, campaign, 240, bodies);
         ASSERT_TRUE(recorder.record(result).appended);
     };
     record("Wolves", 1, 8 * 60);

@@ -4,16 +4,19 @@
 // charts whose texts leave words open, groups unclosed and fonts changed for what follows them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "campaign/campaign_setup.h"
 #include "charts/chart_fixtures.h"
 #include "charts/chart_loader.h"
 #include "generators/pcg_random_source.h"
 #include "output/result_document.h"
 #include "rtf/markdown_text.h"
+#include "session/campaign_clock.h"
 #include "session/session.h"
 #include "support/sample_store.h"
 
@@ -151,6 +154,50 @@ TEST(ResultText, ResultsOfAwkwardChartTextsAreToldAsTheirBodiesRead) {
     for (const Operation& operation : operations()) {
         SCOPED_TRACE(operation.name);
         for (int i = 0; i < operation.times; ++i) expectToldAsRead(operation.run(session));
+    }
+}
+
+// A campaign's heading above each result (with a span, one over midnight, none) and a day's pinned
+// weather in place of a weather roll: each is told (a journey also modelled) as its stamped body
+// reads, put together without reading it back.
+TEST(ResultText, StampedResultsAreToldAsTheirStampedBodiesRead) {
+    FreshFolder files;
+    for (const bool awkward : {false, true}) {
+        SCOPED_TRACE(awkward ? "awkward charts" : "sample charts");
+        Session session(seeded(9));
+        if (awkward)
+            loadAwkwardCharts(session, files);
+        else
+            session.store() = *olvar::testing::loadSampleStore();
+        Campaign campaign = startCampaign("gregorian", {2000, 1, 6}).campaign;
+        campaign.forecast[campaign.day + 1] = {"Hot", "Humid", "Overcast", "Rain", "Gusts"};
+        campaign.forecast[campaign.day + 2] = {"\\b Hot", "Damp\\b0", "{\\i Clear", "Rain\\'e",
+                                               "\\u-10179"};
+        const std::int64_t firstDay = campaign.day;
+        int step = 0;
+        const auto stamped = [&](SessionResult result, long long span) {
+            campaign.day = firstDay + step % 3;
+            campaign.minute = (step * 397) % 1440;
+            ++step;
+            if (result.kind == ResultKind::Weather)
+                usePinnedWeather(result, campaign, session.bodies());
+            stampResult(result, campaign, span, session.bodies());
+            return result;
+        };
+        for (const Operation& operation : operations()) {
+            SCOPED_TRACE(operation.name);
+            for (int i = 0; i < std::min(operation.times, 30); ++i)
+                expectToldAsRead(stamped(operation.run(session), (i % 3) * 700));
+        }
+        Journey journey;
+        journey.days = 2;
+        journey.plan = {{SegmentMode::Moving, 8}, {SegmentMode::Still, 10}};
+        journey.season = kSummer;
+        journey.dailySlots = {kSocialSlot};
+        const SessionResult run = stamped(session.journey(journey).result, 3000);
+        expectToldAsRead(run);
+        ASSERT_TRUE(run.document.has_value());
+        EXPECT_EQ(*run.document, bodyDocument(run.body));
     }
 }
 

@@ -142,18 +142,23 @@ std::string campaignRtfText(std::string_view text) {
     return decodeToRtfAscii(escaped, TextEncoding::Utf8);
 }
 
-std::string campaignStampRtf(const Campaign& campaign, long long spanMinutes) {
-    std::string text = "\\b " + campaignRtfText(dateText(campaign.calendar, campaign.day)) + ", " +
-                       minuteText(campaign.minute);
+rtf::RtfText campaignStampRtf(const Campaign& campaign, long long spanMinutes) {
+    rtf::RtfText text("\\b ");
+    text += campaignRtfText(dateText(campaign.calendar, campaign.day));
+    text += ", ";
+    text += minuteText(campaign.minute);
     if (spanMinutes > 0) {
         Campaign end = campaign;
         advanceMinutes(end, spanMinutes);
         text += "\\'96";
-        if (end.day != campaign.day)
-            text += campaignRtfText(dateText(campaign.calendar, end.day)) + ", ";
+        if (end.day != campaign.day) {
+            text += campaignRtfText(dateText(campaign.calendar, end.day));
+            text += ", ";
+        }
         text += minuteText(end.minute);
     }
-    return text + "\\plain\\f2\\fs17\\par ";
+    text += "\\plain\\f2\\fs17\\par ";
+    return text;
 }
 
 }  // namespace olvar

@@ -11,6 +11,7 @@
 
 #include "campaign/calendar.h"
 #include "campaign/sky.h"
+#include "rtf/rtf_text.h"
 
 namespace olvar {
 
@@ -79,6 +80,7 @@ std::string campaignRtfText(std::string_view text);
 // The heading line that stamps a result with its span: "\b Thursday 6 January 2000 AD,
 // 18:14\'9622:14\plain\f2\fs17\par ", the end with its own date when it falls on another day,
 // the time alone for a result without a span.
-std::string campaignStampRtf(const Campaign& campaign, long long spanMinutes);
+// Kept in its pieces, so that the stamped result's text can be put together from them.
+rtf::RtfText campaignStampRtf(const Campaign& campaign, long long spanMinutes);
 
 }  // namespace olvar

@@ -7,7 +7,7 @@
 #include "campaign/forecast.h"
 #include "charts/chart_names.h"
 #include "output/result_document.h"
-#include "rtf/plain_text.h"
+#include "rtf/piece_reader.h"
 
 namespace olvar {
 
@@ -100,9 +100,10 @@ ClockStatus clockStatus(const Campaign& campaign) {
 
 std::vector<ForecastDay> forecastFromClock(const Campaign& campaign) {
     std::vector<ForecastDay> days;
+    rtf::PieceReader reader(rtfHeader());
     for (auto it = campaign.forecast.lower_bound(campaign.day); it != campaign.forecast.end();
          ++it) {
-        std::string weather = rtfToPlainText(resultDocument(pinnedWeatherRtf(it->second)));
+        std::string weather = pinnedWeatherText(it->second, reader);
         // The report begins with a paragraph break of its own.
         while (!weather.empty() && weather.front() == '\n') weather.erase(0, 1);
         days.push_back({it->first, dateText(campaign.calendar, it->first),

@@ -5,6 +5,7 @@
 #include "generators/chart_roller.h"
 #include "output/single_rolls.h"
 #include "output/weather_report.h"
+#include "rtf/piece_reader.h"
 
 namespace olvar {
 
@@ -70,7 +71,7 @@ ForecastOutcome rerollForecastDay(Campaign& campaign, const ChartStore& store, R
     return outcome;
 }
 
-std::string pinnedWeatherRtf(const PinnedWeather& items) {
+rtf::RtfText pinnedWeatherRtf(const PinnedWeather& items) {
     WeatherReport report;
     for (std::size_t i = 0; i < 5; ++i) report.items[i] = items[i];
     return weatherReportRtf(report);
@@ -80,8 +81,12 @@ std::string pinnedWeatherRtf(const PinnedWeather& items) {
 
 namespace olvar {
 
-std::string pinnedWeatherRollBody(const PinnedWeather& items) {
+rtf::RtfText pinnedWeatherRollBody(const PinnedWeather& items) {
     return weatherRollLabel() + pinnedWeatherRtf(items);
+}
+
+std::string pinnedWeatherText(const PinnedWeather& items, rtf::PieceReader& reader) {
+    return reader.plainText(pinnedWeatherRtf(items));
 }
 
 }  // namespace olvar

@@ -8,8 +8,13 @@
 #include "campaign/campaign.h"
 #include "charts/chart_record.h"
 #include "generators/random_source.h"
+#include "rtf/rtf_text.h"
 
 namespace olvar {
+
+namespace rtf {
+class PieceReader;
+}
 
 // What a forecast did: the days it rolled, or why it could not.
 struct ForecastOutcome {
@@ -30,7 +35,11 @@ ForecastOutcome rerollForecastDay(Campaign& campaign, const ChartStore& store, R
                                   std::int64_t day, double persistence);
 
 // The pinned report as a result shows it, and the body of a Weather roll that shows it.
-std::string pinnedWeatherRtf(const PinnedWeather& items);
-std::string pinnedWeatherRollBody(const PinnedWeather& items);
+rtf::RtfText pinnedWeatherRtf(const PinnedWeather& items);
+rtf::RtfText pinnedWeatherRollBody(const PinnedWeather& items);
+
+// The pinned report's plain text, as reading it back in a result gives it, put together from its
+// pieces by reader (one made for rtfHeader(), see output/result_document.h).
+std::string pinnedWeatherText(const PinnedWeather& items, rtf::PieceReader& reader);
 
 }  // namespace olvar

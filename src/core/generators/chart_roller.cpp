@@ -55,8 +55,26 @@ std::optional<Season> weatherLinkSeason(std::string_view text) {
     return std::nullopt;
 }
 
-rtf::RtfText weatherFallback(Season season) {
+std::string weatherFallback(Season season) {
     return seasonName(season) + " weather change";
+}
+
+// " (size 66)": the size of a main chart's encounter, one piece.
+std::string sizeTag(std::int16_t size) {
+    std::string tag = " (size ";
+    tag += numberText(size);
+    tag += ')';
+    return tag;
+}
+
+// " [Social/Culture:23]": the chart and the roll of a secondary chart's result, one piece.
+std::string slotTag(ChartSlot slot, std::int16_t roll) {
+    std::string tag = " [";
+    tag += ChartName(slot);
+    tag += ':';
+    tag += numberText(roll);
+    tag += ']';
+    return tag;
 }
 
 // Keeps the depth balanced on every way out of a roll.
@@ -77,8 +95,29 @@ ChartRoller::ChartRoller(const ChartStore& store, RandomSource& random, WeatherR
     : store_(store), random_(random), format_(std::move(format)) {}
 
 rtf::RtfText ChartRoller::RandomEncounter(ChartSlot slot, const RollContext& context) {
+    rtf::RtfText text;
+    appendEncounter(slot, context, text);
+    return text;
+}
+
+rtf::RtfText ChartRoller::LinkedEncounter(const std::string& chart, const RollContext& context) {
+    rtf::RtfText text;
+    appendLinked(chart, context, text);
+    return text;
+}
+
+rtf::RtfText ChartRoller::RandomWeather(Season season) {
+    rtf::RtfText text;
+    appendWeather(season, text);
+    return text;
+}
+
+void ChartRoller::appendEncounter(ChartSlot slot, const RollContext& context, rtf::RtfText& out) {
     const ChartRecord& chart = store_.charts[slot];
-    if (chart.rows.empty()) return ChartName(slot);
+    if (chart.rows.empty()) {
+        out += ChartName(slot);
+        return;
+    }
     DepthGuard depth(linkDepth_);
 
     // Both are drawn on every roll, in this order, whichever one the slot uses.
@@ -95,75 +134,83 @@ rtf::RtfText ChartRoller::RandomEncounter(ChartSlot slot, const RollContext& con
         [&](const ChartEntry& row) { return (useStill ? row.stillLimit : row.limit) >= roll; });
     if (chosen == chart.rows.end() && main) {
         lastRow_[slot] = 0;
-        return {};
+        return;
     }
     lastRow_[slot] = static_cast<std::int16_t>(
         chosen == chart.rows.end() ? chart.rows.size() : chosen - chart.rows.begin() + 1);
 
     const ChartEntry& entry = chosen == chart.rows.end() ? chart.rows.back() : *chosen;
-    if (isLink(entry.text) && linkDepth_ > kMaxLinkDepth) return kTooManyLinks;
+    if (isLink(entry.text) && linkDepth_ > kMaxLinkDepth) {
+        out += kTooManyLinks;
+        return;
+    }
     const std::string_view text = chooseAlternative(entry, random_);
     if (isLink(text)) {
         // A link reached through an alternative obeys the same limit; without it a row such as
         // "\!S\!S" on the social chart would follow itself without end.
-        if (linkDepth_ > kMaxLinkDepth) return kTooManyLinks;
-        return LinkedEncounter(std::string(text.substr(1, 1)), context);
+        if (linkDepth_ > kMaxLinkDepth) {
+            out += kTooManyLinks;
+            return;
+        }
+        appendLinked(text.substr(1, 1), context, out);
+        return;
     }
-    std::string tag;
+    out += text;
     if (main) {
         const std::int16_t size = OpenEndedDice(random_, kOpenHighEnd);
-        tag = " (size " + numberText(size) + ")";
+        out += sizeTag(size);
     } else {
-        tag = " [";
-        tag += ChartName(slot);
-        tag += ':';
-        tag += numberText(roll);
-        tag += ']';
+        out += slotTag(slot, roll);
     }
-    rtf::RtfText result;
-    result.reserve(text.size() + tag.size(), 2);
-    result += text;
-    result += tag;
-    return result;
 }
 
-rtf::RtfText ChartRoller::LinkedEncounter(const std::string& chart, const RollContext& context) {
-    if (chart.empty()) return {};
+void ChartRoller::appendLinked(std::string_view chart, const RollContext& context,
+                               rtf::RtfText& out) {
+    if (chart.empty()) return;
     switch (upper(chart.front())) {
         case 'S':
-            return RandomEncounter(ChartSlot::Social, context);
+            return appendEncounter(ChartSlot::Social, context, out);
         case 'T':
-            return RandomEncounter(ChartSlot::Terrain, context);
+            return appendEncounter(ChartSlot::Terrain, context, out);
         case 'V':
-            return RandomEncounter(ChartSlot::Vegetation, context);
+            return appendEncounter(ChartSlot::Vegetation, context, out);
         case 'W':
-            return RandomEncounter(ChartSlot::Water, context);
+            return appendEncounter(ChartSlot::Water, context, out);
         case 'U':
-            return RandomEncounter(ChartSlot::Animals, context);
+            return appendEncounter(ChartSlot::Animals, context, out);
         case 'M':
-            return RandomEncounter(ChartSlot::Monsters, context);
+            return appendEncounter(ChartSlot::Monsters, context, out);
         case 'C': {
-            if (!weatherChanged_ || store_.weatherCharts[context.season].rows.empty())
-                return rtf::RtfText("Weather Change") + RandomWeather(context.season);
+            if (!weatherChanged_ || store_.weatherCharts[context.season].rows.empty()) {
+                out += "Weather Change";
+                appendWeather(context.season, out);
+                return;
+            }
             WeatherReport report;
             for (int item = 1; item <= static_cast<int>(report.items.size()); ++item)
                 report.items[static_cast<std::size_t>(item - 1)] =
                     RandomWeatherItem(context.season, item);
             weatherChanged_(report);
-            return rtf::RtfText("Weather Change") + format_(report);
+            out += "Weather Change";
+            out += format_(report);
+            return;
         }
         default:
-            return chart.substr(1);
+            out += chart.substr(1);
+            return;
     }
 }
 
-rtf::RtfText ChartRoller::RandomWeather(Season season) {
-    if (store_.weatherCharts[season].rows.empty()) return weatherFallback(season);
+void ChartRoller::appendWeather(Season season, rtf::RtfText& out) {
+    if (store_.weatherCharts[season].rows.empty()) {
+        out += weatherFallback(season);
+        return;
+    }
     // Each item rolls its own row; the calls are made in this order.
     WeatherReport report;
     for (int item = 1; item <= static_cast<int>(report.items.size()); ++item)
         report.items[static_cast<std::size_t>(item - 1)] = RandomWeatherItem(season, item);
-    return format_(report);
+    out += format_(report);
 }
 
 std::string ChartRoller::RandomWeatherItem(Season season, int itemNumber) {

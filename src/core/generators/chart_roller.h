@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "charts/chart_record.h"
@@ -37,6 +38,12 @@ class ChartRoller {
     rtf::RtfText LinkedEncounter(const std::string& chart, const RollContext& context);
     // The season's weather report, or its fallback text when its chart is empty.
     rtf::RtfText RandomWeather(Season season);
+
+    // The same three, their pieces appended to a text: a list of many results is rolled into one
+    // text without a text of its own for each. Nothing appended to it means no encounter.
+    void appendEncounter(ChartSlot slot, const RollContext& context, rtf::RtfText& out);
+    void appendLinked(std::string_view chart, const RollContext& context, rtf::RtfText& out);
+    void appendWeather(Season season, rtf::RtfText& out);
     // Item 1 to 5 (temperature, humidity, cloud, precipitation, wind); the empty text for any
     // other item number.
     std::string RandomWeatherItem(Season season, int itemNumber);

@@ -23,17 +23,6 @@ std::int16_t encounterMinute(float r, double hours) {
     return static_cast<std::int16_t>(minute);
 }
 
-void sortByMinute(std::vector<TimedEncounter>& encounters) {
-    const std::size_t n = encounters.size();
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        std::size_t m = i;
-        for (std::size_t j = i + 1; j < n; ++j) {
-            if (encounters[j].minute < encounters[m].minute) m = j;
-        }
-        if (m != i) std::swap(encounters[i], encounters[m]);
-    }
-}
-
 std::string tooManyEncountersWhy(const ChartRecord& main, bool still) {
     std::int16_t top = 0;
     for (const ChartEntry& entry : main.rows)
@@ -47,15 +36,22 @@ std::string tooManyEncountersWhy(const ChartRecord& main, bool still) {
            " limit below 100; the rolls above it are the chance of no further encounter.";
 }
 
-EncounterList GenerateEncounters(ChartRoller& roller, RandomSource& random,
-                                 const RollContext& context) {
-    EncounterList list;
+void GenerateEncounters(ChartRoller& roller, RandomSource& random, const RollContext& context,
+                        EncounterPieces& list) {
+    list.texts.clear();
+    list.entries.clear();
+    list.tooMany = false;
+    list.tooManyWhy.clear();
     const double hours = readNumber(context.hoursText);
     std::size_t used = 0;
     for (;;) {
-        rtf::RtfText text = roller.RandomEncounter(ChartSlot::Main, context);
-        if (text.empty()) break;
+        const std::size_t firstPiece = list.texts.pieceCount();
+        const std::size_t before = list.texts.size();
+        roller.appendEncounter(ChartSlot::Main, context, list.texts);
+        std::size_t bytes = list.texts.size() - before;
+        if (bytes == 0) break;
         if (static_cast<int>(list.entries.size()) == kMaxEncounters) {
+            list.texts.truncate(firstPiece);
             list.tooMany = true;
             list.tooManyWhy =
                 tooManyEncountersWhy(roller.store().charts[ChartSlot::Main], context.still);
@@ -64,13 +60,33 @@ EncounterList GenerateEncounters(ChartRoller& roller, RandomSource& random,
         // The minute's draw follows the roll.
         const std::int16_t minute = encounterMinute(random.draw(), hours);
         // A text that would take the result past its limit ends the list, told in its place.
-        text = withinResultLimit(std::move(text), used);
-        used += text.size();
-        const bool full = text == std::string_view(kResultTooLarge);
-        list.entries.push_back(TimedEncounter{minute, std::move(text)});
+        const bool full = used > kMaxResultBytes || bytes > kMaxResultBytes - used;
+        if (full) {
+            list.texts.truncate(firstPiece);
+            list.texts += kResultTooLarge;
+            bytes = list.texts.size() - before;
+        }
+        used += bytes;
+        list.entries.push_back({minute, static_cast<std::uint32_t>(firstPiece),
+                                static_cast<std::uint32_t>(list.texts.pieceCount() - firstPiece)});
         if (full) break;
     }
     sortByMinute(list.entries);
+}
+
+EncounterList GenerateEncounters(ChartRoller& roller, RandomSource& random,
+                                 const RollContext& context) {
+    EncounterPieces pieces;
+    GenerateEncounters(roller, random, context, pieces);
+    EncounterList list;
+    list.entries.reserve(pieces.entries.size());
+    for (const EncounterPieces::Entry& entry : pieces.entries) {
+        rtf::RtfText text;
+        text.appendPieces(pieces.texts, entry.firstPiece, entry.pieceCount);
+        list.entries.push_back(TimedEncounter{entry.minute, std::move(text)});
+    }
+    list.tooMany = pieces.tooMany;
+    list.tooManyWhy = std::move(pieces.tooManyWhy);
     return list;
 }
 

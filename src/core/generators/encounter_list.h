@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "generators/chart_roller.h"
@@ -26,7 +27,17 @@ std::int16_t encounterMinute(float r, double hours);
 
 // Sorts by minute, ascending, by selection: the first of several equal minima is taken and
 // swapped into place, so entries with equal minutes can change their order.
-void sortByMinute(std::vector<TimedEncounter>& encounters);
+template <class Entry>
+void sortByMinute(std::vector<Entry>& encounters) {
+    const std::size_t n = encounters.size();
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        std::size_t m = i;
+        for (std::size_t j = i + 1; j < n; ++j) {
+            if (encounters[j].minute < encounters[m].minute) m = j;
+        }
+        if (m != i) std::swap(encounters[i], encounters[m]);
+    }
+}
 
 // The message shown when the main chart gave more encounters than the list holds.
 inline constexpr const char* kTooManyEncounters = "Warning: too many encounters generated";
@@ -41,12 +52,29 @@ struct EncounterList {
     std::string tooManyWhy;
 };
 
+// The same list with the texts of its entries in one text, each entry a run of its pieces: made
+// again and again in the same room, a list costs no text of its own for each entry.
+struct EncounterPieces {
+    struct Entry {
+        std::int16_t minute = 0;
+        std::uint32_t firstPiece = 0;
+        std::uint32_t pieceCount = 0;
+    };
+    rtf::RtfText texts;
+    std::vector<Entry> entries;
+    bool tooMany = false;
+    std::string tooManyWhy;
+};
+
 // One press of Generate: rolls on the main chart until it gives no encounter or the list holds
 // 25 entries, gives each entry a minute within the hours of the context and sorts by minute. A
 // text that would take the list past the result limit (generators/result_limit.h) stands as the
 // limit's error in its place and ends the list.
 EncounterList GenerateEncounters(ChartRoller& roller, RandomSource& random,
                                  const RollContext& context);
+// The same into list, whatever it held before.
+void GenerateEncounters(ChartRoller& roller, RandomSource& random, const RollContext& context,
+                        EncounterPieces& list);
 
 // Why a list ran to its 25 entries when the main chart is the reason (its column reaches 100,
 // so no roll can miss), or the empty text.

@@ -20,18 +20,44 @@ char* zeroPadded(char* buffer, char* bufferEnd, double value) {
 
 // The stamp "hh:mm " of an entry: two digits each, the last two of a longer number. Hours of
 // three digits and more are shown whole: cutting them to two would put 100:00 before 91:28.
-std::string stampText(std::int16_t minute) {
+// Written into buffer.
+std::string_view stampText(std::int16_t minute, std::array<char, 80>& buffer) {
     const double hours = std::floor(minute / 60.0);
     const double minutes = minute - 60.0 * hours;
-    std::array<char, 32> h{};
-    std::array<char, 32> m{};
-    char* const hEnd = zeroPadded(h.data(), h.data() + h.size(), hours);
-    char* const mEnd = zeroPadded(m.data(), m.data() + m.size(), minutes);
-    std::string stamp(hours >= 100.0 ? h.data() + 2 : hEnd - 2, hEnd);
-    stamp += ':';
-    stamp.append(mEnd - 2, mEnd);
-    stamp += ' ';
-    return stamp;
+    char* const h = buffer.data();
+    char* const m = buffer.data() + 32;
+    char* const hEnd = zeroPadded(h, h + 32, hours);
+    char* const mEnd = zeroPadded(m, m + 32, minutes);
+    char* const stamp = buffer.data() + 64;
+    char* at = stamp;
+    // An int16 of minutes is at most three digits of hours: the stamp fits its 16 bytes.
+    for (const char* c = hours >= 100.0 ? h + 2 : hEnd - 2; c != hEnd; ++c) *at++ = *c;
+    *at++ = ':';
+    *at++ = mEnd[-2];
+    *at++ = mEnd[-1];
+    *at++ = ' ';
+    return {stamp, static_cast<std::size_t>(at - stamp)};
+}
+
+// The entries' stamps, dashes and texts, each text appended by appendText(body, entry).
+template <class Entry, class AppendText>
+void appendBody(const std::vector<Entry>& encounters, rtf::RtfText& body, AppendText appendText) {
+    using namespace rtf_words;
+    std::array<char, 80> stamp{};
+    for (const Entry& entry : encounters) {
+        body += kBold;
+        body += stampText(entry.minute, stamp);
+        body += kBodyStyle;
+        body += "- ";
+        appendText(body, entry);
+        body += kParagraph;
+    }
+    if (encounters.empty()) {
+        body += kBold;
+        // The style word ends the text directly: "No encounters." and the plain text agree.
+        body += "No encounters.";
+        body += kBodyStyle;
+    }
 }
 
 }  // namespace
@@ -46,21 +72,15 @@ rtf::RtfText formatEncounterBody(const std::vector<TimedEncounter>& encounters) 
         pieces += 5 + entry.text.pieceCount();
     }
     body.reserve(bytes, pieces);
-    for (const TimedEncounter& entry : encounters) {
-        body += kBold;
-        body += stampText(entry.minute);
-        body += kBodyStyle;
-        body += "- ";
-        body += entry.text;
-        body += kParagraph;
-    }
-    if (body.empty()) {
-        body += kBold;
-        // The style word ends the text directly: "No encounters." and the plain text agree.
-        body += "No encounters.";
-        body += kBodyStyle;
-    }
+    appendBody(encounters, body,
+               [](rtf::RtfText& to, const TimedEncounter& entry) { to += entry.text; });
     return body;
+}
+
+void appendEncounterBody(const EncounterPieces& list, rtf::RtfText& body) {
+    appendBody(list.entries, body, [&list](rtf::RtfText& to, const EncounterPieces::Entry& entry) {
+        to.appendPieces(list.texts, entry.firstPiece, entry.pieceCount);
+    });
 }
 
 }  // namespace olvar

@@ -12,5 +12,7 @@ namespace olvar {
 // a paragraph break; two digits each (a three-digit hour keeps its last two). No entries give
 // the "No encounters." body.
 rtf::RtfText formatEncounterBody(const std::vector<TimedEncounter>& encounters);
+// The same body of a list kept in pieces, appended to body.
+void appendEncounterBody(const EncounterPieces& list, rtf::RtfText& body);
 
 }  // namespace olvar

@@ -46,6 +46,16 @@ Document DocumentSink::take() {
     return std::move(document_);
 }
 
+bool DocumentSink::takeFollowedBy(Document following, Document& document) {
+    if (!open_.empty()) return false;
+    std::vector<Paragraph>& paragraphs = document_.paragraphs;
+    for (Paragraph& paragraph : following.paragraphs) paragraphs.push_back(std::move(paragraph));
+    while (!paragraphs.empty() && paragraphs.back().empty()) paragraphs.pop_back();
+    document = std::move(document_);
+    document_ = {};
+    return true;
+}
+
 Document readDocument(std::string_view rtf) {
     DocumentSink sink;
     read(rtf, sink);

@@ -51,6 +51,9 @@ class DocumentSink : public Sink {
     void documentEnd(const ParagraphFormat& format) override;
 
     Document take();
+    // The document of these events followed by one read on its own from the events after them:
+    // false, and nothing taken, when these leave a paragraph open.
+    bool takeFollowedBy(Document following, Document& document);
 
   private:
     Document document_;

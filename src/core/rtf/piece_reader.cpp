@@ -80,7 +80,8 @@ struct PieceReader::Reading {
     std::size_t endState = 0;  // end's number in states_
     PieceJoin join = PieceJoin::None;
 
-    void replay(Sink& sink) const {
+    template <class PieceSink>
+    void replay(PieceSink& sink) const {
         std::size_t at = 0;
         for (const Event& event : events) {
             switch (event.kind) {
@@ -174,7 +175,8 @@ const PieceReader::Reading& PieceReader::readingOf(std::string_view piece, std::
     return kept;
 }
 
-bool PieceReader::readPieces(const RtfText& body, Sink& sink) {
+template <class PieceSink>
+bool PieceReader::readPieces(const RtfText& body, PieceSink& sink, bool head) {
     const std::optional<PieceState> start = prologue_.pieceStart();
     if (!start) return false;
     if (kept_ >= kMaxReadings || keptBytes_ >= kMaxBytes) {
@@ -182,13 +184,14 @@ bool PieceReader::readPieces(const RtfText& body, Sink& sink) {
         kept_ = 0;
         keptBytes_ = 0;
     }
-    std::size_t state = stateNumber(*start);
+    const std::size_t startState = stateNumber(*start);
+    std::size_t state = startState;
     PieceJoin join = PieceJoin::Any;
     const std::size_t count = body.pieceCount();
     for (std::size_t i = 0; i < count; ++i) {
         const std::string_view piece = body.piece(i);
         if (!joins(join, piece)) return false;
-        const bool last = i + 1 == count;
+        const bool last = !head && i + 1 == count;
         if (states_[state].asciiAsItself && plainBytes(piece)) {
             sink.text(piece, formatOf(styleOf(states_[state].state)));
             if (last) sink.documentEnd({});
@@ -201,8 +204,27 @@ bool PieceReader::readPieces(const RtfText& body, Sink& sink) {
         state = reading.endState;
         join = reading.join;
     }
+    if (head) return state == startState && join == PieceJoin::Any;
     if (count == 0) sink.documentEnd({});
     return true;
+}
+
+std::optional<std::string> PieceReader::plainTextWithHead(const RtfText& head,
+                                                          std::string_view bodyText) {
+    std::string text;
+    text.reserve(head.size() + bodyText.size());
+    PlainTextSink sink(text);
+    if (!readPieces(head, sink, true)) return std::nullopt;
+    sink.writeFollowing(bodyText);
+    return text;
+}
+
+std::optional<Document> PieceReader::documentWithHead(const RtfText& head, Document body) {
+    DocumentSink sink;
+    Document document;
+    if (!readPieces(head, sink, true) || !sink.takeFollowedBy(std::move(body), document))
+        return std::nullopt;
+    return document;
 }
 
 Document PieceReader::document(const RtfText& body) {
@@ -217,15 +239,20 @@ Document PieceReader::document(const RtfText& body) {
 std::string PieceReader::plainText(const RtfText& body) {
     std::string text;
     text.reserve(body.size());
+    plainText(body, text);
+    return text;
+}
+
+void PieceReader::plainText(const RtfText& body, std::string& text) {
+    text.clear();
     {
         PlainTextSink sink(text);
-        if (readPieces(body, sink)) return text;
+        if (readPieces(body, sink)) return;
     }
     ++readWhole_;
     text.clear();
     PlainTextSink sink(text);
     prologue_.readFollowing(body.rtf(), sink);
-    return text;
 }
 
 }  // namespace olvar::rtf

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -30,6 +31,14 @@ class PieceReader {
 
     Document document(const RtfText& body);
     std::string plainText(const RtfText& body);
+    // The same into text, whatever it held before: a caller that reads many bodies keeps its room.
+    void plainText(const RtfText& body, std::string& text);
+
+    // A head put before a body whose reading is known: the reading of the two together, put
+    // together from the head's pieces and the body's reading when the head leaves the reader as
+    // a body finds it (and, for the document, ends its last paragraph); nothing otherwise.
+    std::optional<std::string> plainTextWithHead(const RtfText& head, std::string_view bodyText);
+    std::optional<Document> documentWithHead(const RtfText& head, Document body);
 
     // The readings kept, and the bodies read whole because their pieces could not be joined.
     std::size_t readingsKept() const { return kept_; }
@@ -48,7 +57,10 @@ class PieceReader {
   private:
     // Gives the sink the body's pieces as read; false when they cannot be joined, after which
     // the sink holds part of them.
-    bool readPieces(const RtfText& body, Sink& sink);
+    // A head is read to where a body begins, not to the document's end: true when it ends in the
+    // state a body starts in, with nothing to keep the body's first bytes from reading as they do.
+    template <class PieceSink>
+    bool readPieces(const RtfText& body, PieceSink& sink, bool head = false);
     // The readings kept for a state, numbered in states_.
     std::size_t stateNumber(const PieceState& state);
     const Reading& readingOf(std::string_view piece, std::size_t state, bool last);

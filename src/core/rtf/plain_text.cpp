@@ -19,32 +19,6 @@ std::string plainText(const rtf::Document& document) {
     return text;
 }
 
-void PlainTextSink::beginContent() {
-    // One break between neighbouring paragraphs, and one for each empty paragraph between.
-    const std::size_t breaks = written_ ? paragraph_ - lastWritten_ : paragraph_;
-    out_.append(breaks, '\n');
-    lastWritten_ = paragraph_;
-    written_ = true;
-}
-
-void PlainTextSink::text(std::string_view utf8, const rtf::CharFormat&) {
-    beginContent();
-    out_ += utf8;
-}
-
-void PlainTextSink::lineBreak(const rtf::CharFormat&) {
-    beginContent();
-    out_ += '\n';
-}
-
-void PlainTextSink::paragraphEnd(const rtf::ParagraphFormat&, const rtf::CharFormat&) {
-    ++paragraph_;
-}
-
-void PlainTextSink::documentEnd(const rtf::ParagraphFormat&) {
-    ++paragraph_;
-}
-
 std::string rtfToPlainText(std::string_view rtf) {
     std::string text;
     // Text is rarely longer than its RTF: one allocation in all but odd cases.

@@ -5,13 +5,6 @@
 
 namespace olvar::rtf {
 
-RtfText& RtfText::operator+=(std::string_view piece) {
-    if (piece.empty()) return *this;
-    if (!rtf_.empty()) cuts_.push_back(static_cast<std::uint32_t>(rtf_.size()));
-    rtf_ += piece;
-    return *this;
-}
-
 RtfText& RtfText::operator+=(const RtfText& pieces) {
     if (pieces.empty()) return *this;
     const auto offset = static_cast<std::uint32_t>(rtf_.size());
@@ -21,10 +14,25 @@ RtfText& RtfText::operator+=(const RtfText& pieces) {
     return *this;
 }
 
-std::string_view RtfText::piece(std::size_t i) const {
-    const std::size_t begin = i == 0 ? 0 : cuts_[i - 1];
-    const std::size_t end = i < cuts_.size() ? cuts_[i] : rtf_.size();
-    return std::string_view(rtf_).substr(begin, end - begin);
+void RtfText::truncate(std::size_t pieces) {
+    if (pieces >= pieceCount()) return;
+    if (pieces == 0) {
+        clear();
+        return;
+    }
+    rtf_.resize(cuts_[pieces - 1]);
+    cuts_.resize(pieces - 1);
+}
+
+void RtfText::appendPieces(const RtfText& from, std::size_t first, std::size_t count) {
+    if (count == 0) return;
+    const std::size_t begin = first == 0 ? 0 : from.cuts_[first - 1];
+    const std::size_t last = first + count - 1;
+    const std::size_t end = last < from.cuts_.size() ? from.cuts_[last] : from.rtf_.size();
+    const auto offset = static_cast<std::uint32_t>(rtf_.size() - begin);
+    if (!rtf_.empty()) cuts_.push_back(static_cast<std::uint32_t>(rtf_.size()));
+    for (std::size_t i = first; i < last; ++i) cuts_.push_back(from.cuts_[i] + offset);
+    rtf_.append(from.rtf_, begin, end - begin);
 }
 
 RtfText operator+(RtfText text, std::string_view piece) {

@@ -19,7 +19,12 @@ class RtfText {
     RtfText(const char* rtf) : rtf_(rtf) {}             // NOLINT(google-explicit-constructor)
     explicit RtfText(std::string_view rtf) : rtf_(rtf) {}
 
-    RtfText& operator+=(std::string_view piece);
+    RtfText& operator+=(std::string_view piece) {
+        if (piece.empty()) return *this;
+        if (!rtf_.empty()) cuts_.push_back(static_cast<std::uint32_t>(rtf_.size()));
+        rtf_ += piece;
+        return *this;
+    }
     RtfText& operator+=(const std::string& piece) { return *this += std::string_view(piece); }
     RtfText& operator+=(const char* piece) { return *this += std::string_view(piece); }
     RtfText& operator+=(const RtfText& pieces);
@@ -30,6 +35,16 @@ class RtfText {
         if (pieces > 1) cuts_.reserve(pieces - 1);
     }
 
+    // The text emptied, its room kept.
+    void clear() {
+        rtf_.clear();
+        cuts_.clear();
+    }
+    // The first `pieces` pieces kept, the rest dropped.
+    void truncate(std::size_t pieces);
+    // Pieces first .. first + count - 1 of another text appended, as they are there.
+    void appendPieces(const RtfText& from, std::size_t first, std::size_t count);
+
     const std::string& rtf() const { return rtf_; }
     operator const std::string&() const { return rtf_; }  // NOLINT(google-explicit-constructor)
     operator std::string_view() const { return rtf_; }    // NOLINT(google-explicit-constructor)
@@ -39,7 +54,11 @@ class RtfText {
 
     // The pieces in their order; an empty text has none.
     std::size_t pieceCount() const { return rtf_.empty() ? 0 : cuts_.size() + 1; }
-    std::string_view piece(std::size_t i) const;
+    std::string_view piece(std::size_t i) const {
+        const std::size_t begin = i == 0 ? 0 : cuts_[i - 1];
+        const std::size_t end = i < cuts_.size() ? cuts_[i] : rtf_.size();
+        return std::string_view(rtf_).substr(begin, end - begin);
+    }
 
     // As texts: by their RTF, wherever their pieces meet.
     friend bool operator==(const RtfText& a, const RtfText& b) { return a.rtf_ == b.rtf_; }

@@ -17,11 +17,15 @@ long long stretchMinutes(std::string_view hoursText) {
     return hours > 0 && hours < 1e6 ? std::llround(hours * 60.0) : 0;
 }
 
-void stampResult(SessionResult& result, const Campaign& campaign, long long spanMinutes) {
-    result.body.insert(0, campaignStampRtf(campaign, spanMinutes));
-    // Read back from the stamped body when asked for.
-    result.plainText.reset();
-    result.document.reset();
+void stampResult(SessionResult& result, const Campaign& campaign, long long spanMinutes,
+                 rtf::PieceReader& bodies) {
+    const rtf::RtfText stamp = campaignStampRtf(campaign, spanMinutes);
+    result.body.insert(0, stamp.rtf());
+    // Put together from the stamp's pieces and what the body read as; read back from the stamped
+    // body, when asked for, where they cannot be.
+    if (result.plainText) result.plainText = bodies.plainTextWithHead(stamp, *result.plainText);
+    if (result.document)
+        result.document = bodies.documentWithHead(stamp, *std::move(result.document));
     result.when = ResultWhen{campaign.day * kMinutesPerDay + campaign.minute,
                              campaignSpanText(campaign, spanMinutes)};
 }
@@ -33,11 +37,12 @@ void placeJourney(Journey& journey, Campaign& campaign, bool keepStart, bool kee
     campaign.minute = journey.startMinute;
 }
 
-void usePinnedWeather(SessionResult& result, const Campaign& campaign) {
+void usePinnedWeather(SessionResult& result, const Campaign& campaign, rtf::PieceReader& bodies) {
     const auto pinned = campaign.forecast.find(campaign.day);
     if (pinned == campaign.forecast.end()) return;
-    result.body = pinnedWeatherRollBody(pinned->second);
-    result.plainText.reset();
+    const rtf::RtfText body = pinnedWeatherRollBody(pinned->second);
+    result.plainText = bodies.plainText(body);
+    result.body = body.rtf();
     result.document.reset();
 }
 

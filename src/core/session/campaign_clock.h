@@ -9,6 +9,7 @@
 #include "charts/chart_record.h"
 #include "generators/random_source.h"
 #include "journeys/journey.h"
+#include "rtf/piece_reader.h"
 #include "session/session_result.h"
 
 namespace olvar {
@@ -18,16 +19,20 @@ namespace olvar {
 long long stretchMinutes(std::string_view hoursText);
 
 // Stamps a result with the campaign's clock: the heading line with its date and time span above
-// the body, and the span in the result's parameters, for the log and the printed report.
-void stampResult(SessionResult& result, const Campaign& campaign, long long spanMinutes);
+// the body, and the span in the result's parameters, for the log and the printed report. Its
+// plain text (and a journey's document) are put together by bodies, the reader of the session
+// that made it (Session::bodies()).
+void stampResult(SessionResult& result, const Campaign& campaign, long long spanMinutes,
+                 rtf::PieceReader& bodies);
 
 // A journey on the campaign's calendar: it begins on the clock's day, at the clock's time unless
 // its own start is kept, in the season of that day unless its own is kept, and the clock is set
 // to its start.
 void placeJourney(Journey& journey, Campaign& campaign, bool keepStart, bool keepSeason);
 
-// A weather roll on a day whose weather is pinned shows the pinned report instead.
-void usePinnedWeather(SessionResult& result, const Campaign& campaign);
+// A weather roll on a day whose weather is pinned shows the pinned report instead, its plain text
+// read by bodies.
+void usePinnedWeather(SessionResult& result, const Campaign& campaign, rtf::PieceReader& bodies);
 
 // The campaign a window keeps in use: read from its file, and written back whole after every
 // change to it. A change that could not be written stays in use; the message says why, and the

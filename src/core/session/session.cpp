@@ -26,7 +26,18 @@ SessionResult Session::resultOf(ResultKind kind, rtf::RtfText body) const {
     SessionResult result;
     result.kind = kind;
     result.plainText = bodies_->plainText(body);
-    result.body = std::move(body).takeRtf();
+    if (!plainTextOnly_) result.body = std::move(body).takeRtf();
+    result.parameters = {choices_.still, choices_.hoursText, seasonName(choices_.season), {}};
+    result.charts = chartsLoaded();
+    return result;
+}
+
+SessionResult Session::resultOfKept(ResultKind kind, const rtf::RtfText& body) {
+    SessionResult result;
+    result.kind = kind;
+    bodies_->plainText(body, text_);
+    result.plainText = text_;
+    if (!plainTextOnly_) result.body = body.rtf();
     result.parameters = {choices_.still, choices_.hoursText, seasonName(choices_.season), {}};
     result.charts = chartsLoaded();
     return result;
@@ -53,10 +64,12 @@ ResultCharts Session::chartsLoaded() const {
 }
 
 SessionResult Session::generate() {
-    EncounterList list = GenerateEncounters(roller_, *random_, choices_);
-    SessionResult result = resultOf(ResultKind::Generate, formatEncounterBody(list.entries));
-    result.tooMany = list.tooMany;
-    result.tooManyWhy = std::move(list.tooManyWhy);
+    GenerateEncounters(roller_, *random_, choices_, list_);
+    body_.clear();
+    appendEncounterBody(list_, body_);
+    SessionResult result = resultOfKept(ResultKind::Generate, body_);
+    result.tooMany = list_.tooMany;
+    result.tooManyWhy = list_.tooManyWhy;
     return result;
 }
 
@@ -91,7 +104,7 @@ DiceOutcome Session::diceOutcome(std::uint64_t rollsBefore, DiceMessage message)
     result.kind = ResultKind::Dice;
     rtf::RtfText body = diceRollBody(roll);
     result.plainText = bodies_->plainText(body);
-    result.body = std::move(body).takeRtf();
+    if (!plainTextOnly_) result.body = std::move(body).takeRtf();
     result.dice = std::move(roll);
     outcome.result = std::move(result);
     return outcome;

@@ -12,6 +12,7 @@
 #include "charts/chart_record.h"
 #include "dice/dice_bar.h"
 #include "generators/chart_roller.h"
+#include "generators/encounter_list.h"
 #include "generators/open_ended_dice.h"
 #include "generators/random_source.h"
 #include "generators/roll_context.h"
@@ -54,11 +55,17 @@ class Session {
     ChartRoller& roller() { return roller_; }
     const ChartRoller& roller() const { return roller_; }
     DiceBar& diceBar() { return diceBar_; }
+    // Reads the bodies of the results: their plain text put together from their pieces.
+    rtf::PieceReader& bodies() const { return *bodies_; }
     const DiceBar& diceBar() const { return diceBar_; }
 
     // Still or moving, the hours as typed and the season.
     const RollContext& choices() const { return choices_; }
     void setChoices(RollContext choices) { choices_ = std::move(choices); }
+
+    // Results that carry their plain text and no body: for a caller that uses nothing else of
+    // them (the command line printing text it does not record). The plain text is the same.
+    void setPlainTextOnly(bool plainTextOnly) { plainTextOnly_ = plainTextOnly; }
 
     // A timed list of the stretch (Generate).
     SessionResult generate();
@@ -81,6 +88,8 @@ class Session {
 
   private:
     SessionResult resultOf(ResultKind kind, rtf::RtfText body) const;
+    // The same for a body the session keeps composing in the same room.
+    SessionResult resultOfKept(ResultKind kind, const rtf::RtfText& body);
     // The charts loaded now, the list made again only when a slot's chart has changed.
     ResultCharts chartsLoaded() const;
     // The outcome of a dice-bar operation that gave this message; rollsBefore tells whether it
@@ -94,6 +103,11 @@ class Session {
     ChartRoller roller_;
     DiceBar diceBar_;
     RollContext choices_;
+    bool plainTextOnly_ = false;
+    // The room the lists, their bodies and plain texts are made in, kept from one to the next.
+    EncounterPieces list_;
+    rtf::RtfText body_;
+    std::string text_;
 
     // What the last list of loaded charts was made from: each slot's file name and source, then
     // each season's source.

@@ -196,8 +196,9 @@ void CampaignRoom::placeJourney(Journey& journey) {
 
 void CampaignRoom::stamp(SessionResult& result, long long spanMinutes) {
     if (!clock_.active()) return;
-    if (result.kind == ResultKind::Weather) usePinnedWeather(result, clock_.campaign());
-    stampResult(result, clock_.campaign(), spanMinutes);
+    rtf::PieceReader& bodies = window_.session().bodies();
+    if (result.kind == ResultKind::Weather) usePinnedWeather(result, clock_.campaign(), bodies);
+    stampResult(result, clock_.campaign(), spanMinutes, bodies);
     const bool moves = result.kind == ResultKind::Journey ||
                        (result.kind == ResultKind::Generate && generateMovesClock());
     if (moves && spanMinutes > 0) {
