@@ -45,6 +45,17 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// A sign of a piece from its size and three of its bytes, as a place in the recent pieces.
+std::size_t quickSign(std::string_view piece, std::size_t places) {
+    const auto byte = [&](std::size_t i) {
+        return static_cast<std::uint64_t>(static_cast<unsigned char>(piece[i]));
+    };
+    const std::size_t n = piece.size();
+    const std::uint64_t sign =
+        (n ^ (byte(0) << 8u) ^ (byte(n / 2) << 16u) ^ (byte(n - 1) << 24u)) * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(sign >> 58u) % places;
+}
+
 // Whether a piece may begin so after one that ended so.
 bool joins(PieceJoin join, std::string_view next) {
     const char first = next.front();
@@ -147,17 +158,12 @@ std::size_t PieceReader::stateNumber(const PieceState& state) {
 const PieceReader::Reading& PieceReader::readingOf(std::string_view piece, std::size_t state,
                                                    bool last) {
     StateReadings& readingsOfState = states_[state];
-    if (!last) {
-        for (const Readings::value_type* recent : readingsOfState.recent)
-            if (recent != nullptr && recent->first == piece) return *recent->second;
-    }
+    auto& recent = last ? readingsOfState.recentLast : readingsOfState.recent;
+    const Readings::value_type*& place = recent[quickSign(piece, recent.size())];
+    if (place != nullptr && place->first == piece) return *place->second;
     Readings& readings = last ? readingsOfState.lastPieces : readingsOfState.pieces;
     if (const auto found = readings.find(piece); found != readings.end()) {
-        if (!last) {
-            readingsOfState.recent[readingsOfState.nextRecent] = &*found;
-            readingsOfState.nextRecent =
-                (readingsOfState.nextRecent + 1) % readingsOfState.recent.size();
-        }
+        place = &*found;
         return *found->second;
     }
 

@@ -78,10 +78,11 @@ class PieceReader {
         bool asciiAsItself = true;  // plain ASCII reads as itself in its font
         Readings pieces;
         Readings lastPieces;  // read to the document's end
-        // The pieces last found in pieces, tried before the hash: the few control words that
-        // bodies are built of come again and again.
-        std::array<const Readings::value_type*, 4> recent{};
-        std::size_t nextRecent = 0;
+        // The pieces last found in pieces, by a cheap sign of their bytes, tried before the
+        // hash, which reads every byte: the same few control words and chart texts come again
+        // and again.
+        std::array<const Readings::value_type*, 64> recent{};
+        std::array<const Readings::value_type*, 64> recentLast{};  // of lastPieces
     };
 
     PreparedPrologue prologue_;
