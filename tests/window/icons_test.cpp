@@ -2,13 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
+#include <vector>
 
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QStyleFactory>
 
 #include "window/style/app_icon.h"
+#include "window/style/drawn_icon.h"
 #include "window/style/focus_ring_style.h"
 #include "window/style/folder_icon.h"
 
@@ -27,6 +31,62 @@ void expectDrawnPicture(const QImage& image) {
         for (int x = 0; x < w; ++x)
             if (qAlpha(image.pixel(x, y)) == 255) ++opaque;
     EXPECT_GT(opaque, w * h / 4);
+}
+
+// A drawn icon paints a side only when a size that shows it is asked for, once, and answers every
+// size, mode, state and pixel ratio with the pixels an icon holding every side painted at once
+// gives.
+TEST(DrawnIcon, PaintsASideWhenFirstShownAndAnswersAsTheWholeIcon) {
+    const auto draw = [](QPainter& painter, double side) {
+        painter.setPen(QPen(Qt::darkBlue, side / 10.0));
+        painter.setBrush(QColor(200, 120, 40));
+        painter.drawEllipse(QRectF(side * 0.1, side * 0.2, side * 0.8, side * 0.6));
+        painter.drawLine(QPointF(0, side), QPointF(side, 0));
+    };
+    std::vector<double> painted;
+    const IconPainter paint = [&](QPainter& painter, double side) {
+        painted.push_back(side);
+        draw(painter, side);
+    };
+    const QIcon icon = drawnIcon({13, 26, 40}, paint);
+    EXPECT_TRUE(painted.empty());
+    EXPECT_FALSE(icon.isNull());
+    const QList<QSize> sides{QSize(13, 13), QSize(26, 26), QSize(40, 40)};
+    EXPECT_EQ(icon.availableSizes(), sides);
+    EXPECT_TRUE(painted.empty());
+    EXPECT_EQ(icon.actualSize(QSize(20, 20)), QSize(20, 20));
+    EXPECT_EQ(icon.actualSize(QSize(64, 50)), QSize(40, 40));
+    EXPECT_TRUE(painted.empty());
+
+    icon.pixmap(QSize(13, 13));
+    EXPECT_EQ(painted, std::vector<double>{13});
+    icon.pixmap(QSize(13, 13), 1.0, QIcon::Disabled);
+    EXPECT_EQ(painted, std::vector<double>{13});  // the side painted once serves every mode
+
+    QIcon whole;
+    for (const int side : {13, 26, 40}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        draw(painter, side);
+        painter.end();
+        whole.addPixmap(pixmap);
+    }
+    for (const int asked : {8, 13, 14, 20, 26, 27, 40, 64})
+        for (const qreal ratio : {1.0, 2.0})
+            for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active})
+                for (const QIcon::State state : {QIcon::Off, QIcon::On}) {
+                    const QPixmap lazy = icon.pixmap(QSize(asked, asked), ratio, mode, state);
+                    const QPixmap eager = whole.pixmap(QSize(asked, asked), ratio, mode, state);
+                    EXPECT_EQ(lazy.toImage(), eager.toImage())
+                        << asked << " at " << ratio << ", mode " << mode << ", state " << state;
+                    EXPECT_EQ(lazy.devicePixelRatio(), eager.devicePixelRatio());
+                    EXPECT_EQ(icon.actualSize(QSize(asked, 30), mode, state),
+                              whole.actualSize(QSize(asked, 30), mode, state));
+                }
+    EXPECT_EQ(std::set<double>(painted.begin(), painted.end()), (std::set<double>{13, 26, 40}));
+    EXPECT_EQ(painted.size(), 3u);
 }
 
 TEST(FolderIcon, IsDrawnAtItsSizeAndTwiceThat) {
