@@ -2,7 +2,6 @@
 #include "cli/chart_files.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <ostream>
 #include <utility>
@@ -10,6 +9,7 @@
 
 #include "charts/chart_loader.h"
 #include "charts/chart_names.h"
+#include "common/ascii_case.h"
 
 namespace olvar::cli {
 
@@ -17,17 +17,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string lowered(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 // The slot a file's extension names, 0 for none.
 int slotOfExtension(const std::string& extension) {
     static constexpr std::array<const char*, 6> kExtensions{"",     ".oen", ".oes",
                                                             ".oev", ".oew", ".oet"};
-    const std::string wanted = lowered(extension);
+    const std::string wanted = asciiLowered(extension);
     for (std::size_t slot = 1; slot < kExtensions.size(); ++slot)
         if (wanted == kExtensions[slot]) return static_cast<int>(slot);
     return 0;

@@ -2,7 +2,6 @@
 #include "cli/odds_command.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -15,18 +14,13 @@
 #include "cli/chart_kind.h"
 #include "cli/commands.h"
 #include "cli/console_platform.h"
+#include "common/ascii_case.h"
 #include "odds/chart_inspector.h"
 #include "odds/report_format.h"
 
 namespace olvar::cli {
 
 namespace {
-
-std::string lowered(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 odds::ReportFormat formatNamed(const std::string& name) {
     if (name == "markdown") return odds::ReportFormat::Markdown;
@@ -41,7 +35,7 @@ OddsPlace oddsPlaceOf(const std::string& path, const CliOptions& options) {
     const CheckKind kind = checkKindOf(path, options.check.as);
     const std::filesystem::path file(path);
     const std::string name = file.filename().string();
-    const std::string extension = lowered(file.extension().string());
+    const std::string extension = asciiLowered(file.extension().string());
     switch (kind) {
         case CheckKind::Main:
             return {kind, kMainSlot};

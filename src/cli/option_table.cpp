@@ -3,11 +3,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <vector>
 
 #include "cli/cli_options.h"
 #include "cli/whole_number.h"
+#include "common/ascii_case.h"
 #include "log/log_entry.h"
 #include "log/log_time.h"
 
@@ -17,20 +17,13 @@ namespace {
 
 using enum Command;
 
-std::string lowered(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
-
 constexpr std::array<std::string_view, kSeasonCount + 1> kSeasonWords{"", "spring", "summer",
                                                                       "autumn", "winter"};
 
 using Value = const std::string&;
 
 std::string readSeason(OptionParse& parse, std::string_view, Value value) {
-    const auto found = std::find(kSeasonWords.begin() + 1, kSeasonWords.end(), lowered(value));
+    const auto found = std::find(kSeasonWords.begin() + 1, kSeasonWords.end(), asciiLowered(value));
     if (found == kSeasonWords.end())
         return "--season takes spring, summer, autumn or winter, not '" + value + "'";
     parse.options.season = static_cast<Season>(found - kSeasonWords.begin());
@@ -72,7 +65,7 @@ std::string readPdf(OptionParse& parse, std::string_view, Value value) {
 }
 
 std::string readPaper(OptionParse& parse, std::string_view, Value value) {
-    const std::string paper = lowered(value);
+    const std::string paper = asciiLowered(value);
     if (paper != "a4" && paper != "letter")
         return "--paper takes a4 or letter, not '" + value + "'";
     parse.options.render.paper = paper;

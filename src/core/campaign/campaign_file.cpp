@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "charts/chart_names.h"
+#include "common/ascii_case.h"
 #include "common/numbers.h"
 
 namespace olvar {
@@ -27,13 +28,6 @@ std::string_view trimmed(std::string_view text) {
     while (!text.empty() && blank(text.front())) text.remove_prefix(1);
     while (!text.empty() && blank(text.back())) text.remove_suffix(1);
     return text;
-}
-
-std::string lowered(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
 }
 
 // The text split at blanks, no empty words.
@@ -90,9 +84,9 @@ std::optional<int> clockMinute(std::string_view text) {
 }
 
 std::optional<Season> seasonNamed(std::string_view word) {
-    const std::string name = lowered(word);
+    const std::string name = asciiLowered(word);
     for (const Season season : {kSpring, kSummer, kAutumn, kWinter})
-        if (lowered(seasonName(season)) == name) return season;
+        if (asciiLowered(seasonName(season)) == name) return season;
     return std::nullopt;
 }
 
@@ -117,7 +111,7 @@ std::string weekdayList(const Calendar& calendar) {
 }  // namespace
 
 std::optional<Calendar> readyCalendar(std::string_view name) {
-    const std::string key = lowered(name);
+    const std::string key = asciiLowered(name);
     if (key == "gregorian") return gregorianCalendar();
     if (key == "thirty") return thirtyCalendar();
     return std::nullopt;
@@ -168,7 +162,7 @@ CampaignRead parseCampaign(std::string_view text, bool needsClock) {
         const std::size_t colon = line.find(':');
         if (colon == std::string_view::npos)
             return fail(number, "expected 'key: value', not '" + std::string(line) + "'");
-        const std::string key = lowered(trimmed(line.substr(0, colon)));
+        const std::string key = asciiLowered(trimmed(line.substr(0, colon)));
         const std::string_view value = trimmed(line.substr(colon + 1));
         const std::vector<std::string> parts = words(value);
 
@@ -214,7 +208,7 @@ CampaignRead parseCampaign(std::string_view text, bool needsClock) {
         } else if (key == "era") {
             campaign.calendar.era = std::string(value);
         } else if (key == "leap") {
-            const std::string rule = lowered(value);
+            const std::string rule = asciiLowered(value);
             if (rule == "gregorian")
                 campaign.calendar.gregorianLeap = true;
             else if (rule == "none")
@@ -235,7 +229,7 @@ CampaignRead parseCampaign(std::string_view text, bool needsClock) {
             campaign.calendar.seasonStarts.push_back({*month, *day, *season});
         } else if (key == "moon") {
             // NAME PERIOD DATE [HH:MM], or NAME real; the name may hold blanks.
-            if (parts.size() >= 2 && lowered(parts.back()) == "real") {
+            if (parts.size() >= 2 && asciiLowered(parts.back()) == "real") {
                 Moon moon;
                 moon.name = joined(parts, 0, parts.size() - 1);
                 moon.period = kEarthMoonPeriod;
@@ -370,11 +364,11 @@ std::string campaignText(const Campaign& campaign) {
         text += std::string("leap: ") + (calendar.gregorianLeap ? "gregorian" : "none") + "\n";
         for (const Month& month : calendar.months)
             text += std::string(month.intercalary ? "intercalary: " : "month: ") + month.name +
-                    " " + std::to_string(month.days) + " " + lowered(seasonName(month.season)) +
-                    "\n";
+                    " " + std::to_string(month.days) + " " +
+                    asciiLowered(seasonName(month.season)) + "\n";
         for (const SeasonStart& start : calendar.seasonStarts)
             text += "season-start: " + std::to_string(start.month) + "-" +
-                    std::to_string(start.day) + " " + lowered(seasonName(start.season)) + "\n";
+                    std::to_string(start.day) + " " + asciiLowered(seasonName(start.season)) + "\n";
     }
     for (const Moon& moon : campaign.moons) {
         if (moon.earth) {

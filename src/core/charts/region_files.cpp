@@ -2,12 +2,12 @@
 #include "charts/region_files.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
 #include "charts/chart_record.h"
+#include "common/ascii_case.h"
 
 namespace olvar {
 
@@ -19,20 +19,14 @@ constexpr std::array<const char*, 5> kExtensions{".oen", ".oes", ".oev", ".oew",
 constexpr std::array<ChartSlot, 5> kSlots{kMainSlot, kSocialSlot, kVegetationSlot, kWaterSlot,
                                           kTerrainSlot};
 
-std::string lowered(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 // The file of the folder whose name is this one in any case, or nothing.
 std::string fileNamedInAnyCase(const fs::path& folder, const std::string& name) {
     std::error_code error;
     const fs::path exact = folder / name;
     if (fs::is_regular_file(exact, error)) return exact.string();
-    const std::string wanted = lowered(name);
+    const std::string wanted = asciiLowered(name);
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        if (it->is_regular_file(error) && lowered(it->path().filename().string()) == wanted)
+        if (it->is_regular_file(error) && asciiLowered(it->path().filename().string()) == wanted)
             return it->path().string();
     return {};
 }
@@ -40,14 +34,14 @@ std::string fileNamedInAnyCase(const fs::path& folder, const std::string& name) 
 }  // namespace
 
 std::optional<ChartSlot> slotForExtension(const std::string& path) {
-    const std::string extension = lowered(fs::path(path).extension().string());
+    const std::string extension = asciiLowered(fs::path(path).extension().string());
     for (std::size_t i = 0; i < kExtensions.size(); ++i)
         if (extension == kExtensions[i]) return kSlots[i];
     return std::nullopt;
 }
 
 bool isMiscellaneousChart(const std::string& path) {
-    return lowered(fs::path(path).extension().string()) == ".oem";
+    return asciiLowered(fs::path(path).extension().string()) == ".oem";
 }
 
 RegionFiles regionFiles(const std::string& chosen) {

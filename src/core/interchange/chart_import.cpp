@@ -10,6 +10,7 @@
 #include "charts/chart_names.h"
 #include "charts/chart_parser.h"
 #include "charts/chart_record.h"
+#include "common/ascii_case.h"
 #include "interchange/limit_fit.h"
 #include "interchange/markup_text.h"
 #include "interchange/source_chances.h"
@@ -20,13 +21,6 @@ namespace olvar::interchange {
 namespace {
 
 constexpr double kTiny = 1e-9;
-
-std::string lowered(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
 
 std::string percent(double p) {
     if (std::abs(p) < 1e-12) p = 0;  // what floating point leaves of an exact match
@@ -82,7 +76,7 @@ std::optional<std::size_t> pickTable(const SourceRead& read, const std::string& 
     if (choice.empty()) {
         if (kind == ImportKind::Main)
             for (std::size_t i = 0; i < read.tables.size(); ++i)
-                if (lowered(read.tables[i].name).find("moving") != std::string::npos) return i;
+                if (asciiLowered(read.tables[i].name).find("moving") != std::string::npos) return i;
         return 0;
     }
     if (std::all_of(choice.begin(), choice.end(),
@@ -94,7 +88,7 @@ std::optional<std::size_t> pickTable(const SourceRead& read, const std::string& 
         return std::nullopt;
     }
     for (std::size_t i = 0; i < read.tables.size(); ++i)
-        if (lowered(read.tables[i].name) == lowered(choice) ||
+        if (asciiLowered(read.tables[i].name) == asciiLowered(choice) ||
             (!read.tables[i].blockId.empty() && read.tables[i].blockId == choice))
             return i;
     std::string names;
@@ -104,7 +98,7 @@ std::optional<std::size_t> pickTable(const SourceRead& read, const std::string& 
 }
 
 bool meansNoEncounter(const std::string& text) {
-    const std::string t = lowered(visibleText(text));
+    const std::string t = asciiLowered(visibleText(text));
     return t.empty() || t == "no encounter" || t == "none" || t == "nothing" ||
            t == "no encounter." || t == "-";
 }
@@ -286,7 +280,7 @@ void importEncounters(const SourceRead& read, std::size_t chosen, ChartImport& o
                         [](const SourceEntry& e) { return e.stillRange.has_value(); });
         std::optional<std::size_t> stillTable;
         for (std::size_t i = 0; i < read.tables.size() && !stillColumn; ++i)
-            if (i != chosen && lowered(read.tables[i].name).find("still") != std::string::npos)
+            if (i != chosen && asciiLowered(read.tables[i].name).find("still") != std::string::npos)
                 stillTable = i;
         if (stillColumn) {
             const SourceChances still = sourceChances(table, true, true, false, out.notices);
@@ -473,7 +467,7 @@ const char* kindName(ImportKind kind) {
 }
 
 std::optional<ImportKind> kindNamed(std::string_view name) {
-    const std::string n = lowered(name);
+    const std::string n = asciiLowered(name);
     if (n == "veg") return ImportKind::Vegetation;
     if (n == "universal-monsters") return ImportKind::Monsters;
     if (n == "universal-animals") return ImportKind::Animals;

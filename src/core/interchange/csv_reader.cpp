@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "common/ascii_case.h"
 #include "interchange/dice_formula.h"
 #include "interchange/markup_text.h"
 #include "interchange/range_text.h"
@@ -19,13 +20,6 @@ struct Record {
     int line = 0;
     std::vector<std::string> cells;
 };
-
-std::string lowered(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
 
 std::string trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r");
@@ -111,14 +105,14 @@ std::optional<double> numberCell(std::string_view text) {
 }
 
 bool isWeightHeader(const std::string& cell) {
-    const std::string h = lowered(cell);
+    const std::string h = asciiLowered(cell);
     return h == "weight" || h == "weights" || h == "w" || h == "chance" || h == "odds";
 }
 
 // A header cell that names the dice: "dice: 1d100", "d20", "1d100x>=96".
 std::string formulaIn(const std::string& cell) {
     std::string h = trimmed(cell);
-    if (lowered(h.substr(0, 5)) == "dice:") h = trimmed(h.substr(5));
+    if (asciiLowered(h.substr(0, 5)) == "dice:") h = trimmed(h.substr(5));
     return parseFormula(h) ? h : std::string();
 }
 
@@ -172,7 +166,7 @@ SourceRead readCsv(std::string_view utf8, const ReadOptions& options) {
     if (weightColumn) header = header || !numberCell(cellAt(first, *weightColumn));
     if (!rangeColumn && !weightColumn && rows.size() > 1) {
         // Texts alone: a first row is a header when the table names its columns so.
-        const std::string h = lowered(cellAt(first, 0));
+        const std::string h = asciiLowered(cellAt(first, 0));
         header = h == "text" || h == "result" || h == "entry" || h == "name" || h == "encounter";
     }
     if (header) {

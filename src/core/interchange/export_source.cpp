@@ -1,30 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "interchange/export_source.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 #include "charts/chart_file.h"
 #include "charts/chart_names.h"
 #include "charts/chart_parser.h"
+#include "common/ascii_case.h"
 #include "interchange/chart_import.h"
 
 namespace olvar::interchange {
 
-namespace {
-
-std::string lowered(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::optional<ImportKind> chartFileKind(const std::string& path, std::string_view bytes) {
     const std::filesystem::path p(path);
-    const std::string extension = lowered(p.extension().string());
+    const std::string extension = asciiLowered(p.extension().string());
     if (extension == ".oen") return ImportKind::Main;
     if (extension == ".oes") return ImportKind::Social;
     if (extension == ".oev") return ImportKind::Vegetation;
@@ -32,8 +23,9 @@ std::optional<ImportKind> chartFileKind(const std::string& path, std::string_vie
     if (extension == ".oet") return ImportKind::Terrain;
     if (extension != ".oem") return std::nullopt;
     if (bytes.substr(0, kWeatherHeader.size()) == kWeatherHeader) return ImportKind::Weather;
-    return lowered(p.stem().string()).find("animal") != std::string::npos ? ImportKind::Animals
-                                                                          : ImportKind::Monsters;
+    return asciiLowered(p.stem().string()).find("animal") != std::string::npos
+               ? ImportKind::Animals
+               : ImportKind::Monsters;
 }
 
 std::string exportName(const std::string& path, ImportKind kind) {

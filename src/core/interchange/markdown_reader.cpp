@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/ascii_case.h"
 #include "interchange/dice_formula.h"
 #include "interchange/markup_text.h"
 #include "interchange/range_text.h"
@@ -62,10 +63,7 @@ std::vector<std::string> cellsOf(std::string_view line) {
 
 std::string formulaIn(const std::string& cell) {
     std::string h = cell;
-    std::string lower = h;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (lower.rfind("dice:", 0) == 0) h = trimmed(h.substr(5));
+    if (asciiLowered(h).rfind("dice:", 0) == 0) h = trimmed(h.substr(5));
     return parseFormula(h) ? h : std::string();
 }
 

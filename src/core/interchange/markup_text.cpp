@@ -7,6 +7,7 @@
 #include <charconv>
 #include <set>
 
+#include "common/ascii_case.h"
 #include "rtf/code_pages.h"
 #include "rtf/reader.h"
 #include "rtf/sink.h"
@@ -28,13 +29,6 @@ constexpr std::array<NamedEntity, 24> kEntities{{
     {"frac14", U'\u00bc'}, {"frac34", U'\u00be'}, {"copy", U'\u00a9'},  {"eacute", U'\u00e9'},
     {"egrave", U'\u00e8'}, {"uuml", U'\u00fc'},   {"ouml", U'\u00f6'},  {"auml", U'\u00e4'},
 }};
-
-std::string lowered(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
 
 // The entity at text[at] ('&'), decoded; the length it takes, 0 when it is none.
 std::size_t readEntity(std::string_view text, std::size_t at, std::string& out) {
@@ -150,7 +144,7 @@ class Scanner {
         while (nameEnd < inner.size() && std::isalnum(static_cast<unsigned char>(inner[nameEnd])))
             ++nameEnd;
         if (nameEnd == 0) return 0;
-        const std::string name = lowered(inner.substr(0, nameEnd));
+        const std::string name = asciiLowered(inner.substr(0, nameEnd));
         if (name == "b" || name == "strong") {
             pieces_.push_back({closing ? Event::BoldOff : Event::BoldOn, {}});
         } else if (name == "i" || name == "em") {

@@ -2,22 +2,15 @@
 #include "interchange/source_readers.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 #include "charts/text_decoding.h"
+#include "common/ascii_case.h"
 #include "rtf/code_pages.h"
 
 namespace olvar::interchange {
 
 namespace {
-
-std::string lowered(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
 
 bool isMarkdownSeparator(std::string_view line) {
     bool dash = false;
@@ -54,7 +47,8 @@ std::optional<SourceFormat> formatNamed(std::string_view name) {
 }
 
 SourceFormat detectFormat(std::string_view utf8, std::string_view fileName) {
-    const std::string extension = lowered(std::filesystem::path(fileName).extension().string());
+    const std::string extension =
+        asciiLowered(std::filesystem::path(fileName).extension().string());
     if (extension == ".json") return SourceFormat::Foundry;
     if (extension == ".csv" || extension == ".tsv") return SourceFormat::Csv;
     if (extension == ".md" || extension == ".markdown") return SourceFormat::Markdown;

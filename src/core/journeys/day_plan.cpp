@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "journeys/day_plan.h"
 
-#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 
+#include "common/ascii_case.h"
 #include "common/numbers.h"
 
 namespace olvar {
@@ -17,13 +17,6 @@ std::string_view trimmed(std::string_view text) {
     while (!text.empty() && blank(text.front())) text.remove_prefix(1);
     while (!text.empty() && blank(text.back())) text.remove_suffix(1);
     return text;
-}
-
-std::string lowered(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
 }
 
 // A plain decimal number: digits with an optional fraction, nothing else.
@@ -71,7 +64,7 @@ PlanOutcome parseDayPlan(std::string_view text) {
             return outcome;
         }
         const std::size_t space = part.find_first_of(" \t");
-        const std::string mode = lowered(part.substr(0, space));
+        const std::string mode = asciiLowered(part.substr(0, space));
         const std::string_view hoursText =
             space == std::string_view::npos ? std::string_view() : trimmed(part.substr(space));
         Segment segment;

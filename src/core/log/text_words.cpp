@@ -4,16 +4,11 @@
 #include <algorithm>
 #include <set>
 
+#include "common/ascii_case.h"
+
 namespace olvar::log {
 
 namespace {
-
-std::string lowered(std::string_view word) {
-    std::string low(word);
-    for (char& c : low)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return low;
-}
 
 bool isAsciiLetterOrDigit(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
@@ -115,7 +110,7 @@ bool foundByTextWords(std::string_view word) {
 
 std::optional<std::string> textWordsQuery(sqlite::Database& db, std::string_view word,
                                           std::size_t most) {
-    const std::string low = lowered(word);
+    const std::string low = asciiLowered(word);
     const bool lettersAndDigits = std::all_of(low.begin(), low.end(), isAsciiLetterOrDigit);
     // Past this many kept words the texts are read instead, whatever their terms.
     constexpr std::int64_t kMostWords = 4096;

@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QTreeWidget>
 
+#include "common/ascii_case.h"
 #include "log/session_log.h"
 #include "output/document_limit.h"
 #include "platform/print_and_save_dialogs.h"
@@ -22,12 +23,6 @@ namespace {
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-std::string lowered(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 }  // namespace
@@ -66,7 +61,7 @@ void SessionLogWindow::saveSelected() {
         "(*.*)|*.*";
     const std::string path = desktop_.dialogs.chooseSaveFile(request);
     if (path.empty()) return;
-    const std::string lower = lowered(path);
+    const std::string lower = asciiLowered(path);
     log::ExportFormat format = log::ExportFormat::Text;
     if (lower.ends_with(".rtf"))
         format = log::ExportFormat::Rtf;
