@@ -27,17 +27,6 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
-bool isSeparator(std::string_view line) {
-    bool dash = false;
-    for (const char c : line) {
-        if (c == '-')
-            dash = true;
-        else if (c != '|' && c != ':' && c != ' ' && c != '\t' && c != '\r')
-            return false;
-    }
-    return dash && line.find('|') != std::string_view::npos;
-}
-
 // The cells of a table row: split at pipes that no backslash escapes, the outer pipes dropped.
 std::vector<std::string> cellsOf(std::string_view line) {
     std::string row = trimmed(line);
@@ -69,6 +58,17 @@ std::string formulaIn(const std::string& cell) {
 
 }  // namespace
 
+bool isMarkdownSeparator(std::string_view line) {
+    bool dash = false;
+    for (const char c : line) {
+        if (c == '-')
+            dash = true;
+        else if (c != '|' && c != ':' && c != ' ' && c != '\t' && c != '\r')
+            return false;
+    }
+    return dash && line.find('|') != std::string_view::npos;
+}
+
 SourceRead readMarkdown(std::string_view utf8, const ReadOptions& options) {
     SourceRead read;
     std::vector<Line> lines;
@@ -85,7 +85,8 @@ SourceRead readMarkdown(std::string_view utf8, const ReadOptions& options) {
             heading = trimmed(text.substr(text.find_first_not_of('#')));
             continue;
         }
-        if (text.find('|') == std::string::npos || !isSeparator(lines[i + 1].text)) continue;
+        if (text.find('|') == std::string::npos || !isMarkdownSeparator(lines[i + 1].text))
+            continue;
 
         SourceTable table;
         const std::string tableItem = "line " + std::to_string(lines[i].number);

@@ -10,21 +10,6 @@
 
 namespace olvar::interchange {
 
-namespace {
-
-bool isMarkdownSeparator(std::string_view line) {
-    bool dash = false;
-    for (const char c : line) {
-        if (c == '-')
-            dash = true;
-        else if (c != '|' && c != ':' && c != ' ' && c != '\t' && c != '\r')
-            return false;
-    }
-    return dash && line.find('|') != std::string_view::npos;
-}
-
-}  // namespace
-
 const char* formatName(SourceFormat format) {
     switch (format) {
         case SourceFormat::Foundry:

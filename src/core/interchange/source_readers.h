@@ -37,6 +37,10 @@ SourceRead readText(std::string_view utf8, const ReadOptions& options);
 
 SourceRead readSource(std::string_view utf8, SourceFormat format, const ReadOptions& options);
 
+// A Markdown table's dashed line under its header: dashes among pipes, colons and blanks, with
+// at least one pipe.
+bool isMarkdownSeparator(std::string_view line);
+
 // Shared by the readers: lone numbers that rise with gaps between them ("10, 25, 40") are each
 // entry's highest roll, as in this program's own charts; told when so read.
 void readRisingNumbersAsLimits(SourceTable& table, std::vector<Notice>& notices);
