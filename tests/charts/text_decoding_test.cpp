@@ -66,6 +66,26 @@ TEST(DecodeToRtfAscii, FallbackReadsBackInEveryReader) {
     }
 }
 
+// Plain text set into a document: the signs RTF reserves stand as themselves, read back by our
+// reader and by pandoc.
+TEST(PlainTextToRtf, EscapesWhatRtfReservesAndReadsBackWhole) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Greywood.oen", "Greywood.oen"},
+        {"{Draft}.oen", "\\{Draft\\}.oen"},
+        {"4}", "4\\}"},
+        {"C:\\charts\\par", "C:\\\\charts\\\\par"},
+        {"Caf\xC3\xA9 {\\b}", "Caf\\u233\\'e9 \\{\\\\b\\}"},
+    };
+    for (const auto& [text, rtf] : cases) {
+        EXPECT_EQ(plainTextToRtf(text), rtf) << text;
+        const std::string document = resultDocument(plainTextToRtf(text));
+        EXPECT_EQ(rtfToPlainText(document), text);
+        if (testing::pandocInstalled()) {
+            EXPECT_EQ(testing::pandocRead(document, "rtf"), text);
+        }
+    }
+}
+
 struct DetectCase {
     const char* name;
     std::string bytes;

@@ -132,19 +132,9 @@ void moveClock(Campaign& campaign, const ClockMove& move) {
     }
 }
 
-std::string campaignRtfText(std::string_view text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (const char c : text) {
-        if (c == '\\' || c == '{' || c == '}') escaped += '\\';
-        escaped += c;
-    }
-    return decodeToRtfAscii(escaped, TextEncoding::Utf8);
-}
-
 rtf::RtfText campaignStampRtf(const Campaign& campaign, long long spanMinutes) {
     rtf::RtfText text("\\b ");
-    text += campaignRtfText(dateText(campaign.calendar, campaign.day));
+    text += plainTextToRtf(dateText(campaign.calendar, campaign.day));
     text += ", ";
     text += minuteText(campaign.minute);
     if (spanMinutes > 0) {
@@ -152,7 +142,7 @@ rtf::RtfText campaignStampRtf(const Campaign& campaign, long long spanMinutes) {
         advanceMinutes(end, spanMinutes);
         text += "\\'96";
         if (end.day != campaign.day) {
-            text += campaignRtfText(dateText(campaign.calendar, end.day));
+            text += plainTextToRtf(dateText(campaign.calendar, end.day));
             text += ", ";
         }
         text += minuteText(end.minute);

@@ -73,10 +73,6 @@ std::optional<ClockMove> parseClockMove(std::string_view text);
 void moveClock(Campaign& campaign, const ClockMove& move);
 void advanceMinutes(Campaign& campaign, long long minutes);
 
-// Plain text (a date, a moon's name) as RTF text: backslashes and braces escaped, characters
-// outside ASCII (the file is UTF-8) as RTF escapes.
-std::string campaignRtfText(std::string_view text);
-
 // The heading line that stamps a result with its span: "\b Thursday 6 January 2000 AD,
 // 18:14\'9622:14\plain\f2\fs17\par ", the end with its own date when it falls on another day,
 // the time alone for a result without a span.

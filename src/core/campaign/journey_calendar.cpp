@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "campaign/journey_calendar.h"
 
+#include "charts/text_decoding.h"
+
 namespace olvar {
 
 std::vector<JourneyDayCalendar> journeyCalendar(const Campaign& campaign, int days) {
@@ -31,7 +33,7 @@ std::vector<JourneyDayCalendar> journeyCalendar(const Campaign& campaign, int da
         if (const auto pinned = campaign.forecast.find(day); pinned != campaign.forecast.end())
             entry.weather = pinned->second;
     }
-    for (JourneyDayCalendar& entry : calendar) entry.heading = campaignRtfText(entry.heading);
+    for (JourneyDayCalendar& entry : calendar) entry.heading = plainTextToRtf(entry.heading);
     return calendar;
 }
 

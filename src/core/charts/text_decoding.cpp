@@ -195,4 +195,14 @@ std::optional<std::string> utf8ToBytes(std::string_view text, TextEncoding encod
     return out;
 }
 
+std::string plainTextToRtf(std::string_view utf8) {
+    std::string escaped;
+    escaped.reserve(utf8.size());
+    for (const char c : utf8) {
+        if (c == '\\' || c == '{' || c == '}') escaped += '\\';
+        escaped += c;
+    }
+    return decodeToRtfAscii(escaped, TextEncoding::Utf8);
+}
+
 }  // namespace olvar

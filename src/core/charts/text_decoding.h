@@ -32,6 +32,10 @@ std::string_view utf8ByteOrderMark(std::string_view bytes);
 // reach here: they end fields.
 std::string decodeToRtfAscii(std::string_view bytes, TextEncoding encoding);
 
+// Plain UTF-8 text (a chart's file name, typed hours, a date) as RTF text: backslashes and braces
+// escaped, so that "{Draft}.oen" cannot break a document, the rest as decodeToRtfAscii gives it.
+std::string plainTextToRtf(std::string_view utf8);
+
 // The bytes of a field as UTF-8, for showing and editing them as the author wrote them; every
 // byte is kept (control characters too), a stray byte of a UTF-8 file read as Windows-1252.
 std::string bytesToUtf8(std::string_view bytes, TextEncoding encoding);

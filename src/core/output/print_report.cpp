@@ -17,19 +17,6 @@ using rtf_words::kPrintSize;
 constexpr std::string_view kReportHead =
     "\\fs30 Encounter Results\\par\\par\\fs24\\b Selected Parameters:\\plain\\f2\\fs24\\par\\par ";
 
-// The captions and the hours text are plain text, not RTF: backslashes and braces are escaped and
-// other characters outside ASCII written as RTF escapes, so that a chart file named "{Draft}.oen"
-// or hours typed as "4}" cannot break the report.
-std::string rtfText(std::string_view text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (const char c : text) {
-        if (c == '\\' || c == '{' || c == '}') escaped += '\\';
-        escaped += c;
-    }
-    return decodeToRtfAscii(escaped, TextEncoding::Utf8);
-}
-
 }  // namespace
 
 std::string printedBody(std::string_view viewRtf) {
@@ -55,20 +42,24 @@ std::string printedBody(std::string_view viewRtf) {
 std::string reportDocument(const ReportParameters& parameters, std::string_view viewRtf) {
     std::string report(rtf_words::kDocumentStart);
     report += kReportHead;
-    report += "\\tb3000\\ul Main Chart\\plain\\f2\\fs24 : " + rtfText(parameters.mainChart);
-    report +=
-        "\\tab\\ul Social/Culture\\plain\\f2\\fs24 : " + rtfText(parameters.social) + "\\par ";
+    report += "\\tb3000\\ul Main Chart\\plain\\f2\\fs24 : " + plainTextToRtf(parameters.mainChart);
+    report += "\\tab\\ul Social/Culture\\plain\\f2\\fs24 : " + plainTextToRtf(parameters.social) +
+              "\\par ";
     report += "\\ul Movement\\plain\\f2\\fs24 : ";
     report += parameters.still ? "still" : "moving";
+    report += "\\tab\\ul Vegetation\\plain\\f2\\fs24 : " + plainTextToRtf(parameters.vegetation) +
+              "\\par ";
+    report += "\\ul Hours\\plain\\f2\\fs24 : " + plainTextToRtf(parameters.hours);
     report +=
-        "\\tab\\ul Vegetation\\plain\\f2\\fs24 : " + rtfText(parameters.vegetation) + "\\par ";
-    report += "\\ul Hours\\plain\\f2\\fs24 : " + rtfText(parameters.hours);
-    report += "\\tab\\ul Water Source\\plain\\f2\\fs24 : " + rtfText(parameters.water) + "\\par ";
-    report += "\\ul Weather\\plain\\f2\\fs24 : " + rtfText(parameters.season);
-    report += "\\tab\\ul Terrain\\plain\\f2\\fs24 : " + rtfText(parameters.terrain) + "\\par ";
-    if (!parameters.journey.empty()) report += journeyReportLine(rtfText(parameters.journey));
+        "\\tab\\ul Water Source\\plain\\f2\\fs24 : " + plainTextToRtf(parameters.water) + "\\par ";
+    report += "\\ul Weather\\plain\\f2\\fs24 : " + plainTextToRtf(parameters.season);
+    report +=
+        "\\tab\\ul Terrain\\plain\\f2\\fs24 : " + plainTextToRtf(parameters.terrain) + "\\par ";
+    if (!parameters.journey.empty())
+        report += journeyReportLine(plainTextToRtf(parameters.journey));
     if (!parameters.campaign.empty())
-        report += "\\ul Campaign\\plain\\f2\\fs24 : " + rtfText(parameters.campaign) + "\\par ";
+        report +=
+            "\\ul Campaign\\plain\\f2\\fs24 : " + plainTextToRtf(parameters.campaign) + "\\par ";
     report += "\\par\\b Encounters:\\plain\\f2\\fs24\\par\\par ";
     report += printedBody(viewRtf);
     report += rtfFooter();
