@@ -3,6 +3,7 @@
 
 #include "charts/chart_names.h"
 #include "generators/chart_roller.h"
+#include "generators/following_weather.h"
 #include "output/single_rolls.h"
 #include "output/weather_report.h"
 #include "rtf/piece_reader.h"
@@ -10,12 +11,6 @@
 namespace olvar {
 
 namespace {
-
-bool keepsItem(RandomSource& random, double persistence) {
-    if (persistence <= 0.0) return false;
-    if (persistence >= 1.0) return true;
-    return static_cast<double>(random.draw()) < persistence;
-}
 
 // Rolls one day's report, following on from the day before when that is pinned.
 std::string rollDay(Campaign& campaign, const ChartStore& store, RandomSource& random,
@@ -29,14 +24,7 @@ std::string rollDay(Campaign& campaign, const ChartStore& store, RandomSource& r
         carried.emplace();
         for (std::size_t i = 0; i < 5; ++i) carried->items[i] = before->second[i];
     }
-    WeatherReport report;
-    for (int item = 1; item <= 5; ++item) {
-        const auto k = static_cast<std::size_t>(item - 1);
-        if (carried && keepsItem(random, persistence))
-            report.items[k] = carried->items[k];
-        else
-            report.items[k] = roller.RandomWeatherItem(season, item);
-    }
+    const WeatherReport report = followingWeather(roller, random, season, carried, persistence);
     PinnedWeather& pinned = campaign.forecast[day];
     for (std::size_t i = 0; i < 5; ++i) pinned[i] = report.items[i];
     return {};

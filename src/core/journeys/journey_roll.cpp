@@ -9,6 +9,7 @@
 #include "common/numbers.h"
 #include "generators/chart_roller.h"
 #include "generators/encounter_list.h"
+#include "generators/following_weather.h"
 #include "generators/result_limit.h"
 #include "generators/roll_context.h"
 #include "journeys/journey_random.h"
@@ -17,12 +18,6 @@
 namespace olvar {
 
 namespace {
-
-bool keepsItem(RandomSource& random, double persistence) {
-    if (persistence <= 0.0) return false;
-    if (persistence >= 1.0) return true;
-    return static_cast<double>(random.draw()) < persistence;
-}
 
 // The change of a segment that comes last by the clock: the last of the entries (sorted by
 // minute) holding one, and of several in one entry the one rolled last. The last change rolled
@@ -109,14 +104,8 @@ JourneyOutcome rollJourney(const ChartStore& store, const Journey& journey, Rand
         } else if (!weatherRows) {
             day.weather = roller.RandomWeather(season);
         } else {
-            WeatherReport report;
-            for (int item = 1; item <= static_cast<int>(report.items.size()); ++item) {
-                const auto k = static_cast<std::size_t>(item - 1);
-                if (carried && keepsItem(random, journey.persistence))
-                    report.items[k] = carried->items[k];
-                else
-                    report.items[k] = roller.RandomWeatherItem(season, item);
-            }
+            const WeatherReport report =
+                followingWeather(roller, random, season, carried, journey.persistence);
             carried = report;
             day.weather = weatherReportRtf(report);
         }
