@@ -9,11 +9,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QUndoStack>
 
+#include "support/folder_test.h"
 #include "window/tools/chart_odds/chance_bar_delegate.h"
 #include "window/tools/chart_odds/chart_odds_action.h"
 #include "window/tools/chart_odds/chart_odds_window.h"
@@ -32,14 +32,13 @@ const std::string kSocialBytes =
 class ChartEditorTest : public WindowTest {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
         socialPath = write("Greywood.oes", kSocialBytes);
         window->reloadChart(kSocialSlot, socialPath);
         ASSERT_EQ(session.store().charts[kSocialSlot].count(), 4);
     }
 
     std::string write(const char* name, const std::string& bytes) {
-        const QString path = dir.filePath(QString::fromLatin1(name));
+        const QString path = QString::fromStdString(dir.file(name));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes.data(), static_cast<qint64>(bytes.size()));
@@ -72,7 +71,7 @@ class ChartEditorTest : public WindowTest {
         QTest::keyClicks(line, text);
     }
 
-    QTemporaryDir dir;
+    FreshFolder dir{"olvar-chart-editor"};
     std::string socialPath;
 };
 
@@ -238,7 +237,7 @@ TEST_F(ChartEditorTest, CtrlEStartsANewChartFromItsTemplateAndSaveAsLoadsIt) {
     EXPECT_GT(editor->document().rowCount(), 0);
     EXPECT_TRUE(editor->check().loads);
 
-    const std::string path = dir.filePath(QStringLiteral("Hills.oet")).toStdString();
+    const std::string path = dir.file("Hills.oet");
     platform.fake.saveAnswers = {path};
     editor->cmdEditSave->click();
     ASSERT_EQ(platform.fake.saveRequests.size(), 1U);

@@ -17,11 +17,11 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
 #include "log/session_log.h"
+#include "support/folder_test.h"
 #include "view/result_view.h"
 #include "window/tools/session_log/history_panel.h"
 #include "window/tools/session_log/session_log_tool.h"
@@ -47,7 +47,6 @@ std::optional<QString> pdfText(const QString& pdf) {
 class EveningTest : public testing::WindowTest {
   protected:
     EveningTest() {
-        EXPECT_TRUE(dir.isValid());
         log = log::SessionLog::open(path("log.sqlite")).log;
         window->setSessionLog(log.get());
         loadChart(kTerrainSlot, {{100, "Swamp"}});
@@ -56,9 +55,7 @@ class EveningTest : public testing::WindowTest {
     }
     ~EveningTest() override { window->setSessionLog(nullptr); }
 
-    std::string path(const std::string& name) const {
-        return (fs::path(dir.path().toStdString()) / name).string();
-    }
+    std::string path(const std::string& name) const { return dir.file(name); }
     // A roll on the slot; the roller may draw more than once.
     void roll(const char* buttonName) {
         for (int i = 0; i < 10; ++i) random->push(0.4f);
@@ -76,7 +73,7 @@ class EveningTest : public testing::WindowTest {
         QTest::keySequence(target, sequence);
     }
 
-    QTemporaryDir dir;
+    testing::FreshFolder dir{"olvar-evening"};
     std::unique_ptr<log::SessionLog> log;
 };
 

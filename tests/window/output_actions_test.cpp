@@ -15,11 +15,11 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include "common/twips.h"
+#include "support/folder_test.h"
 #include "support/pdf_info.h"
 #include "view/result_view.h"
 #include "window/layout/layout_rule.h"
@@ -35,16 +35,13 @@ const std::string kBody =
 class OutputActions : public WindowTest {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
         window->show();
         window->showBody(kBody);
         ASSERT_TRUE(button("cmdECopy")->isEnabled());
     }
-    std::string file(const char* name) const {
-        return dir.filePath(QString::fromLatin1(name)).toStdString();
-    }
+    std::string file(const char* name) const { return dir.file(name); }
 
-    QTemporaryDir dir;
+    FreshFolder dir{"olvar-output-actions"};
 };
 
 TEST_F(OutputActions, CopyPutsPlainTextAndRtfOnTheClipboard) {
@@ -150,7 +147,7 @@ std::optional<QString> printedWords(const std::string& pdf) {
 // backslashes among them print as they are shown, and do not end the report early.
 TEST_F(OutputActions, PrintsNamesAndHoursAsShown) {
     const auto choose = [this](const char* folderButton, const char* name, const char* text) {
-        const std::string path = dir.path().toStdString() + "/" + name;  // name in UTF-8
+        const std::string path = dir.file(name);  // name in UTF-8
         std::ofstream(path, std::ios::binary) << text;
         platform.fake.openAnswers.push_back(path);
         button(folderButton)->click();
@@ -180,7 +177,7 @@ using testing::pdfInfo;
 // A printed PDF is titled with the kind of the result on show and its main chart.
 TEST_F(OutputActions, PrintedPdfIsTitledByTheResultsKindAndMainChart) {
     const auto choose = [this](const char* folderButton, const char* name, const char* text) {
-        const std::string path = dir.path().toStdString() + "/" + name;
+        const std::string path = dir.file(name);
         std::ofstream(path, std::ios::binary) << text;
         platform.fake.openAnswers.push_back(path);
         button(folderButton)->click();
@@ -217,12 +214,11 @@ class SaveFolder : public OutputActions, public ::testing::WithParamInterface<Sa
 
 TEST_P(SaveFolder, StartsWhereTheUserCanWrite) {
     const SaveFolderCase& c = GetParam();
-    QTemporaryDir last;
-    QTemporaryDir documents;
-    ASSERT_TRUE(last.isValid() && documents.isValid());
-    const std::map<std::string, std::string> folders{{"last", last.path().toStdString()},
+    const FreshFolder last("olvar-last-saved");
+    const FreshFolder documents("olvar-documents");
+    const std::map<std::string, std::string> folders{{"last", last.path().string()},
                                                      {"current", QDir::currentPath().toStdString()},
-                                                     {"documents", documents.path().toStdString()}};
+                                                     {"documents", documents.path().string()}};
     if (c.lastSavedSet) platform.fake.settings["Files/SaveFolder"] = folders.at("last");
     if (c.lastSavedReadOnly) platform.fake.readOnlyFolders.insert(folders.at("last"));
     if (c.currentReadOnly) platform.fake.readOnlyFolders.insert(folders.at("current"));
@@ -255,7 +251,7 @@ TEST_F(OutputActions, SaveRemembersTheFolderSavedTo) {
     ASSERT_EQ(platform.fake.saveRequests.size(), 2u);
     EXPECT_EQ(
         QFileInfo(QString::fromStdString(platform.fake.saveRequests[1].initialName)).absolutePath(),
-        QFileInfo(dir.path()).absoluteFilePath());
+        QFileInfo(QString::fromStdString(dir.path().string())).absoluteFilePath());
 }
 
 }  // namespace

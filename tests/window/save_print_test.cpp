@@ -8,12 +8,10 @@
 #include <sstream>
 #include <string>
 
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTextCursor>
 
 #include "charts/text_decoding.h"
@@ -22,6 +20,7 @@
 #include "output/saved_result.h"
 #include "support/fake_messages.h"
 #include "support/fake_print_dialogs.h"
+#include "support/folder_test.h"
 #include "view/result_view.h"
 #include "window/copy_save_print/print_result.h"
 #include "window/copy_save_print/save_result.h"
@@ -59,10 +58,7 @@ std::optional<QByteArray> runTool(const QString& program, const QStringList& arg
 
 class SaveResult : public ::testing::Test {
   protected:
-    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-    fs::path path(const std::string& name) const {
-        return fs::path(dir_.path().toStdString()) / name;
-    }
+    fs::path path(const std::string& name) const { return dir_.path() / name; }
 
     // Saves as the file the dialog answers with.
     void saveAs(const fs::path& target, const std::string& rtf = kRtf,
@@ -71,7 +67,7 @@ class SaveResult : public ::testing::Test {
         saveResultAs(dialogs_, messages_, rtf, plain, "");
     }
 
-    QTemporaryDir dir_;
+    testing::FreshFolder dir_{"olvar-save-result"};
     testing::FakePrintAndSaveDialogs dialogs_;
     testing::FakeMessages messages_;
 };
@@ -92,7 +88,7 @@ TEST_F(SaveResult, CancelWritesNothingAndSaysNothing) {
     saveResultAs(dialogs_, messages_, kRtf, kPlain,
                  "");  // no answer scripted: the dialog is cancelled
     EXPECT_TRUE(messages_.messages.empty());
-    EXPECT_TRUE(fs::is_empty(dir_.path().toStdString()));
+    EXPECT_TRUE(fs::is_empty(dir_.path()));
 }
 
 enum class Format { Rtf, Plain, Markdown };
@@ -226,12 +222,11 @@ TEST_F(SaveResult, FailedSaveKeepsTheEarlierFile) {
 }
 
 TEST(WriteWholeFile, GivesTheStageThatFailed) {
-    QTemporaryDir dir;
-    const std::string good = dir.filePath(QStringLiteral("a.txt")).toStdString();
+    const testing::FreshFolder dir("olvar-whole-file");
+    const std::string good = dir.file("a.txt");
     EXPECT_EQ(writeWholeFile(good, "abc"), "");
     EXPECT_EQ(readAll(good), "abc");
-    EXPECT_EQ(writeWholeFile(dir.filePath(QStringLiteral("no/a.txt")).toStdString(), "abc"),
-              " opening file");
+    EXPECT_EQ(writeWholeFile(dir.file("no/a.txt"), "abc"), " opening file");
 }
 
 // Another program reads the saved document: unrtf finds the timed lines and the accented
@@ -263,7 +258,6 @@ TEST_F(SaveResult, SavedRtfReadsBackInUnrtf) {
 class PrintResult : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
         view_.resize(600, 300);
         view_.setRtf(kRtf);
         view_.setRightMarginTwips(7000);
@@ -274,14 +268,14 @@ class PrintResult : public ::testing::Test {
         parameters_.hours = "4";
         parameters_.season = "Summer";
     }
-    QString pdf() const { return dir_.filePath(QStringLiteral("report.pdf")); }
+    QString pdf() const { return QString::fromStdString(dir_.file("report.pdf")); }
     void expectViewRestored() const {
         EXPECT_EQ(view_.rtf(), kRtf);
         EXPECT_EQ(view_.rightMarginTwips(), 7000);
         EXPECT_EQ(view_.plainText(), kPlain);
     }
 
-    QTemporaryDir dir_;
+    testing::FreshFolder dir_{"olvar-print-result"};
     testing::FakePrintAndSaveDialogs dialogs_;
     testing::FakeMessages messages_;
     ResultView view_;
@@ -293,7 +287,7 @@ TEST_F(PrintResult, CancelPrintsAndShowsNothing) {
                       view_.selectionLength() > 0);
     EXPECT_EQ(dialogs_.printerRequests, std::vector<bool>{false});
     EXPECT_TRUE(messages_.messages.empty());
-    EXPECT_TRUE(QDir(dir_.path()).isEmpty());
+    EXPECT_TRUE(fs::is_empty(dir_.path()));
     expectViewRestored();
 }
 
@@ -334,7 +328,7 @@ TEST_F(PrintResult, PrintsTheReportAndPutsTheViewBack) {
 
 TEST_F(PrintResult, FailedJobIsToldAfterTheViewIsBack) {
     // A PDF printer whose file cannot be made fails the job.
-    dialogs_.printerAnswers.push_back(dir_.filePath(QStringLiteral("no/report.pdf")).toStdString());
+    dialogs_.printerAnswers.push_back(dir_.file("no/report.pdf"));
     printResultReport(dialogs_, messages_, view_.rtf(), parameters_, "Encounters",
                       view_.selectionLength() > 0);
     EXPECT_EQ(messages_.messages,
