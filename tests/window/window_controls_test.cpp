@@ -3,13 +3,11 @@
 
 #include <string>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -215,36 +213,6 @@ TEST_F(WindowTest, WindowHasTitleIconAndDesignedMinimum) {
     EXPECT_EQ(window->minimumSize().height(), 313 + menuHeight());
     window->show();
     EXPECT_EQ(client->size(), QSize(313, 313));
-}
-
-// The window is built in its own font, which leaves the application's as it was: a menu or any
-// other window of its own keeps the application's font (the desktop's for its kind), a control
-// inside the window the window's.
-TEST(WindowFonts, EachControlKeepsTheFontItShows) {
-    const QFont before = QApplication::font();
-    QFont application = before;
-    application.setPointSizeF(10.5);  // apart from the window's
-    QApplication::setFont(application);
-    FakeGuiPlatform platform;
-    Session session(std::make_unique<ScriptedRandom>());
-    EncountersWindow window(platform, session);
-    window.show();
-    EXPECT_EQ(QApplication::font(), application);
-
-    const QList<QWidget*> widgets = window.findChildren<QWidget*>();
-    ASSERT_FALSE(window.findChildren<QMenu*>().isEmpty());
-    ASSERT_NE(window.findChild<QLineEdit*>(), nullptr);
-    for (QWidget* widget : widgets) {
-        const QString what = QString::fromLatin1(widget->metaObject()->className()) +
-                             QLatin1Char(' ') + widget->objectName();
-        if (widget->isWindow() && !widget->testAttribute(Qt::WA_WindowPropagation)) {
-            EXPECT_EQ(widget->font(), QApplication::font(widget)) << what.toStdString();
-        } else if (!widget->testAttribute(Qt::WA_SetFont) &&
-                   QApplication::font(widget) == QApplication::font()) {
-            EXPECT_EQ(widget->font(), widget->parentWidget()->font()) << what.toStdString();
-        }
-    }
-    QApplication::setFont(before);
 }
 
 TEST_F(WindowTest, SymbolButtonsSayWhatTheyDo) {

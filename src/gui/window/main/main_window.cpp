@@ -17,7 +17,6 @@
 #include "view/result_view.h"
 #include "window/commands/window_commands.h"
 #include "window/controls/control_factory.h"
-#include "window/controls/made_in_font.h"
 #include "window/layout/control_geometry.h"
 #include "window/main/chart_loading.h"
 #include "window/main/dice_bar_commands.h"
@@ -98,12 +97,6 @@ EncountersWindow::EncountersWindow(GuiPlatform& platform, Session& session, QWid
     toolsMenu()->addAction(createChartEditorAction(*this));
     addInterchangeActions(*this);
     new CampaignRoom(*this);
-    {
-        // Some controls lay text out in the application's font when they are first polished
-        // (a selectable label makes its text control): polished now, in the window's font.
-        const MadeInFont font(*this);
-        ensurePolished();
-    }
 }
 
 EncountersWindow::~EncountersWindow() = default;

@@ -8,7 +8,6 @@
 #include "window/commands/window_commands.h"
 #include "window/controls/action_button.h"
 #include "window/controls/control_factory.h"
-#include "window/controls/made_in_font.h"
 #include "window/layout/layout_rule.h"
 #include "window/layout/pixel_rect.h"
 
@@ -26,10 +25,7 @@ EncountersPanel::EncountersPanel(const WindowCommands& commands, QWidget* parent
     save_ = actionButton(this, "cmdESave", commands.save, tr("Save the result"));
     clear_ = actionButton(this, "cmdEClear", commands.clear, tr("Clear the result"));
 
-    {
-        const MadeInFont font(*this);
-        view_ = named(new ResultView(this), "rtbEncounters", tr("Encounter results"));
-    }
+    view_ = named(new ResultView(this), "rtbEncounters", tr("Encounter results"));
     view_->setRtf(resultDocument(kNoEncountersGenerated));
 
     tabChain_ = {generate_, copy_, print_, save_, clear_, view_};

@@ -12,7 +12,6 @@
 #include "window/controls/action_button.h"
 #include "window/controls/control_factory.h"
 #include "window/controls/elided_label.h"
-#include "window/controls/made_in_font.h"
 #include "window/controls/option_button.h"
 #include "window/layout/layout_rule.h"
 #include "window/layout/pixel_rect.h"
@@ -38,10 +37,7 @@ MainChartPanel::MainChartPanel(const WindowCommands& commands, QWidget* parent)
     moving_->setChecked(true);
 
     hours_ = named(new QComboBox(this), "cmbMainHours", tr("Hours"));
-    {
-        const MadeInFont font(*hours_);
-        hours_->setEditable(true);
-    }
+    hours_->setEditable(true);
     // Typing a number of hours does not add it to the list.
     hours_->setInsertPolicy(QComboBox::NoInsert);
     for (const int hours : {1, 2, 4, 6, 8}) hours_->addItem(QString::number(hours), hours);
