@@ -158,6 +158,28 @@ INSTANTIATE_TEST_SUITE_P(
                           "Caf\xC3\xA9 and \xD0\x94\xD0\xB0 \xF0\x9F\x98\x80\nRight \xCE\xB1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Known words are told apart from words that share their first letters or their length.
+INSTANTIATE_TEST_SUITE_P(
+    WordLookup, PlainTextTest,
+    ::testing::Values(PlainCase{"ShortWordKnown", "{\\rtf1 a\\line b}", "a\nb"},
+                      PlainCase{"ShorterThanAKnownWord", "{\\rtf1 a\\lin b}", "ab"},
+                      PlainCase{"LongerThanAKnownWord", "{\\rtf1 a\\tabs b}", "ab"},
+                      PlainCase{"EightLettersKnown", "{\\rtf1 a{\\footnote hidden}b}", "ab"},
+                      PlainCase{"EighthLetterDiffers", "{\\rtf1 a{\\footnotx shown}b}", "ashownb"},
+                      PlainCase{"NineLettersKnown", "{\\rtf1 a\\ldblquote b}",
+                                "a\xE2\x80\x9C"
+                                "b"},
+                      // The same first eight letters as a known word, then others.
+                      PlainCase{"NinthLetterDiffers", "{\\rtf1 a\\ldblquotx b}", "ab"},
+                      PlainCase{"LongDestinationKnown", "{\\rtf1 a{\\listoverridetable hidden}b}",
+                                "ab"},
+                      PlainCase{"LongDestinationLastLetterDiffers",
+                                "{\\rtf1 a{\\listoverridetablx shown}b}", "ashownb"},
+                      PlainCase{"LongDestinationOneLetterMore",
+                                "{\\rtf1 a{\\listoverridetables shown}b}", "ashownb"},
+                      PlainCase{"CaseMatters", "{\\rtf1 a\\Line b\\LINE c}", "abc"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Malformed input: what the reader shows, as decided for a read-only viewer.
 INSTANTIATE_TEST_SUITE_P(
     Malformed, PlainTextTest,

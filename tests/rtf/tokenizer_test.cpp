@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "rtf/tokenizer.h"
@@ -89,6 +92,37 @@ TEST(RtfTokenizer, MinusWithoutDigitIsNotAParameter) {
     ASSERT_EQ(t.size(), 3u);
     EXPECT_FALSE(t[0].hasParameter);
     EXPECT_EQ(t[1].text, "-x");
+}
+
+// A run of text ends at the first brace, backslash or line end wherever it falls, and tells
+// whether a byte before that end is past ASCII; bytes after the end do not count. Each input sits
+// in a buffer of its own exact size, so that a read past its end is caught by the sanitizers.
+TEST(RtfTokenizer, TextRunsEndAtTheFirstStopAndTellBytesPastAscii) {
+    constexpr std::size_t kNone = std::string_view::npos;
+    for (std::size_t length = 1; length <= 40; ++length) {
+        for (const char stop : {'{', '}', '\\', '\r', '\n', '\0'}) {
+            for (const std::size_t high :
+                 {kNone, std::size_t{0}, length / 2, length - 1, length + 1, length + 17}) {
+                std::string input(length, 'a');
+                if (stop != '\0') input += stop;
+                input += std::string(20, 'b');
+                const bool placed =
+                    high != kNone && high < input.size() && !(stop != '\0' && high == length);
+                if (placed) input[high] = '\xE9';
+                // Without a stop the run is the whole input.
+                const std::size_t end = stop != '\0' ? length : input.size();
+                const auto buffer = std::make_unique<char[]>(input.size());
+                std::copy(input.begin(), input.end(), buffer.get());
+                Tokenizer t(std::string_view(buffer.get(), input.size()));
+                const Token token = t.next();
+                SCOPED_TRACE(::testing::Message() << "length " << length << ", stop "
+                                                  << static_cast<int>(stop) << ", high " << high);
+                ASSERT_EQ(token.kind, Kind::Text);
+                EXPECT_EQ(token.text.size(), end);
+                EXPECT_EQ(token.pastAscii, placed && high < end);
+            }
+        }
+    }
 }
 
 TEST(RtfTokenizer, EndRepeatsAfterTheInput) {

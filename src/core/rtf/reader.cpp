@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -234,32 +236,44 @@ constexpr std::array kWords = std::to_array<WordEntry>({
     {"xmlnstbl", Word::Skip},
 });
 
-// The words are found by a perfect hash: every known word has a slot of its own in kWordSlots, so
-// a lookup hashes the letters once and compares with one word. The seed is searched for at
-// compile time; adding a word that collides moves it on until none do.
-constexpr std::size_t kWordSlotCount = 2048;
+// The first eight letters of a word packed as the tokenizer packs them (Token::wordKey).
+constexpr std::uint64_t wordKeyOf(std::string_view name) {
+    std::uint64_t key = 0;
+    for (std::size_t i = 0; i < name.size() && i < 8; ++i)
+        key |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
+    return key;
+}
+
+// The words are found by a perfect hash of their first eight letters and their length: every
+// known word has a slot of its own in kWordSlots, so a lookup multiplies once and compares with
+// one word. The multiplier is searched for at compile time; adding a word that collides moves it
+// on until none do.
+constexpr unsigned kWordSlotBits = 12;
+constexpr std::size_t kWordSlotCount = std::size_t{1} << kWordSlotBits;
 constexpr std::uint8_t kNoWord = 0xff;
 static_assert(kWords.size() < kNoWord);
 
-constexpr std::uint32_t wordHash(std::string_view name, std::uint32_t seed) {
-    std::uint32_t hash = 2166136261u ^ seed;
-    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    return (hash ^ (hash >> 15)) % kWordSlotCount;
+constexpr std::size_t wordHash(std::uint64_t key, std::size_t length, std::uint64_t multiplier) {
+    return static_cast<std::size_t>(((key ^ length) * multiplier) >> (64 - kWordSlotBits));
 }
 
 struct WordSlots {
-    std::uint32_t seed = 0;
+    std::uint64_t multiplier = 0;
     std::array<std::uint8_t, kWordSlotCount> slots{};
+    std::array<std::uint64_t, kWords.size()> keys{};
 };
 
 constexpr WordSlots kWordSlots = [] {
-    for (std::uint32_t seed = 0;; ++seed) {
-        WordSlots table;
-        table.seed = seed;
+    WordSlots table;
+    for (std::size_t i = 0; i < kWords.size(); ++i) table.keys[i] = wordKeyOf(kWords[i].name);
+    // Odd multipliers from a fixed sequence, tried in turn.
+    for (std::uint64_t multiplier = 0x9E3779B97F4A7C15ull;; multiplier += 0x2545F4914F6CDD1Cull) {
+        table.multiplier = multiplier | 1u;
         table.slots.fill(kNoWord);
         bool collides = false;
         for (std::size_t i = 0; i < kWords.size() && !collides; ++i) {
-            std::uint8_t& slot = table.slots[wordHash(kWords[i].name, seed)];
+            std::uint8_t& slot =
+                table.slots[wordHash(table.keys[i], kWords[i].name.size(), table.multiplier)];
             collides = slot != kNoWord;
             slot = static_cast<std::uint8_t>(i);
         }
@@ -267,14 +281,17 @@ constexpr WordSlots kWordSlots = [] {
     }
 }();
 
-const WordEntry* findWord(std::string_view name) {
+// The known word a control word token names, or nullptr.
+const WordEntry* findWord(const Token& t) {
+    const std::string_view name = t.text;
     if (name.empty() || name.size() > kMaxWordLetters) return nullptr;
-    const std::uint8_t slot = kWordSlots.slots[wordHash(name, kWordSlots.seed)];
+    const std::uint8_t slot =
+        kWordSlots.slots[wordHash(t.wordKey, name.size(), kWordSlots.multiplier)];
     if (slot == kNoWord) return nullptr;
     const WordEntry& entry = kWords[slot];
-    // Words are short: a loop beats a call to memcmp.
-    if (entry.name.size() != name.size()) return nullptr;
-    for (std::size_t i = 0; i < name.size(); ++i)
+    if (kWordSlots.keys[slot] != t.wordKey || entry.name.size() != name.size()) return nullptr;
+    // The first eight letters are equal; words are short, and a loop beats a call to memcmp.
+    for (std::size_t i = 8; i < name.size(); ++i)
         if (entry.name[i] != name[i]) return nullptr;
     return &entry;
 }
@@ -295,8 +312,12 @@ struct CharState {
     int halfPoints = kDefaultHalfPoints;
     int font = -1;
     int colour = -1;
-    bool operator==(const CharState&) const = default;
+    // Compared for every run of text: as its bytes, which hold nothing but the members.
+    bool operator==(const CharState& other) const {
+        return std::memcmp(this, &other, sizeof(CharState)) == 0;
+    }
 };
+static_assert(std::has_unique_object_representations_v<CharState>);
 
 // The paragraph format as the group state keeps it. Its tab stops are a range of the reader's
 // tabStops_, so that opening a group copies no list: a group shares its parent's stops until it
@@ -333,7 +354,8 @@ bool toggle(const Token& t) {
 // What reading a run of tokens ended with: the last token and the offset after it, and the
 // offset after the last \' that had no two hex digits after it (npos for none).
 struct TokensRead {
-    Token last;
+    Token::Kind lastKind = Token::Kind::End;
+    bool lastHasParameter = false;
     std::size_t lastEnd = 0;
     std::size_t quoteEnd = std::string_view::npos;
 };
@@ -396,10 +418,11 @@ class Reader {
                     binary();
                     break;
                 case Token::Kind::Text:
-                    text(token.text);
+                    text(token.text, token.pastAscii);
                     break;
             }
-            read.last = token;
+            read.lastKind = token.kind;
+            read.lastHasParameter = token.hasParameter;
             read.lastEnd = tokenizer.position();
             if (token.kind == Token::Kind::ControlSymbol && token.symbol == '\'')
                 read.quoteEnd = read.lastEnd;
@@ -425,7 +448,6 @@ class Reader {
 
     // How a piece that began with beginPiece() and has been read ends: what may follow it.
     PieceJoin pieceJoin(std::string_view piece, const TokensRead& read) {
-        const Token& last = read.last;
         const std::size_t lastEnd = read.lastEnd;
         flushText();
         const GroupState& s = stack_.back();
@@ -442,7 +464,7 @@ class Reader {
         if (piece.size() >= 2 && piece.back() == '-' &&
             tokenizer_detail::isLetter(piece[piece.size() - 2]))
             return PieceJoin::NoDelimiter;
-        switch (last.kind) {
+        switch (read.lastKind) {
             case Token::Kind::Binary:
                 return PieceJoin::None;
             case Token::Kind::HexByte:
@@ -453,7 +475,7 @@ class Reader {
                                   ((end >= 'a' && end <= 'z') || (end >= 'A' && end <= 'Z') ||
                                    (end >= '0' && end <= '9'));
                 if (!open) return PieceJoin::Any;
-                return last.hasParameter ? PieceJoin::NoDelimiter : PieceJoin::NoWordPart;
+                return read.lastHasParameter ? PieceJoin::NoDelimiter : PieceJoin::NoWordPart;
             }
             default:
                 return PieceJoin::Any;
@@ -518,8 +540,12 @@ class Reader {
         paragraph_.leftIndent = para.leftIndent;
         paragraph_.rightIndent = para.rightIndent;
         paragraph_.firstLineIndent = para.firstLineIndent;
-        const auto begin = tabStops_.begin() + para.tabsBegin;
-        paragraph_.tabStops.assign(begin, begin + para.tabCount);
+        if (para.tabCount == 0) {
+            paragraph_.tabStops.clear();
+        } else {
+            const auto begin = tabStops_.begin() + para.tabsBegin;
+            paragraph_.tabStops.assign(begin, begin + para.tabCount);
+        }
         return paragraph_;
     }
 
@@ -593,9 +619,8 @@ class Reader {
     }
 
     void appendCharacter(char32_t c) {
-        std::string utf8;
-        appendCodePoint(utf8, c);
-        appendText(utf8);
+        std::array<char, kMaxUtf8Bytes> utf8{};
+        appendText(std::string_view(utf8.data(), encodeUtf8(c, utf8.data())));
     }
 
     // The font table entry of a font number, the last answer kept until the table changes.
@@ -634,7 +659,7 @@ class Reader {
         return makeFormat(state().chr);
     }
 
-    void text(std::string_view bytes) {
+    void text(std::string_view bytes, bool pastAscii) {
         GroupState& s = state();
         switch (s.destination) {
             case Destination::Skip:
@@ -656,16 +681,18 @@ class Reader {
             if (bytes.empty()) return;
         }
         const int codePage = fontCodePage(s.chr.font);
-        // One pass over every byte, without a branch each.
-        unsigned char high = 0;
-        for (const char c : bytes) high |= static_cast<unsigned char>(c);
-        if (high < 0x80 && codePage != kSymbolCodePage) {
+        if (!pastAscii && codePage != kSymbolCodePage) {
             appendText(bytes);
             return;
         }
-        std::string utf8;
-        for (const char c : bytes) appendByte(utf8, static_cast<unsigned char>(c), codePage);
-        appendText(utf8);
+        decodedText(bytes, codePage);
+    }
+
+    // Bytes that are not read as themselves, decoded in their code page.
+    [[gnu::noinline]] void decodedText(std::string_view bytes, int codePage) {
+        decoded_.clear();
+        for (const char c : bytes) appendByte(decoded_, static_cast<unsigned char>(c), codePage);
+        appendText(decoded_);
     }
 
     // \'hh bytes wait until the run of them ends, then are decoded together in the code page
@@ -684,14 +711,14 @@ class Reader {
 
     void flushBytes() {
         if (pendingBytes_.empty()) return;
-        std::string utf8;
+        decoded_.clear();
         for (const char c : pendingBytes_)
-            appendByte(utf8, static_cast<unsigned char>(c), pendingBytesCodePage_);
+            appendByte(decoded_, static_cast<unsigned char>(c), pendingBytesCodePage_);
         pendingBytes_.clear();
         if (state().destination == Destination::FontTable)
-            fontName_ += utf8;
+            fontName_ += decoded_;
         else
-            appendText(utf8);
+            appendText(decoded_);
     }
 
     void binary() {
@@ -710,9 +737,8 @@ class Reader {
         if (unit >= 0xDC00 && unit <= 0xDFFF && highSurrogate_ != 0) {
             const char32_t c = 0x10000 + ((highSurrogate_ - 0xD800) << 10) + (unit - 0xDC00);
             highSurrogate_ = 0;
-            std::string utf8;
-            appendCodePoint(utf8, c);
-            appendRaw(utf8);
+            std::array<char, kMaxUtf8Bytes> utf8{};
+            appendRaw(std::string_view(utf8.data(), encodeUtf8(c, utf8.data())));
             return;
         }
         if (unit >= 0xD800 && unit <= 0xDBFF) {
@@ -840,7 +866,7 @@ class Reader {
 
     void controlWord(const Token& t) {
         GroupState& s = state();
-        const WordEntry* entry = findWord(t.text);
+        const WordEntry* entry = findWord(t);
         if (s.destination == Destination::Skip) return;
         if (s.destination == Destination::Text && entry != nullptr &&
             entry->word != Word::Unicode && skippingFallback())
@@ -1110,6 +1136,7 @@ class Reader {
     CharState pendingFormat_;
     std::string pendingBytes_;
     int pendingBytesCodePage_ = kDefaultCodePage;
+    std::string decoded_;  // room for decoding bytes, kept from one run to the next
     char32_t highSurrogate_ = 0;
 };
 

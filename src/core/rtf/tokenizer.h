@@ -3,10 +3,16 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string_view>
+
+#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
+#include <emmintrin.h>
+#define OLVAR_RTF_SCAN_SSE2 1
+#endif
 
 namespace olvar::rtf {
 
@@ -28,6 +34,9 @@ struct Token {
     bool hasParameter = false;
     char symbol = 0;
     unsigned char byte = 0;
+    bool pastAscii = false;  // Text: whether a byte of it is past ASCII
+    // ControlWord: its first eight letters, the first in the lowest byte, the rest zero.
+    std::uint64_t wordKey = 0;
     int line = 1;    // where the token starts, counted from 1
     int column = 1;  // in bytes, counted from 1
 };
@@ -85,6 +94,47 @@ constexpr std::array<bool, 256> kTextStops = [] {
     return stops;
 }();
 
+// The offset of the first byte from `from` on that ends a run of text (the input's size when
+// none does), and in pastAscii whether a byte before it is past ASCII. Sixteen bytes at a time
+// where the machine allows; never reads past the end of the input.
+[[gnu::always_inline]] inline std::size_t textRunEnd(std::string_view input, std::size_t from,
+                                                     bool& pastAscii) {
+    const char* const data = input.data();
+    const std::size_t size = input.size();
+    std::size_t i = from;
+    unsigned high = 0;
+#ifdef OLVAR_RTF_SCAN_SSE2
+    const __m128i open = _mm_set1_epi8('{');
+    const __m128i close = _mm_set1_epi8('}');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i carriageReturn = _mm_set1_epi8('\r');
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    for (; i + 16 <= size; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        const __m128i stops =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, open), _mm_cmpeq_epi8(bytes, close)),
+                         _mm_or_si128(_mm_cmpeq_epi8(bytes, backslash),
+                                      _mm_or_si128(_mm_cmpeq_epi8(bytes, carriageReturn),
+                                                   _mm_cmpeq_epi8(bytes, lineFeed))));
+        const auto stopMask = static_cast<unsigned>(_mm_movemask_epi8(stops));
+        const auto highMask = static_cast<unsigned>(_mm_movemask_epi8(bytes));
+        if (stopMask != 0) {
+            const int at = std::countr_zero(stopMask);
+            pastAscii = (high | (highMask & ((1u << at) - 1u))) != 0;
+            return i + static_cast<std::size_t>(at);
+        }
+        high |= highMask;
+    }
+#endif
+    for (; i < size; ++i) {
+        const auto c = static_cast<unsigned char>(data[i]);
+        if (kTextStops[c]) break;
+        high |= c & 0x80u;
+    }
+    pastAscii = high != 0;
+    return i;
+}
+
 }  // namespace tokenizer_detail
 
 // Moves over bytes that hold no line feed.
@@ -127,10 +177,8 @@ inline void Tokenizer::passLineEnd() {
                 return readBackslash(token);
             default: {
                 const std::size_t start = pos_;
-                std::size_t end = start;
-                while (end < input_.size() &&
-                       !tokenizer_detail::kTextStops[static_cast<unsigned char>(input_[end])])
-                    ++end;
+                const std::size_t end =
+                    tokenizer_detail::textRunEnd(input_, start, token.pastAscii);
                 token.kind = Token::Kind::Text;
                 token.text = input_.substr(start, end - start);
                 advance(end - start);
@@ -176,7 +224,13 @@ inline void Tokenizer::passLineEnd() {
 
     const std::size_t start = pos_;
     std::size_t end = start;
-    while (end < input_.size() && tokenizer_detail::isLetter(input_[end])) ++end;
+    std::uint64_t key = 0;
+    for (; end < input_.size() && tokenizer_detail::isLetter(input_[end]); ++end) {
+        const std::size_t letter = end - start;
+        if (letter < 8)
+            key |= std::uint64_t{static_cast<unsigned char>(input_[end])} << (8 * letter);
+    }
+    token.wordKey = key;
     token.kind = Token::Kind::ControlWord;
     token.text = input_.substr(start, end - start);
     advance(end - start);
