@@ -249,7 +249,8 @@ bool readRtfDocument(const std::string& path, std::string& rtf, std::ostream& er
 int runRenderText(const CliOptions& options, std::ostream& out, std::ostream& errors) {
     std::string rtf;
     if (!readRtfDocument(options.files.front(), rtf, errors)) return kExitFailed;
-    out << rtfToPlainText(rtf) << '\n';
+    writePlainText(rtf, out);
+    out << '\n';
     return kExitOk;
 }
 

@@ -9,19 +9,22 @@
 
 namespace olvar::cli {
 
-bool DescriptorOutput::flushBuffer() {
-    const char* data = pbase();
-    auto left = static_cast<std::size_t>(pptr() - pbase());
-    while (left > 0 && error_ == 0) {
-        const ssize_t written = ::write(descriptor_, data, left);
+bool DescriptorOutput::writeAll(const char* data, std::size_t count) {
+    while (count > 0 && error_ == 0) {
+        const ssize_t written = ::write(descriptor_, data, count);
         if (written < 0) {
             if (errno == EINTR) continue;
             error_ = errno;
         } else {
             data += written;
-            left -= static_cast<std::size_t>(written);
+            count -= static_cast<std::size_t>(written);
         }
     }
+    return error_ == 0;
+}
+
+bool DescriptorOutput::flushBuffer() {
+    writeAll(pbase(), static_cast<std::size_t>(pptr() - pbase()));
     // What could not be written is dropped: the exit status tells.
     setp(buffer_.data(), buffer_.data() + buffer_.size());
     return error_ == 0;
@@ -34,6 +37,14 @@ DescriptorOutput::int_type DescriptorOutput::overflow(int_type c) {
         pbump(1);
     }
     return traits_type::not_eof(c);
+}
+
+std::streamsize DescriptorOutput::xsputn(const char* data, std::streamsize count) {
+    // A piece as large as the buffer goes straight to the descriptor, without a copy.
+    if (count < static_cast<std::streamsize>(buffer_.size()))
+        return std::streambuf::xsputn(data, count);
+    if (!flushBuffer() || !writeAll(data, static_cast<std::size_t>(count))) return 0;
+    return count;
 }
 
 int DescriptorOutput::sync() {

@@ -23,10 +23,12 @@ class DescriptorOutput : public std::streambuf {
 
   protected:
     int_type overflow(int_type c) override;
+    std::streamsize xsputn(const char* data, std::streamsize count) override;
     int sync() override;
 
   private:
     bool flushBuffer();
+    bool writeAll(const char* data, std::size_t count);
 
     int descriptor_;
     int error_ = 0;

@@ -44,11 +44,16 @@ class CliHostile : public olvar::testing::FolderTest {
 TEST_F(CliHostile, EveryCommandFailsWhenItsOutputCannotBeWritten) {
     const std::string social = chart("Folk.oes", "OlvarWorks - Secondary Encounter", {"100,Elves"});
     const std::string result = document("Wolves\\par ");
+    // Text far past the buffer of standard output, written in pieces of its own.
+    std::string lines;
+    for (int i = 0; i < 20000; ++i) lines += "Wolves of the long night\\par ";
+    const std::string longResult = write("long.rtf", olvar::resultDocument(lines));
     for (const auto& arguments : std::vector<std::vector<std::string>>{
              {"--social", social, "roll", "social", "--times", "50"},
              {"dice", "3d6", "--times", "5000"},
              {"check", social},
              {"render", result},
+             {"render", longResult},
              {"--help"}}) {
         const Outcome outcome = run(arguments, "/dev/full");
         EXPECT_EQ(outcome.exitCode, 1) << arguments.front();

@@ -81,6 +81,22 @@ TEST_F(CliOutput, AChartTextBeginningWithDigitsKeepsThem) {
     EXPECT_EQ(pandocRead(rtf.out, "rtf") + "\n", plain.out);
 }
 
+// A document whose text is many times the pieces render writes it in: all of it, once, in order.
+TEST_F(CliOutput, ALongDocumentRendersWhole) {
+    const std::vector<std::string> command{"--seed", "5", "generate", "--times", "4000"};
+    const Outcome plain = run(with(charts("12 orcs"), command));
+    const Outcome rtf = run(with(with(charts("12 orcs"), command), {"--rtf"}));
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    ASSERT_EQ(rtf.exitCode, 0) << rtf.err;
+    ASSERT_GT(plain.out.size(), std::size_t{4} * 64 * 1024);
+    const fs::path saved = dir_ / "long.rtf";
+    std::ofstream(saved, std::ios::binary) << rtf.out;
+    const Outcome rendered = run({"render", saved.string()});
+    ASSERT_EQ(rendered.exitCode, 0) << rendered.err;
+    EXPECT_TRUE(rendered.out == plain.out)
+        << rendered.out.size() << " bytes rendered, " << plain.out.size() << " expected";
+}
+
 TEST_F(CliOutput, CheckOddsShowsTheTextWithItsDigits) {
     const std::string main = chart("Trail.oen", "OlvarWorks - Encounter", {"50,50,12 orcs"});
     const Outcome text = run({"check", "--odds", main});

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -64,5 +65,10 @@ std::string rtfToPlainText(std::string_view rtf);
 
 // The same, with a prologue read ahead for documents that begin with it.
 std::string rtfToPlainText(std::string_view rtf, const rtf::PreparedPrologue& prologue);
+
+// Writes the plain text of an RTF document to out as it is read, in pieces of kPlainTextPiece
+// bytes or so: the text of a large document is never held whole.
+void writePlainText(std::string_view rtf, std::ostream& out);
+inline constexpr std::size_t kPlainTextPiece = std::size_t{64} * 1024;
 
 }  // namespace olvar
