@@ -60,7 +60,7 @@ class Tokenizer {
   private:
     void advance(std::size_t count);
     void passLineEnd();
-    Token readBackslash(Token token);
+    void readBackslash(Token& token);
 
     std::string_view input_;
     std::size_t pos_ = 0;
@@ -74,7 +74,8 @@ class Tokenizer {
 namespace tokenizer_detail {
 
 inline bool isLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    // Setting the bit 0x20 turns A-Z into a-z, and nothing else into a-z.
+    return static_cast<unsigned char>((static_cast<unsigned char>(c) | 0x20u) - 'a') < 26u;
 }
 inline bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -137,9 +138,9 @@ constexpr std::array<bool, 256> kTextStops = [] {
 
 }  // namespace tokenizer_detail
 
-// Moves over bytes that hold no line feed.
+// Moves over bytes that hold no line feed, never past the end.
 inline void Tokenizer::advance(std::size_t count) {
-    pos_ = std::min(input_.size(), pos_ + count);
+    pos_ += count;
 }
 
 // Moves over the line feed at the current position.
@@ -174,13 +175,14 @@ inline void Tokenizer::passLineEnd() {
                 passLineEnd();
                 continue;
             case '\\':
-                return readBackslash(token);
+                readBackslash(token);
+                return token;
             default: {
                 const std::size_t start = pos_;
                 const std::size_t end =
                     tokenizer_detail::textRunEnd(input_, start, token.pastAscii);
                 token.kind = Token::Kind::Text;
-                token.text = input_.substr(start, end - start);
+                token.text = std::string_view(input_.data() + start, end - start);
                 advance(end - start);
                 return token;
             }
@@ -188,12 +190,13 @@ inline void Tokenizer::passLineEnd() {
     }
 }
 
-[[gnu::always_inline]] inline Token Tokenizer::readBackslash(Token token) {
+// Reads what follows a backslash into token, whose place is already set.
+[[gnu::always_inline]] inline void Tokenizer::readBackslash(Token& token) {
     advance(1);  // the backslash
     if (pos_ >= input_.size()) {
         // A backslash at the very end stands for nothing.
         token.kind = Token::Kind::End;
-        return token;
+        return;
     }
     const char c = input_[pos_];
     if (!tokenizer_detail::isLetter(c)) {
@@ -206,12 +209,12 @@ inline void Tokenizer::passLineEnd() {
                 // A \' without two hex digits gives no character; what follows reads as usual.
                 token.kind = Token::Kind::ControlSymbol;
                 token.symbol = '\'';
-                return token;
+                return;
             }
             advance(2);
             token.kind = Token::Kind::HexByte;
             token.byte = static_cast<unsigned char>(high * 16 + low);
-            return token;
+            return;
         }
         token.kind = Token::Kind::ControlSymbol;
         token.symbol = c;
@@ -219,39 +222,34 @@ inline void Tokenizer::passLineEnd() {
             passLineEnd();
         else
             advance(1);
-        return token;
+        return;
     }
 
+    const char* const data = input_.data();
+    const std::size_t size = input_.size();
     const std::size_t start = pos_;
-    std::size_t end = start;
+    std::size_t i = start;
     std::uint64_t key = 0;
-    for (; end < input_.size() && tokenizer_detail::isLetter(input_[end]); ++end) {
-        const std::size_t letter = end - start;
-        if (letter < 8)
-            key |= std::uint64_t{static_cast<unsigned char>(input_[end])} << (8 * letter);
-    }
+    for (std::size_t shift = 0; i < size && tokenizer_detail::isLetter(data[i]); ++i, shift += 8)
+        if (shift < 64) key |= std::uint64_t{static_cast<unsigned char>(data[i])} << shift;
     token.wordKey = key;
     token.kind = Token::Kind::ControlWord;
-    token.text = input_.substr(start, end - start);
-    advance(end - start);
+    token.text = std::string_view(data + start, i - start);
 
     bool negative = false;
-    if (pos_ + 1 < input_.size() && input_[pos_] == '-' &&
-        tokenizer_detail::isDigit(input_[pos_ + 1])) {
+    if (i + 1 < size && data[i] == '-' && tokenizer_detail::isDigit(data[i + 1])) {
         negative = true;
-        advance(1);
+        ++i;
     }
-    if (pos_ < input_.size() && tokenizer_detail::isDigit(input_[pos_])) {
+    if (i < size && tokenizer_detail::isDigit(data[i])) {
         std::int64_t value = 0;
         int digits = 0;
-        while (pos_ < input_.size() && tokenizer_detail::isDigit(input_[pos_])) {
+        for (; i < size && tokenizer_detail::isDigit(data[i]); ++i, ++digits) {
             // Past the digit cap the value only saturates; the digits are still read.
             if (digits < kMaxParameterDigits)
-                value = value * 10 + (input_[pos_] - '0');
+                value = value * 10 + (data[i] - '0');
             else
                 value = std::numeric_limits<std::int64_t>::max() / 2;
-            ++digits;
-            advance(1);
         }
         if (negative) value = -value;
         value = std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
@@ -259,9 +257,11 @@ inline void Tokenizer::passLineEnd() {
         token.parameter = static_cast<int>(value);
         token.hasParameter = true;
     }
-    if (pos_ < input_.size() && input_[pos_] == ' ') advance(1);  // the delimiter space
+    if (i < size && data[i] == ' ') ++i;  // the delimiter space
+    advance(i - start);
 
-    if (token.text == "bin") {
+    constexpr std::uint64_t kBinKey = 'b' | ('i' << 8) | ('n' << 16);
+    if (token.text.size() == 3 && key == kBinKey) {
         // The data of \binN is taken whole, never read as RTF; a length past the end takes what
         // is there.
         const std::size_t length = token.hasParameter && token.parameter > 0
@@ -269,15 +269,14 @@ inline void Tokenizer::passLineEnd() {
                                        : 0;
         const std::size_t available = std::min(length, input_.size() - pos_);
         token.kind = Token::Kind::Binary;
-        token.text = input_.substr(pos_, available);
-        for (std::size_t i = token.text.find('\n'); i != std::string_view::npos;
-             i = token.text.find('\n', i + 1)) {
+        token.text = std::string_view(data + pos_, available);
+        for (std::size_t at = token.text.find('\n'); at != std::string_view::npos;
+             at = token.text.find('\n', at + 1)) {
             ++line_;
-            lineStart_ = pos_ + i + 1;
+            lineStart_ = pos_ + at + 1;
         }
         advance(available);
     }
-    return token;
 }
 
 }  // namespace olvar::rtf
