@@ -161,23 +161,42 @@ INSTANTIATE_TEST_SUITE_P(
 // Known words are told apart from words that share their first letters or their length.
 INSTANTIATE_TEST_SUITE_P(
     WordLookup, PlainTextTest,
-    ::testing::Values(PlainCase{"ShortWordKnown", "{\\rtf1 a\\line b}", "a\nb"},
-                      PlainCase{"ShorterThanAKnownWord", "{\\rtf1 a\\lin b}", "ab"},
-                      PlainCase{"LongerThanAKnownWord", "{\\rtf1 a\\tabs b}", "ab"},
-                      PlainCase{"EightLettersKnown", "{\\rtf1 a{\\footnote hidden}b}", "ab"},
-                      PlainCase{"EighthLetterDiffers", "{\\rtf1 a{\\footnotx shown}b}", "ashownb"},
-                      PlainCase{"NineLettersKnown", "{\\rtf1 a\\ldblquote b}",
-                                "a\xE2\x80\x9C"
-                                "b"},
-                      // The same first eight letters as a known word, then others.
-                      PlainCase{"NinthLetterDiffers", "{\\rtf1 a\\ldblquotx b}", "ab"},
-                      PlainCase{"LongDestinationKnown", "{\\rtf1 a{\\listoverridetable hidden}b}",
-                                "ab"},
-                      PlainCase{"LongDestinationLastLetterDiffers",
-                                "{\\rtf1 a{\\listoverridetablx shown}b}", "ashownb"},
-                      PlainCase{"LongDestinationOneLetterMore",
-                                "{\\rtf1 a{\\listoverridetables shown}b}", "ashownb"},
-                      PlainCase{"CaseMatters", "{\\rtf1 a\\Line b\\LINE c}", "abc"}),
+    ::testing::Values(
+        PlainCase{"ShortWordKnown", "{\\rtf1 a\\line b}", "a\nb"},
+        PlainCase{"ShorterThanAKnownWord", "{\\rtf1 a\\lin b}", "ab"},
+        PlainCase{"LongerThanAKnownWord", "{\\rtf1 a\\tabs b}", "ab"},
+        PlainCase{"EightLettersKnown", "{\\rtf1 a{\\footnote hidden}b}", "ab"},
+        PlainCase{"EighthLetterDiffers", "{\\rtf1 a{\\footnotx shown}b}", "ashownb"},
+        PlainCase{"NineLettersKnown", "{\\rtf1 a\\ldblquote b}",
+                  "a\xE2\x80\x9C"
+                  "b"},
+        // The same first eight letters as a known word, then others.
+        PlainCase{"NinthLetterDiffers", "{\\rtf1 a\\ldblquotx b}", "ab"},
+        PlainCase{"LongDestinationKnown", "{\\rtf1 a{\\listoverridetable hidden}b}", "ab"},
+        PlainCase{"LongDestinationLastLetterDiffers", "{\\rtf1 a{\\listoverridetablx shown}b}",
+                  "ashownb"},
+        PlainCase{"LongDestinationOneLetterMore", "{\\rtf1 a{\\listoverridetables shown}b}",
+                  "ashownb"},
+        PlainCase{"CaseMatters", "{\\rtf1 a\\Line b\\LINE c}", "abc"},
+        // The same with a long text after each word.
+        PlainCase{"ShortWordKnownThenText", "{\\rtf1 a\\line b and a long text after it}",
+                  "a\nb and a long text after it"},
+        PlainCase{"ShorterThanAKnownWordThenText", "{\\rtf1 a\\lin b and a long text after it}",
+                  "ab and a long text after it"},
+        PlainCase{"LongerThanAKnownWordThenText", "{\\rtf1 a\\tabs b and a long text after it}",
+                  "ab and a long text after it"},
+        PlainCase{"EightLettersKnownThenText",
+                  "{\\rtf1 a{\\footnote hidden and a long text after it}b}", "ab"},
+        PlainCase{"EighthLetterDiffersThenText",
+                  "{\\rtf1 a{\\footnotx shown and a long text after it}b}",
+                  "ashown and a long text after itb"},
+        PlainCase{"NinthLetterDiffersThenText", "{\\rtf1 a\\ldblquotx b and a long text after it}",
+                  "ab and a long text after it"},
+        PlainCase{"NineLettersKnownThenText", "{\\rtf1 a\\ldblquote b and a long text after it}",
+                  "a\xE2\x80\x9C"
+                  "b and a long text after it"},
+        PlainCase{"CaseMattersThenText", "{\\rtf1 a\\Line b\\LINE c and a long text after it}",
+                  "abc and a long text after it"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Malformed input: what the reader shows, as decided for a read-only viewer.

@@ -125,6 +125,32 @@ TEST(RtfTokenizer, TextRunsEndAtTheFirstStopAndTellBytesPastAscii) {
     }
 }
 
+// A control word is its letters, of either case, up to the first byte that is not one (the bytes
+// beside the letters in ASCII included), wherever the input ends.
+TEST(RtfTokenizer, ControlWordsEndAtTheFirstByteThatIsNoLetter) {
+    const std::string letters = "aAzZbYmN";
+    for (std::size_t length = 1; length <= 20; ++length) {
+        for (const char after : {' ', '1', '-', '\\', '{', '@', '[', '`', '\xE9', '\0'}) {
+            for (const std::size_t tail : {std::size_t{0}, std::size_t{20}}) {
+                std::string word;
+                for (std::size_t i = 0; i < length; ++i) word += letters[i % letters.size()];
+                std::string input = "\\" + word;
+                if (after != '\0') input += after;
+                if (after != '\0') input += std::string(tail, 'x');
+                const auto buffer = std::make_unique<char[]>(input.size());
+                std::copy(input.begin(), input.end(), buffer.get());
+                Tokenizer t(std::string_view(buffer.get(), input.size()));
+                const Token token = t.next();
+                SCOPED_TRACE(::testing::Message() << "length " << length << ", then "
+                                                  << static_cast<int>(after) << ", tail " << tail);
+                ASSERT_EQ(token.kind, Kind::ControlWord);
+                EXPECT_EQ(token.text, word);
+                EXPECT_EQ(token.hasParameter, after == '1');
+            }
+        }
+    }
+}
+
 TEST(RtfTokenizer, EndRepeatsAfterTheInput) {
     Tokenizer t("a");
     EXPECT_EQ(t.next().kind, Kind::Text);

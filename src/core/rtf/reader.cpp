@@ -86,6 +86,39 @@ enum class Word {
     UnderlineNone,
 };
 
+// Whether a word does something only in the text (not in a table or a skipped destination).
+constexpr bool onlyInText(Word word) {
+    switch (word) {
+        case Word::Skip:
+        case Word::FontTable:
+        case Word::ColourTable:
+        case Word::Red:
+        case Word::Green:
+        case Word::Blue:
+        case Word::Ansi:
+        case Word::Mac:
+        case Word::Pc:
+        case Word::Pca:
+        case Word::AnsiCpg:
+        case Word::Deff:
+        case Word::DefTab:
+        case Word::Font:
+        case Word::FontCharset:
+        case Word::Cpg:
+        case Word::FamilyNil:
+        case Word::FamilyRoman:
+        case Word::FamilySwiss:
+        case Word::FamilyModern:
+        case Word::FamilyScript:
+        case Word::FamilyDecor:
+        case Word::FamilyTech:
+        case Word::FamilyBidi:
+            return false;
+        default:
+            return true;
+    }
+}
+
 struct WordEntry {
     std::string_view name;
     Word word;
@@ -385,11 +418,13 @@ class Reader {
     void setSink(Sink& sink) { sink_ = &sink; }
 
     void run(std::string_view input) {
-        readTokens(input);
+        readTokens<false>(input);
         finish();
     }
 
-    // Reads every token of the input, leaving the document open.
+    // Reads every token of the input, leaving the document open; how the input ended is kept
+    // when asked for.
+    template <bool KeepEnding = true>
     TokensRead readTokens(std::string_view input) {
         Tokenizer tokenizer(input);
         TokensRead read;
@@ -421,11 +456,13 @@ class Reader {
                     text(token.text, token.pastAscii);
                     break;
             }
-            read.lastKind = token.kind;
-            read.lastHasParameter = token.hasParameter;
-            read.lastEnd = tokenizer.position();
-            if (token.kind == Token::Kind::ControlSymbol && token.symbol == '\'')
-                read.quoteEnd = read.lastEnd;
+            if constexpr (KeepEnding) {
+                read.lastKind = token.kind;
+                read.lastHasParameter = token.hasParameter;
+                read.lastEnd = tokenizer.position();
+                if (token.kind == Token::Kind::ControlSymbol && token.symbol == '\'')
+                    read.quoteEnd = read.lastEnd;
+            }
         }
     }
 
@@ -878,6 +915,7 @@ class Reader {
         CharState& chr = s.chr;
         ParagraphState& para = s.para;
         const bool inText = s.destination == Destination::Text;
+        if (!inText && onlyInText(entry->word)) return;
         switch (entry->word) {
             case Word::Skip:
                 s.destination = Destination::Skip;
@@ -966,11 +1004,6 @@ class Reader {
             case Word::FamilyBidi:
                 setFamily(FontFamily::Bidi);
                 return;
-            default:
-                break;
-        }
-        if (!inText) return;
-        switch (entry->word) {
             case Word::Bold:
                 chr.bold = toggle(t);
                 return;

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string_view>
 
@@ -136,6 +137,37 @@ constexpr std::array<bool, 256> kTextStops = [] {
     return i;
 }
 
+// The number of ASCII letters from `from` on, and in key the first eight of them packed as
+// Token::wordKey packs them. Sixteen bytes at a time where the machine allows.
+[[gnu::always_inline]] inline std::size_t letterRun(std::string_view input, std::size_t from,
+                                                    std::uint64_t& key) {
+    const char* const data = input.data();
+    const std::size_t size = input.size();
+#ifdef OLVAR_RTF_SCAN_SSE2
+    if (from + 16 <= size) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + from));
+        // Bytes past ASCII compare as negative: never letters.
+        const __m128i lower = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
+        const __m128i letters = _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)),
+                                              _mm_cmplt_epi8(lower, _mm_set1_epi8('z' + 1)));
+        const auto others = ~static_cast<unsigned>(_mm_movemask_epi8(letters));
+        const auto count = static_cast<std::size_t>(std::countr_zero(others));
+        if (count < 16) {
+            // This machine is little-endian: the first byte is the lowest, as in the key.
+            std::uint64_t first = 0;
+            std::memcpy(&first, data + from, sizeof first);
+            key = count >= 8 ? first : first & ((std::uint64_t{1} << (8 * count)) - 1);
+            return count;
+        }
+    }
+#endif
+    std::size_t i = from;
+    key = 0;
+    for (std::size_t shift = 0; i < size && isLetter(data[i]); ++i, shift += 8)
+        if (shift < 64) key |= std::uint64_t{static_cast<unsigned char>(data[i])} << shift;
+    return i - from;
+}
+
 }  // namespace tokenizer_detail
 
 // Moves over bytes that hold no line feed, never past the end.
@@ -228,10 +260,8 @@ inline void Tokenizer::passLineEnd() {
     const char* const data = input_.data();
     const std::size_t size = input_.size();
     const std::size_t start = pos_;
-    std::size_t i = start;
     std::uint64_t key = 0;
-    for (std::size_t shift = 0; i < size && tokenizer_detail::isLetter(data[i]); ++i, shift += 8)
-        if (shift < 64) key |= std::uint64_t{static_cast<unsigned char>(data[i])} << shift;
+    std::size_t i = start + tokenizer_detail::letterRun(input_, start, key);
     token.wordKey = key;
     token.kind = Token::Kind::ControlWord;
     token.text = std::string_view(data + start, i - start);
