@@ -189,6 +189,48 @@ TEST_F(LogFileTest, AVersion5FileKeepsTheWordsOfItsEntriesAsItIsMigrated) {
     expectFound(*openLog(path()), "migrated");
 }
 
+// A file of the version before the words' numbers: each entry's words are numbered as it is
+// brought up to date, so that a search of one letter, of signs or beyond ASCII still finds them.
+TEST_F(LogFileTest, AVersion6FileNumbersTheWordsOfItsEntriesAsItIsMigrated) {
+    {
+        sqlite::Database db(path());
+        migrate(db, 5);
+        db.exec("INSERT INTO sessions(id, started) VALUES (1, 1000)");
+        db.exec(
+            "INSERT INTO entries(id, session, time, kind, rtf, plain) VALUES "
+            "(1, 1, 2000, 'generate', '{\\rtf1 x}', 'Trolls \xE2\x80\x94 under the Bridge, "
+            "grumbling'), "
+            "(2, 1, 2000, 'generate', '{\\rtf1 x}', 'Goblins by the ford of \xC3\x89tienne')");
+        migrate(db, 6);
+    }
+    const std::vector<std::pair<std::string, std::set<std::int64_t>>> searches{
+        {"ridge", {1}},        {"g", {1, 2}},     {"k", {}},     {",", {1}},
+        {"\xE2\x80\x94", {1}}, {"\xC3\xA9", {2}}, {"e", {1, 2}}, {"\xC3\x89t", {2}}};
+    const auto expectFound = [&searches](SessionLog& log, const char* how) {
+        for (const auto& [words, ids] : searches) {
+            std::set<std::int64_t> found;
+            for (const EntrySummary& entry : log.list(searching(words))) found.insert(entry.id);
+            EXPECT_EQ(found, ids) << how << " " << words;
+            EXPECT_EQ(log.count(searching(words)), static_cast<std::int64_t>(ids.size()))
+                << how << " " << words;
+        }
+    };
+    OpenOutcome reading = SessionLog::openForReading(path());
+    ASSERT_NE(reading.log, nullptr) << reading.notice;
+    expectFound(*reading.log, "read as it stands");
+    reading.log.reset();
+    auto log = openLog(path());
+    {
+        sqlite::Database db(path(), sqlite::Access::ReadOnly);
+        EXPECT_EQ(schemaVersion(db), SessionLog::kSchemaVersion);
+        sqlite::Statement rows(db, "SELECT count(*) FROM entry_words");
+        rows.step();
+        EXPECT_EQ(rows.integer(0), 2);
+    }
+    expectFound(*log, "migrated");
+    expectFound(*SessionLog::openForReading(path()).log, "read after the migration");
+}
+
 TEST_F(LogFileTest, AnEmptyFileBecomesAFreshLog) {
     writeBytes(path(), "");
     auto log = openLog(path());
@@ -257,6 +299,18 @@ TEST_F(LogFileTest, AnUnusableFileIsSetAsideAndAFreshLogStarted) {
              sqlite::Database(p).exec("DROP TABLE text_words");
          },
          "damaged (the words of the texts"},
+        {"the numbers of the entries' words dropped",
+         [this](const std::string& p) {
+             { openLog(p)->append(entryWith("kept")); }
+             sqlite::Database(p).exec("DROP TABLE entry_words");
+         },
+         "damaged (the words of the entries"},
+        {"the trigger taking a deleted entry's words dropped",
+         [this](const std::string& p) {
+             { openLog(p)->append(entryWith("kept")); }
+             sqlite::Database(p).exec("DROP TRIGGER entry_words_delete");
+         },
+         "damaged (no trigger entry_words_delete)"},
         {"pages of old entries zeroed, which no append reads",
          [this](const std::string& p) {
              {

@@ -218,6 +218,183 @@ TEST_F(TextSearchTest, DrawnTextsAndWordsFindWhatTheRuleFinds) {
     expectTheRule(*log, path(), words[0] + " " + words[1]);
 }
 
+// Words of one letter or digit, of signs alone, and beyond ASCII (combining marks, letters with
+// and without accents in both cases, letters that fold to others) find what the rule finds: the
+// letters and digits held by enough words that the index's words holding them are too many to
+// ask for.
+TEST_F(TextSearchTest, LettersDigitsSignsAndWordsBeyondAsciiFindWhatTheRuleFinds) {
+    auto log = openLog(path());
+    const std::vector<std::string> texts{
+        "Cafe\xCC\x81 (with a combining acute) and a caf\xC3\xA9",
+        "\xC3\x89"
+        "COLE des \xC3\xA9l\xC3\xA8ves, \xC3\xA9"
+        "cole",
+        "stra\xC3\x9F"
+        "e and STRASSE; \xC3\x86sir \xC3\xA6sir",
+        "\xC4\xB0stanbul, istanbul, ISTANBUL",
+        "\xCE\xA3\xCE\x8A\xCE\xA3\xCE\xA5\xCE\xA6\xCE\x9F\xCE\xA3 and "
+        "\xCF\x83\xCE\xAF\xCF\x83\xCF\x85\xCF\x86\xCE\xBF\xCF\x82",
+        "dashes \xE2\x80\x94 and \xE2\x80\x93, an ellipsis\xE2\x80\xA6 !?! & * ; ( ) .",
+        "3 orcs, 12 goblins, 7 wolves: 22 in all (1d6+2)",
+        "a lone \xC3\xA6 and \xCC\x81 alone",
+        std::string("before \xE2\x80\x94 a NUL\0after \xC3\xA9t\xC3\xA9 \xE2\x80\x94", 28),
+        "bytes \xFF\xFE and a stray \xA9 that are not UTF-8 \xC2\xA9",
+        "nothing special here",
+    };
+    for (const std::string& text : texts) ASSERT_TRUE(log->append(plainEntry(text)).ok());
+    // More words holding each letter and digit than the index is asked for, spread over a few
+    // entries so that each letter is in some of them only.
+    std::vector<LogEntry> batch;
+    for (int part = 0; part < 4; ++part) {
+        std::string words;
+        for (char c = 'a'; c <= 'z'; ++c) {
+            if ((c - 'a') % 4 == part) continue;
+            for (int n = 0; n < 40; ++n) words += std::string(1, c) + "v" + std::to_string(n) + " ";
+        }
+        for (char c = '0'; c <= '9'; ++c) {
+            if ((c - '0') % 4 == part) continue;
+            for (int n = 0; n < 40; ++n)
+                words += std::string("k") + c + "x" + std::to_string(n) + " ";
+        }
+        batch.push_back(plainEntry(words));
+    }
+    log->appendAll(std::move(batch));
+    ASSERT_EQ(log->setMarks(2, false, "\xC3\xA9tude \xE2\x80\x94 a note"), "");
+
+    std::vector<std::string> words{"\xC3\x89",
+                                   "\xC3\xA9",
+                                   "e\xCC\x81",
+                                   "\xCC\x81",
+                                   "Cafe\xCC\x81",
+                                   "\xC3\xA9"
+                                   "cole",
+                                   "\xC3\x89"
+                                   "COLE",
+                                   "\xC3\xA8",
+                                   "\xC3\x9F",
+                                   "ss",
+                                   "\xC3\x86",
+                                   "\xC3\xA6",
+                                   "\xC4\xB0",
+                                   "\xC4\xB0stanbul",
+                                   "\xCE\xA3",
+                                   "\xCF\x83",
+                                   "\xCF\x82",
+                                   "\xCE\xAF",
+                                   "\xE2\x80\x94",
+                                   "\xE2\x80\x93",
+                                   "\xE2\x80\xA6",
+                                   "!?!",
+                                   "!",
+                                   "?",
+                                   "&",
+                                   "*",
+                                   ";",
+                                   "(",
+                                   ")",
+                                   ".",
+                                   ",",
+                                   ":",
+                                   "+",
+                                   "(1d6+2)",
+                                   "\xC3\xA9t\xC3\xA9",
+                                   "\xFF",
+                                   "\xA9",
+                                   "\xC2\xA9",
+                                   "\xFF\xFE",
+                                   "\xC3\xA9 \xE2\x80\x94",
+                                   "\xE2\x80\x94 note",
+                                   "e ,",
+                                   "\xF0\x9F\x90\xBA"};
+    for (char c = 'a'; c <= 'z'; ++c) {
+        words.emplace_back(1, c);
+        words.emplace_back(1, static_cast<char>(c - 'a' + 'A'));
+    }
+    for (char c = '0'; c <= '9'; ++c) words.emplace_back(1, c);
+    for (const std::string& word : words) expectTheRule(*log, path(), word);
+}
+
+// The same with a richer alphabet than the drawn texts above: combining marks, letters that fold
+// to others, signs, and letters and digits held by many words.
+TEST_F(TextSearchTest, DrawnTextsBeyondAsciiFindWhatTheRuleFinds) {
+    auto log = openLog(path());
+    std::mt19937 draw(20270102);
+    const std::vector<std::string> signs{
+        "a",        "E",        "e",        "o",        "1",        "7",        "-",
+        "(",        ")",        ",",        ".",        "!",        " ",        " ",
+        "\xCC\x81", "\xC3\xA9", "\xC3\x89", "\xC3\x9F", "\xCF\x82", "\xCE\xA3", "\xE2\x80\x94",
+        "\xC3\xA6", "\xA9"};
+    const auto pick = [&draw](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(draw);
+    };
+    std::vector<std::string> texts;
+    std::vector<LogEntry> batch;
+    for (int i = 0; i < 200; ++i) {
+        std::string text;
+        const std::size_t length = 5 + pick(40);
+        for (std::size_t k = 0; k < length; ++k) text += signs[pick(signs.size())];
+        texts.push_back(text);
+        batch.push_back(plainEntry(text));
+    }
+    log->appendAll(std::move(batch));
+    std::vector<std::string> words{"a", "e", "E", "o", "1", "7"};
+    for (int i = 0; i < 100; ++i) {
+        const std::string& text = texts[pick(texts.size())];
+        const std::size_t from = pick(text.size());
+        std::istringstream in(text.substr(from, 1 + pick(5)));
+        for (std::string word; in >> word;) words.push_back(word);
+        std::string madeUp;
+        for (std::size_t k = 0; k < 1 + pick(3); ++k) madeUp += signs[pick(signs.size())];
+        words.push_back(madeUp);
+    }
+    for (const std::string& word : words) expectTheRule(*log, path(), word);
+    expectTheRule(*log, path(), words[6] + " " + words[7]);
+}
+
+// A search asked again after the log has changed, by this program or another, finds the change.
+TEST_F(TextSearchTest, ASearchAskedAgainFindsWhatChangedMeanwhile) {
+    auto log = openLog(path());
+    ASSERT_TRUE(log->append(plainEntry("an \xC3\xA9tude")).ok());
+    EXPECT_EQ(counted(*log, "\xC3\xA9"), 1);
+    const std::int64_t own = log->append(plainEntry("caf\xC3\xA9")).id;
+    EXPECT_EQ(counted(*log, "\xC3\xA9"), 2);
+    std::int64_t other = 0;
+    {
+        auto another = openLog(path());
+        other = another->append(plainEntry("\xC3\xA9t\xC3\xA9")).id;
+    }
+    EXPECT_EQ(listed(*log, "\xC3\xA9"), byTheRule(path(), "\xC3\xA9"));
+    EXPECT_EQ(counted(*log, "\xC3\xA9"), 3);
+    ASSERT_TRUE(log->remove({own}).ok());
+    EXPECT_EQ(counted(*log, "\xC3\xA9"), 2);
+    {
+        auto another = openLog(path());
+        ASSERT_TRUE(another->remove({other}).ok());
+    }
+    EXPECT_EQ(counted(*log, "\xC3\xA9"), 1);
+    EXPECT_EQ(listed(*log, "\xC3\xA9"), byTheRule(path(), "\xC3\xA9"));
+}
+
+// A word of signs alone, or beyond ASCII, stays found in the entries left when another entry
+// holding it is removed, and goes with the last one.
+TEST_F(TextSearchTest, RemovingAnEntryKeepsTheWordsOthersStillHold) {
+    auto log = openLog(path());
+    const std::int64_t first = log->append(plainEntry("a \xE2\x80\x94 and \xC3\xA6")).id;
+    const std::int64_t second = log->append(plainEntry("b \xE2\x80\x94 and \xC3\xA6")).id;
+    ASSERT_TRUE(log->remove({first}).ok());
+    for (const char* word : {"\xE2\x80\x94", "\xC3\xA6", "and"}) {
+        EXPECT_EQ(listed(*log, word), (std::set<std::int64_t>{second})) << word;
+        expectTheRule(*log, path(), word);
+    }
+    ASSERT_TRUE(log->remove({second}).ok());
+    sqlite::Database db(path(), sqlite::Access::ReadOnly);
+    sqlite::Statement words(db, "SELECT count(*) FROM text_words");
+    words.step();
+    EXPECT_EQ(words.integer(0), 0);
+    const std::int64_t again = log->append(plainEntry("c \xE2\x80\x94")).id;
+    EXPECT_EQ(listed(*log, "\xE2\x80\x94"), (std::set<std::int64_t>{again}));
+}
+
 // The kept words follow what the log holds: a removed entry's words go unless another entry
 // holds them, and a cleared log keeps none.
 TEST_F(TextSearchTest, TheKeptWordsFollowRemovalsAndClearing) {
@@ -264,17 +441,25 @@ TEST_F(TextSearchTest, APageOfASearchIsItsNewestEntries) {
     }
 }
 
-// Words told once are new, told again are known, across the table's growth and after clearing.
-TEST(KnownWordsTest, TellsNewWordsFromKnownOnes) {
+// Each word told comes back with its number, a word never told with none, across the table's
+// growth and after clearing.
+TEST(KnownWordsTest, GivesEachWordToldItsNumber) {
     KnownWords known;
-    for (int round = 0; round < 2; ++round) {
-        for (int i = 0; i < 5000; ++i)
-            EXPECT_TRUE(known.add("w" + std::to_string(i))) << round << " " << i;
+    for (std::int64_t round = 0; round < 2; ++round) {
+        const auto number = [round](int i) { return 3 * std::int64_t{i} + 1 + round; };
+        for (int i = 0; i < 5000; ++i) {
+            const std::string word = "w" + std::to_string(i);
+            EXPECT_EQ(known.find(word), 0) << round << " " << i;
+            known.add(word, number(i));
+        }
         for (int i = 0; i < 5000; i += 7)
-            EXPECT_FALSE(known.add("w" + std::to_string(i))) << round << " " << i;
-        EXPECT_TRUE(known.add(std::string("w1\0", 3)));
-        EXPECT_FALSE(known.add(std::string("w1\0", 3)));
+            EXPECT_EQ(known.find("w" + std::to_string(i)), number(i)) << round << " " << i;
+        EXPECT_EQ(known.find(std::string("w1\0", 3)), 0);
+        known.add(std::string("w1\0", 3), 99999);
+        EXPECT_EQ(known.find(std::string("w1\0", 3)), 99999);
+        EXPECT_EQ(known.find("w1"), number(1));
         known.clear();
+        EXPECT_EQ(known.find("w7"), 0);
     }
 }
 

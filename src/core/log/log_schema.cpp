@@ -106,17 +106,29 @@ constexpr const char* kVersion6 = R"sql(
 CREATE TABLE text_words(word BLOB PRIMARY KEY) WITHOUT ROWID;
 )sql";
 
+// Version 7: the words numbered, and each entry's words by their numbers (see text_words.h), so
+// that a search is answered without reading the texts; both filled from the texts there.
+constexpr const char* kVersion7 = R"sql(
+DROP TABLE text_words;
+CREATE TABLE text_words(id INTEGER PRIMARY KEY, word BLOB NOT NULL UNIQUE);
+CREATE TABLE entry_words(entry INTEGER PRIMARY KEY, words BLOB NOT NULL);
+CREATE TRIGGER entry_words_delete AFTER DELETE ON entries BEGIN
+    DELETE FROM entry_words WHERE entry = old.id;
+END;
+)sql";
+
 // Each version's statements, and what fills its new tables from the entries there.
 struct Migration {
     const char* sql;
     void (*fill)(sqlite::Database&);
 };
-constexpr std::array<Migration, 6> kMigrations{{{kVersion1, nullptr},
+constexpr std::array<Migration, 7> kMigrations{{{kVersion1, nullptr},
                                                 {kVersion2, nullptr},
                                                 {kVersion3, nullptr},
                                                 {kVersion4, nullptr},
                                                 {kVersion5, nullptr},
-                                                {kVersion6, fillTextWords}}};
+                                                {kVersion6, fillTextWords},
+                                                {kVersion7, fillWordIndex}}};
 
 // What each version must hold: statements that prepare only when their tables and columns are
 // there, and the triggers that keep the search index in step.
@@ -140,6 +152,9 @@ constexpr std::array<const char*, 2> kVersion5Reads{
     "SELECT id, role, name, path, sha256 FROM charts", "SELECT charts FROM entries"};
 // The words' table is read by any search for a word inside a word.
 constexpr const char* kVersion6Read = "SELECT word FROM text_words LIMIT 1";
+// And each entry's words by their numbers, read by any search the index alone cannot answer.
+constexpr const char* kVersion7Read =
+    "SELECT t.id, t.word, e.entry, e.words FROM text_words t, entry_words e LIMIT 1";
 
 bool prepares(sqlite::Database& db, const char* sql, std::string& why) {
     try {
@@ -205,6 +220,13 @@ std::string schemaProblem(sqlite::Database& db) {
     } catch (const sqlite::Error& error) {
         return std::string("damaged (the words of the texts: ") + error.what() + ")";
     }
+    if (version < 7) return {};
+    try {
+        sqlite::Statement(db, kVersion7Read).step();
+    } catch (const sqlite::Error& error) {
+        return std::string("damaged (the words of the entries: ") + error.what() + ")";
+    }
+    if (!hasTrigger(db, "entry_words_delete")) return "damaged (no trigger entry_words_delete)";
     return {};
 }
 

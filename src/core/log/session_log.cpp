@@ -16,8 +16,10 @@
 #include <unordered_set>
 #include <utility>
 
+#include "log/id_set.h"
 #include "log/log_schema.h"
 #include "log/text_words.h"
+#include "log/word_search.h"
 #include "log/zeroed_pages.h"
 #include "output/document_limit.h"
 
@@ -167,6 +169,7 @@ Checked openChecked(const std::string& path) {
         throw sqlite::Error(SQLITE_ERROR, "this SQLite library has no full-text search (FTS5)");
     auto db = std::make_unique<sqlite::Database>(path);
     sqlite3_busy_timeout(db->handle(), kBusyTimeoutMs);
+    addIdSetFunction(*db);
     if (std::string why = unusableWhy(*db, path); !why.empty()) return {std::move(db), why};
     try {
         db->exec("PRAGMA journal_mode = WAL");
@@ -243,6 +246,7 @@ std::unique_ptr<sqlite::Database> openReadOnly(const std::string& path) {
         if (isDamage(error)) throw Unusable{"damaged"};
         throw;
     }
+    addIdSetFunction(*db);
     return db;
 }
 
@@ -335,6 +339,15 @@ constexpr const char* kEntryInsert =
     "result, total, campaign_minute, campaign_when, charts, id) VALUES ";
 constexpr const char* kEntryRow = "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 constexpr int kEntryValues = 16;  // the id last
+constexpr const char* kEntryWordsInsert = "INSERT INTO entry_words(entry, words) VALUES ";
+constexpr const char* kEntryWordsRow = "(?, ?)";
+
+// Changes when another connection has changed the file since this one last asked.
+std::int64_t dataVersion(sqlite::Database& db) {
+    sqlite::Statement version(db, "PRAGMA data_version");
+    version.step();
+    return version.integer(0);
+}
 
 std::string rowsSql(const char* insert, const char* row, std::size_t rows) {
     std::string sql = insert;
@@ -350,6 +363,7 @@ struct Where {
     std::string sql;
     std::vector<std::string> texts;  // bound before the numbers
     std::vector<std::int64_t> numbers;
+    std::shared_ptr<const IdSet> found;  // bound first of all, when there
 };
 
 // How a search finds its entries: by walking the list's order and stopping at the limit, or
@@ -468,12 +482,47 @@ std::string allWordsSet(const SearchedText& in, const std::vector<WordSearch>& w
 struct Search {
     std::vector<WordSearch> inText;
     std::vector<WordSearch> inNote;
+    // Where the numbers of the entries' words answer it, the entries it finds (by text or note).
+    std::shared_ptr<const IdSet> found;
 };
 
-Search searchOf(sqlite::Database& db, const std::string& text) {
+// The ids of the entries that hold every word in their notes, ascending.
+IdSet notedWithAll(sqlite::Database& db, const std::vector<WordSearch>& words) {
+    std::vector<std::string> texts;
+    sqlite::Statement noted(
+        db, "SELECT id FROM (" + allWordsSet(kNoteText, words, texts) + ") ORDER BY id");
+    int index = 1;
+    for (const std::string& text : texts) noted.bind(index++, text);
+    std::vector<std::int64_t> ids;
+    while (noted.step()) ids.push_back(noted.integer(0));
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return IdSet(std::move(ids));
+}
+
+Search searchOf(sqlite::Database& db, const std::string& text, SessionLog::FoundMemo& memo) {
     const std::vector<SearchWord> words = searchWords(text);
     if (words.empty()) return {};
-    return {wordSearches(db, words, schemaVersion(db) >= 6), wordSearches(db, words, false)};
+    const int version = schemaVersion(db);
+    Search search{wordSearches(db, words, version >= 6), wordSearches(db, words, false), {}};
+    // A word the kept words cannot narrow would have every text read: the numbers of each
+    // entry's words tell instead.
+    const bool readsTexts = std::any_of(search.inText.begin(), search.inText.end(),
+                                        [](const WordSearch& word) { return !word.rest; });
+    if (version < 7 || !readsTexts) return search;
+    const std::int64_t now = dataVersion(db);
+    const std::int64_t changes = sqlite3_total_changes64(db.handle());
+    if (memo.found && memo.search == text && memo.connection == db.handle() &&
+        memo.dataVersion == now && memo.changes == changes) {
+        search.found = memo.found;
+        return search;
+    }
+    memo = {};
+    if (std::optional<IdSet> inTexts = entriesHoldingAll(db, words)) {
+        search.found =
+            std::make_shared<const IdSet>(inTexts->unitedWith(notedWithAll(db, search.inNote)));
+        memo = {text, db.handle(), now, changes, search.found};
+    }
+    return search;
 }
 
 // The ids of the entries the search finds.
@@ -485,15 +534,26 @@ std::string searchSet(const Search& search, std::vector<std::string>& texts) {
 }
 
 // Column names are prefixed with "e." where the entries table goes by that name.
-Where whereOf(sqlite::Database& db, const LogFilter& filter, const std::string& e = {},
+Where whereOf(const Search& search, const LogFilter& filter, const std::string& e = {},
               Drive drive = Drive::InOrder) {
     Where where;
     std::vector<std::string> terms;
     // "+id": the list walks the (session, id) index in its own order and stops at the limit,
     // rather than sorting every match.
     const std::string id = (drive == Drive::InOrder ? "+" : "") + e + "id";
-    const Search search = searchOf(db, filter.search);
-    if (!search.inText.empty()) {
+    if (search.found && drive == Drive::FromMatches) {
+        // The few entries found, looked up one by one.
+        std::string ids = "[";
+        for (const std::int64_t found : search.found->ids()) {
+            if (ids.size() > 1) ids += ',';
+            ids += std::to_string(found);
+        }
+        terms.push_back(id + " IN (SELECT value FROM json_each(?))");
+        where.texts.push_back(ids + "]");
+    } else if (search.found) {
+        terms.push_back("olvar_in_ids(?, " + id + ")");
+        where.found = search.found;
+    } else if (!search.inText.empty()) {
         // In the order of their parameters.
         std::string term = "(" + allWordsTerm(kEntryText, id, e, search.inText, where.texts);
         term += " OR " + allWordsTerm(kNoteText, id, e, search.inNote, where.texts) + ")";
@@ -542,6 +602,7 @@ std::string selectSql(const std::string& columns, const LogFilter& filter, const
 
 void bindWhere(sqlite::Statement& statement, const Where& where) {
     int index = 1;
+    if (where.found) statement.bindPointer(index++, where.found.get(), kIdSetType);
     for (const std::string& text : where.texts) statement.bind(index++, text);
     for (const std::int64_t number : where.numbers) statement.bind(index++, number);
 }
@@ -643,9 +704,14 @@ void SessionLog::dropStatements() {
     insertEntries_.reset();
     findChart_.reset();
     addChart_.reset();
-    keepWord_.reset();
+    findWord_.reset();
+    addWord_.reset();
+    insertWords_.reset();
+    insertWordRows_.reset();
     chartIds_.clear();
     keptWords_.clear();
+    wordsVersion_ = -1;
+    foundMemo_ = {};
     sessionKept_ = false;
     session_ = 0;
 }
@@ -738,18 +804,40 @@ std::int64_t SessionLog::insert(LogEntry& entry) {
     insert.bindNull(kEntryValues);
     insert.step();
     entry.id = database().lastInsertId();
-    keepWords(entry.plainText);
+    const std::string& words = wordIdsOf(entry.plainText);
+    sqlite::Statement& keep = prepared(insertWords_, rowsSql(kEntryWordsInsert, kEntryWordsRow, 1));
+    keep.bind(1, entry.id).bindBlob(2, words);
+    keep.step();
     return entry.id;
 }
 
-void SessionLog::keepWords(const std::string& text) {
-    forEachTextWord(text, wordScratch_, [this](const std::string& word) {
-        if (batch_ && !keptWords_.add(word)) return;
-        sqlite::Statement& keep =
-            prepared(keepWord_, "INSERT OR IGNORE INTO text_words(word) VALUES (?)");
-        keep.bindBlob(1, word);
-        keep.step();
+std::int64_t SessionLog::wordId(const std::string& word) {
+    if (batch_)
+        if (const std::int64_t known = keptWords_.find(word); known != 0) return known;
+    sqlite::Statement& find = prepared(findWord_, "SELECT id FROM text_words WHERE word = ?");
+    find.bindBlob(1, word);
+    std::int64_t id = 0;
+    if (find.step()) {
+        id = find.integer(0);
+        find.reset();
+    } else {
+        find.reset();
+        sqlite::Statement& add = prepared(addWord_, "INSERT INTO text_words(word) VALUES (?)");
+        add.bindBlob(1, word);
+        add.step();
+        id = database().lastInsertId();
+    }
+    // Known only while one transaction holds the file, as the chart numbers are.
+    if (batch_) keptWords_.add(word, id);
+    return id;
+}
+
+const std::string& SessionLog::wordIdsOf(const std::string& text) {
+    wordIds_.clear();
+    forEachWord(text, wordScratch_, [this](const std::string& word, bool afterNul) {
+        wordIds_.add(wordId(word), afterNul);
     });
+    return wordIds_.encoded();
 }
 
 std::string SessionLog::chartNumbers(const std::vector<ChartUse>& charts) {
@@ -803,7 +891,20 @@ void SessionLog::insertPending() {
         index += kEntryValues;
     }
     entries.step();
-    for (const LogEntry& entry : pending_) keepWords(entry.plainText);
+    pendingWords_.resize(pending_.size());
+    for (std::size_t i = 0; i < pending_.size(); ++i)
+        pendingWords_[i] = wordIdsOf(pending_[i].plainText);
+    std::unique_ptr<sqlite::Statement> partialWords;
+    sqlite::Statement& words =
+        pending_.size() == kPendingRows
+            ? prepared(insertWordRows_, rowsSql(kEntryWordsInsert, kEntryWordsRow, kPendingRows))
+            : *(partialWords = std::make_unique<sqlite::Statement>(
+                    database(), rowsSql(kEntryWordsInsert, kEntryWordsRow, pending_.size())));
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        const int at = static_cast<int>(2 * i);
+        words.bind(at + 1, pending_[i].id).bindBlob(at + 2, pendingWords_[i]);
+    }
+    words.step();
     // Kept until the commit, to be written again should the file fail under the batch.
     inserted_.insert(inserted_.end(), std::make_move_iterator(pending_.begin()),
                      std::make_move_iterator(pending_.end()));
@@ -902,11 +1003,24 @@ std::string SessionLog::beginBatch() {
         sqlite::Statement last(database(), "SELECT coalesce(max(id), 0) FROM main.entries");
         last.step();
         nextId_ = last.integer(0) + 1;
+        // The words' numbers kept from this connection's last batch hold while no other program
+        // has changed the file since.
+        if (wordsVersion_ < 0 || dataVersion(database()) != wordsVersion_) keptWords_.clear();
+        wordsVersion_ = -1;
         return {};
     } catch (const sqlite::Error& error) {
         batch_.reset();
         endBatchSettings();
         return error.what();
+    }
+}
+
+void SessionLog::keepWordsPast() {
+    try {
+        wordsVersion_ = dataVersion(database());
+    } catch (const sqlite::Error&) {
+        keptWords_.clear();
+        wordsVersion_ = -1;
     }
 }
 
@@ -923,7 +1037,7 @@ WriteOutcome SessionLog::commitBatch() {
         batch_.reset();
         inserted_.clear();
         chartIds_.clear();
-        keptWords_.clear();
+        keepWordsPast();
         endBatchSettings();
         return {};
     } catch (const sqlite::Error& error) {
@@ -940,7 +1054,7 @@ WriteOutcome SessionLog::commitBatch() {
             batch_.reset();
             inserted_.clear();
             chartIds_.clear();
-            keptWords_.clear();
+            keepWordsPast();
             endBatchSettings();
             return {{}, afresh.notice};
         } catch (const sqlite::Error& failure) {
@@ -959,6 +1073,7 @@ std::vector<LogEntry> SessionLog::takeBatch() {
     pending_.clear();
     chartIds_.clear();
     keptWords_.clear();
+    wordsVersion_ = -1;
     if (db_) endBatchSettings();
     session_ = sessionBeforeBatch_;
     return batch;
@@ -988,11 +1103,12 @@ std::int64_t matchCount(sqlite::Database& db, const SearchedText& in, const std:
 // counted as the entries the index gives, and those of the rest that hold it, without gathering
 // the ids: the two are apart.
 std::int64_t searchCount(sqlite::Database& db, const Search& search) {
+    if (search.found) return search.found->size();
     std::vector<std::string> texts;
     if (search.inText.size() == 1) {
         const std::string notes = allWordsSet(kNoteText, search.inNote, texts);
         sqlite::Statement noted(db, "SELECT EXISTS (" + notes + ")");
-        bindWhere(noted, {{}, texts, {}});
+        bindWhere(noted, {{}, texts, {}, {}});
         noted.step();
         if (noted.integer(0) == 0) {
             const WordSearch& word = search.inText.front();
@@ -1012,7 +1128,7 @@ std::int64_t searchCount(sqlite::Database& db, const Search& search) {
         texts.clear();
     }
     sqlite::Statement count(db, "SELECT count(*) FROM (" + searchSet(search, texts) + ")");
-    bindWhere(count, {{}, texts, {}});
+    bindWhere(count, {{}, texts, {}, {}});
     count.step();
     return count.integer(0);
 }
@@ -1022,22 +1138,32 @@ std::int64_t searchCount(sqlite::Database& db, const Search& search) {
 // about as much as testing this many.
 constexpr std::int64_t kLookupCost = 16;
 
-Drive searchDrive(sqlite::Database& db, const LogFilter& filter) {
-    const Search search = searchOf(db, filter.search);
+// Looking up more entries found than this one by one would cost more than testing every entry.
+constexpr std::int64_t kMostLookedUp = 4096;
+
+Drive searchDrive(sqlite::Database& db, const LogFilter& filter, const Search& search) {
     if (search.inText.empty()) return Drive::InOrder;
     // At most this many: the entries the index gives for the least common word and those that
     // may hold it besides, and those with a note.
     std::int64_t found = -1;
+    if (search.found) {
+        if (sqlite3_compileoption_used("OMIT_JSON") != 0) return Drive::InOrder;
+        found = search.found->size();
+        if (found > kMostLookedUp) return Drive::InOrder;
+    }
     for (const WordSearch& word : search.inText) {
+        if (search.found) break;
         if (!word.rest) continue;
         std::int64_t may = matchCount(db, kEntryText, word.prefix);
         if (!word.rest->empty()) may += matchCount(db, kEntryText, *word.rest);
         found = found < 0 ? may : std::min(found, may);
     }
     if (found < 0) return Drive::InOrder;  // every word is read for in the texts
-    sqlite::Statement noted(db, "SELECT count(*) FROM entry_marks WHERE note <> ''");
-    noted.step();
-    found += noted.integer(0);
+    if (!search.found) {
+        sqlite::Statement noted(db, "SELECT count(*) FROM entry_marks WHERE note <> ''");
+        noted.step();
+        found += noted.integer(0);
+    }
     sqlite::Statement all(db, "SELECT count(*) FROM entries");
     all.step();
     const std::int64_t entries = all.integer(0);
@@ -1049,7 +1175,8 @@ Drive searchDrive(sqlite::Database& db, const LogFilter& filter) {
 }  // namespace
 
 std::vector<EntrySummary> SessionLog::list(const LogFilter& filter) {
-    const Where where = whereOf(database(), filter, {}, searchDrive(database(), filter));
+    const Search search = searchOf(database(), filter.search, foundMemo_);
+    const Where where = whereOf(search, filter, {}, searchDrive(database(), filter, search));
     sqlite::Statement select(database(),
                              selectSql("id, session, time, kind, substr(CAST(plain AS BLOB), 1, " +
                                            std::to_string(kFirstLineSpan) + "), " +
@@ -1071,11 +1198,12 @@ std::int64_t SessionLog::count(const LogFilter& filter) {
     const bool searchOnly = !filter.session && filter.kind.empty() &&
                             filter.marks == MarkFilter::Any && !filter.sinceMs &&
                             !filter.byCampaignDate;
-    if (searchOnly) {
-        const Search search = searchOf(database(), filter.search);
-        if (!search.inText.empty()) return searchCount(database(), search);
-    }
-    const Where where = whereOf(database(), filter, {}, Drive::FromMatches);
+    const Search search = searchOf(database(), filter.search, foundMemo_);
+    if (searchOnly && !search.inText.empty()) return searchCount(database(), search);
+    const bool manyFound = search.found && (search.found->size() > kMostLookedUp ||
+                                            sqlite3_compileoption_used("OMIT_JSON") != 0);
+    const Drive drive = manyFound ? Drive::InOrder : Drive::FromMatches;
+    const Where where = whereOf(search, filter, {}, drive);
     sqlite::Statement select(database(), "SELECT count(*) FROM entries" + where.sql);
     bindWhere(select, where);
     select.step();
@@ -1203,7 +1331,8 @@ void SessionLog::forEachEntry(const std::vector<std::int64_t>& ids, const Visit&
 }
 
 void SessionLog::forEachEntry(const LogFilter& filter, const Visit& visit, Charts charts) {
-    const Where where = whereOf(database(), filter, "e.", searchDrive(database(), filter));
+    const Search search = searchOf(database(), filter.search, foundMemo_);
+    const Where where = whereOf(search, filter, "e.", searchDrive(database(), filter, search));
     std::string sql = entrySelect(database(), charts) + where.sql + orderSql(filter, "e.");
     if (filter.limit > 0) sql += " LIMIT " + std::to_string(filter.limit);
     sqlite::Statement select(database(), sql);
@@ -1278,21 +1407,23 @@ WriteOutcome SessionLog::remove(const std::vector<std::int64_t>& ids) {
                 std::move(followed)};
     try {
         sqlite::Transaction transaction(database());
-        sqlite::Statement text(database(), "SELECT plain FROM entries WHERE id = ?");
+        sqlite::Statement held(database(), "SELECT words FROM entry_words WHERE entry = ?");
         sqlite::Statement remove(database(), "DELETE FROM entries WHERE id = ?");
-        std::unordered_set<std::string> words;  // which may be held by no entry left
-        std::string scratch;
+        std::unordered_set<std::int64_t> words;  // which may be held by no entry left
         for (const std::int64_t id : ids) {
-            text.reset();
-            text.bind(1, id);
-            if (text.step())
-                forEachTextWord(text.view(0), scratch,
-                                [&words](const std::string& word) { words.insert(word); });
+            held.reset();
+            held.bind(1, id);
+            if (held.step())
+                forEachWordId(held.bytes(0),
+                              [&words](std::int64_t word, bool) { words.insert(word); });
+            held.reset();
             remove.reset();
             remove.bind(1, id);
             remove.step();
         }
-        pruneTextWords(database(), words);
+        pruneWords(database(), words);
+        keptWords_.clear();  // the numbers of the words taken away
+        wordsVersion_ = -1;
         transaction.commit();
         return {};
     } catch (const sqlite::Error& error) {
@@ -1306,10 +1437,13 @@ WriteOutcome SessionLog::clear() {
                 std::move(followed)};
     try {
         sqlite::Transaction transaction(database());
+        database().exec("DELETE FROM entry_words");
         database().exec("DELETE FROM entries");
         // No entry names a chart any more: the paths of the charts go with the entries.
         database().exec("DELETE FROM charts");
         database().exec("DELETE FROM text_words");
+        keptWords_.clear();
+        wordsVersion_ = -1;
         sqlite::Statement sessions(database(), "DELETE FROM sessions WHERE id <> ?");
         sessions.bind(1, session_);
         sessions.step();

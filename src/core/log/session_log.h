@@ -33,6 +33,7 @@ struct WriteOutcome {
 };
 
 class SessionLog;
+class IdSet;
 
 // What opening a log file gave. The log is missing only when even a fresh file could not be
 // made; the notice, when not empty, is to be shown to the user once.
@@ -50,7 +51,7 @@ class SessionLog {
   public:
     using Clock = std::function<std::int64_t()>;  // milliseconds since 1970
 
-    static constexpr int kSchemaVersion = 6;
+    static constexpr int kSchemaVersion = 7;
 
     // Opens or creates the log at path. A file that is not a log, is damaged or was written by a
     // newer schema is renamed aside (path + ".damaged-YYYYMMDD-HHMMSS", made unique) and a
@@ -128,8 +129,11 @@ class SessionLog {
     std::int64_t chartNumber(const ChartUse& use);
     // The numbers of the charts, in their order, as an entry's charts column holds them.
     std::string chartNumbers(const std::vector<ChartUse>& charts);
-    // Adds the words of the text to the kept words (see text_words.h).
-    void keepWords(const std::string& text);
+    // The number of the word in the words' table, added there when it is new.
+    std::int64_t wordId(const std::string& word);
+    // The numbers of the text's words as entry_words keeps them (see text_words.h), the words
+    // added to the words' table where they are new; lives until the next call.
+    const std::string& wordIdsOf(const std::string& text);
 
     // The connection, opened again when a damaged file went aside without a fresh log made.
     sqlite::Database& database();
@@ -138,6 +142,9 @@ class SessionLog {
     void insertPending();
     // Takes the batch back: its transaction rolled back, its entries handed over in their order.
     std::vector<LogEntry> takeBatch();
+    // After a batch's commit: the words' numbers it found are kept for the next batch, which
+    // drops them when another program has changed the file meanwhile.
+    void keepWordsPast();
     // Gives the connection back its usual settings after a batch.
     void endBatchSettings();
     void dropStatements();
@@ -175,11 +182,17 @@ class SessionLog {
         }
     };
     std::map<ChartUse, std::int64_t, ChartOrder> chartIds_;
-    // The words this batch has kept already; as the chart numbers, known only while one
-    // transaction holds the file, since another program's removal may take words away.
+    // The words' numbers this batch and those before it have found: kept from one batch to the
+    // next only while no other program changes the file (its removals take words away).
     KnownWords keptWords_;
+    std::int64_t wordsVersion_ = -1;  // the file's data_version when they were last known good
     std::string wordScratch_;
-    std::unique_ptr<sqlite::Statement> keepWord_;
+    WordIdList wordIds_;
+    std::unique_ptr<sqlite::Statement> findWord_;
+    std::unique_ptr<sqlite::Statement> addWord_;
+    std::unique_ptr<sqlite::Statement> insertWords_;
+    std::unique_ptr<sqlite::Statement> insertWordRows_;  // kPendingRows entries' words
+    std::vector<std::string> pendingWords_;
     // A batch's entries not yet inserted.
     static constexpr std::size_t kPendingRows = 1000;
     std::vector<LogEntry> pending_;
@@ -190,6 +203,20 @@ class SessionLog {
     std::int64_t nextId_ = 0;   // the id of the next entry of the batch
     // Told by the batch's next append: the log went on in the file now at its path.
     std::string followedNotice_;
+
+  public:
+    // The entries a search found by the numbers of the entries' words, kept while the file
+    // stays as it was then: a list and its count ask the same search one after the other.
+    struct FoundMemo {
+        std::string search;
+        const void* connection = nullptr;
+        std::int64_t dataVersion = -1;
+        std::int64_t changes = -1;
+        std::shared_ptr<const IdSet> found;
+    };
+
+  private:
+    FoundMemo foundMemo_;
 };
 
 // Renames a damaged log file (and its write-ahead log) aside to a name not yet taken, as open

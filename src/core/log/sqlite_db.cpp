@@ -169,6 +169,14 @@ Statement& Statement::bind(int index, std::int64_t value) {
     return *this;
 }
 
+Statement& Statement::bindPointer(int index, const void* pointer, const char* type) {
+    // SQLite hands the pointer back unchanged; the functions that take it only read.
+    const int code =
+        sqlite3_bind_pointer(statement_, index, const_cast<void*>(pointer), type, nullptr);
+    if (code != SQLITE_OK) db_.fail(code);
+    return *this;
+}
+
 Statement& Statement::bindNull(int index) {
     const int code = sqlite3_bind_null(statement_, index);
     if (code != SQLITE_OK) db_.fail(code);
@@ -201,6 +209,13 @@ std::string_view Statement::view(int column) const {
     const auto* bytes = sqlite3_column_text(statement_, column);
     if (bytes == nullptr) return {};
     return {reinterpret_cast<const char*>(bytes),
+            static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))};
+}
+
+std::string_view Statement::bytes(int column) const {
+    const void* bytes = sqlite3_column_blob(statement_, column);
+    if (bytes == nullptr) return {};
+    return {static_cast<const char*>(bytes),
             static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))};
 }
 

@@ -82,6 +82,9 @@ class Statement {
     Statement& bindBlob(int index, std::string_view bytes);
     Statement& bind(int index, std::int64_t value);
     Statement& bindNull(int index);
+    // A pointer for an application's SQL function to take back by its type; it must stay until
+    // the statement has been stepped or reset.
+    Statement& bindPointer(int index, const void* pointer, const char* type);
     // True while a row is there; false at the end.
     bool step();
     // To step again; the bindings stay until bound anew.
@@ -91,6 +94,8 @@ class Statement {
     std::string text(int column) const;
     // The same without a copy, valid until the next step or reset.
     std::string_view view(int column) const;
+    // A BLOB's bytes as they are, valid until the next step or reset: no text made of them.
+    std::string_view bytes(int column) const;
     bool isNull(int column) const;
 
   private:

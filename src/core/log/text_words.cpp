@@ -66,20 +66,27 @@ std::uint64_t hashOf(std::string_view word) {
 
 }  // namespace
 
-bool KnownWords::add(std::string_view word) {
-    if ((words_.size() + 1) * 2 > slots_.size()) grow();
+std::int64_t KnownWords::find(std::string_view word) const {
+    if (slots_.empty()) return 0;
     const std::uint64_t hash = hashOf(word);
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         const std::uint32_t at = slots_[i];
-        if (at == 0) {
-            words_.emplace_back(word);
-            hashes_.push_back(hash);
-            slots_[i] = static_cast<std::uint32_t>(words_.size());
-            return true;
-        }
-        if (hashes_[at - 1] == hash && words_[at - 1] == word) return false;
+        if (at == 0) return 0;
+        if (hashes_[at - 1] == hash && words_[at - 1] == word) return ids_[at - 1];
     }
+}
+
+void KnownWords::add(std::string_view word, std::int64_t id) {
+    if ((words_.size() + 1) * 2 > slots_.size()) grow();
+    const std::uint64_t hash = hashOf(word);
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = hash & mask;
+    while (slots_[i] != 0) i = (i + 1) & mask;
+    words_.emplace_back(word);
+    hashes_.push_back(hash);
+    ids_.push_back(id);
+    slots_[i] = static_cast<std::uint32_t>(words_.size());
 }
 
 void KnownWords::grow() {
@@ -96,6 +103,55 @@ void KnownWords::clear() {
     slots_.clear();
     words_.clear();
     hashes_.clear();
+    ids_.clear();
+}
+
+void WordIdList::clear() {
+    before_.clear();
+    after_.clear();
+}
+
+void WordIdList::add(std::int64_t id, bool afterNul) {
+    (afterNul ? after_ : before_).push_back(id);
+}
+
+namespace {
+
+void appendVarint(std::string& bytes, std::uint64_t value) {
+    while (value >= 0x80) {
+        bytes += static_cast<char>((value & 0x7f) | 0x80);
+        value >>= 7;
+    }
+    bytes += static_cast<char>(value);
+}
+
+void appendDistances(std::string& bytes, const std::vector<std::int64_t>& ids) {
+    std::int64_t last = 0;
+    for (const std::int64_t id : ids) {
+        appendVarint(bytes, static_cast<std::uint64_t>(id - last));
+        last = id;
+    }
+}
+
+}  // namespace
+
+const std::string& WordIdList::encoded() {
+    std::sort(before_.begin(), before_.end());
+    before_.erase(std::unique(before_.begin(), before_.end()), before_.end());
+    std::sort(after_.begin(), after_.end());
+    after_.erase(std::unique(after_.begin(), after_.end()), after_.end());
+    after_.erase(std::remove_if(after_.begin(), after_.end(),
+                                [this](std::int64_t id) {
+                                    return std::binary_search(before_.begin(), before_.end(), id);
+                                }),
+                 after_.end());
+    bytes_.clear();
+    appendDistances(bytes_, before_);
+    if (!after_.empty()) {
+        bytes_ += '\0';
+        appendDistances(bytes_, after_);
+    }
+    return bytes_;
 }
 
 bool foundByTextWords(std::string_view word) {
@@ -146,7 +202,7 @@ void fillTextWords(sqlite::Database& db) {
     std::string scratch;
     sqlite::Statement texts(db, "SELECT CAST(plain AS BLOB) FROM entries");
     while (texts.step())
-        forEachTextWord(texts.view(0), scratch,
+        forEachTextWord(texts.bytes(0), scratch,
                         [&words](const std::string& word) { words.insert(word); });
     sqlite::Statement insert(db, "INSERT OR IGNORE INTO text_words(word) VALUES (?)");
     for (const std::string& word : words) {
@@ -156,15 +212,43 @@ void fillTextWords(sqlite::Database& db) {
     }
 }
 
-void pruneTextWords(sqlite::Database& db, const std::unordered_set<std::string>& words) {
-    sqlite::Statement held(db, "SELECT 1 FROM entries_fts WHERE entries_fts MATCH ? LIMIT 1");
-    sqlite::Statement drop(db, "DELETE FROM text_words WHERE word = ?");
-    for (const std::string& word : words) {
-        held.reset();
-        held.bind(1, phrase(word));
-        if (held.step()) continue;
+void fillWordIndex(sqlite::Database& db) {
+    KnownWords known;
+    std::int64_t next = 0;
+    WordIdList ids;
+    std::string scratch;
+    sqlite::Statement addWord(db, "INSERT INTO text_words(id, word) VALUES (?, ?)");
+    sqlite::Statement addEntry(db, "INSERT INTO entry_words(entry, words) VALUES (?, ?)");
+    sqlite::Statement texts(db, "SELECT id, CAST(plain AS BLOB) FROM entries");
+    while (texts.step()) {
+        ids.clear();
+        forEachWord(texts.bytes(1), scratch, [&](const std::string& word, bool afterNul) {
+            std::int64_t id = known.find(word);
+            if (id == 0) {
+                id = ++next;
+                known.add(word, id);
+                addWord.reset();
+                addWord.bind(1, id).bindBlob(2, word);
+                addWord.step();
+            }
+            ids.add(id, afterNul);
+        });
+        addEntry.reset();
+        addEntry.bind(1, texts.integer(0)).bindBlob(2, ids.encoded());
+        addEntry.step();
+    }
+}
+
+void pruneWords(sqlite::Database& db, const std::unordered_set<std::int64_t>& ids) {
+    if (ids.empty()) return;
+    std::unordered_set<std::int64_t> unheld = ids;
+    sqlite::Statement rows(db, "SELECT words FROM entry_words");
+    while (!unheld.empty() && rows.step())
+        forEachWordId(rows.bytes(0), [&unheld](std::int64_t id, bool) { unheld.erase(id); });
+    sqlite::Statement drop(db, "DELETE FROM text_words WHERE id = ?");
+    for (const std::int64_t id : unheld) {
         drop.reset();
-        drop.bindBlob(1, word);
+        drop.bind(1, id);
         drop.step();
     }
 }
