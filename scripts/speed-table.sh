@@ -129,6 +129,14 @@ if [ -x "$cli" ]; then
     against search "$runs" "$cli" --log "$work/log100k.sqlite" log list --search wolves
     row "log list --search wolves, 100,000 entries" "$(median < "$work/search.at" | ms)" \
         "goal 50 ms" "$(ratios "$work/search.at" 50000 | ratio_text)" "<= 1.00"
+    # One letter (the first typed into the log window's search box) and a word beyond ASCII: no
+    # word of the index narrows them, the numbers of each entry's words answer them.
+    against letter "$runs" "$cli" --log "$work/log100k.sqlite" log list --search e
+    row "log list --search e, 100,000 entries" "$(median < "$work/letter.at" | ms)" \
+        "goal 50 ms" "$(ratios "$work/letter.at" 50000 | ratio_text)" "<= 1.00"
+    against accented "$runs" "$cli" --log "$work/log100k.sqlite" log list --search "é"
+    row "log list --search é, 100,000 entries" "$(median < "$work/accented.at" | ms)" \
+        "goal 50 ms" "$(ratios "$work/accented.at" 50000 | ratio_text)" "<= 1.00"
     against small "$runs" "$cli" --log "$work/log10k.sqlite" log list -- \
         "$cli" --log "$work/log100k.sqlite" log list
     row "log list, 10,000 entries (no check at open)" "$(median < "$work/small.at" | ms)" \
