@@ -486,6 +486,17 @@ struct Search {
     std::shared_ptr<const IdSet> found;
 };
 
+// The number of rows the full-text query gives.
+std::int64_t matchCount(sqlite::Database& db, const SearchedText& in, const std::string& query) {
+    sqlite::Statement count(db, "SELECT count(*) FROM (" + matchesOf(in) + ")");
+    count.bind(1, query);
+    count.step();
+    return count.integer(0);
+}
+
+// Looking up more entries found than this one by one would cost more than testing every entry.
+constexpr std::int64_t kMostLookedUp = 4096;
+
 // The ids of the entries that hold every word in their notes, ascending.
 IdSet notedWithAll(sqlite::Database& db, const std::vector<WordSearch>& words) {
     std::vector<std::string> texts;
@@ -504,11 +515,14 @@ Search searchOf(sqlite::Database& db, const std::string& text, SessionLog::Found
     if (words.empty()) return {};
     const int version = schemaVersion(db);
     Search search{wordSearches(db, words, version >= 6), wordSearches(db, words, false), {}};
-    // A word the kept words cannot narrow would have every text read: the numbers of each
-    // entry's words tell instead.
-    const bool readsTexts = std::any_of(search.inText.begin(), search.inText.end(),
-                                        [](const WordSearch& word) { return !word.rest; });
-    if (version < 7 || !readsTexts) return search;
+    // A word the kept words cannot narrow would have every text read, and one they narrow to
+    // many entries would have those read: the numbers of each entry's words tell instead.
+    const bool byNumbers = std::any_of(
+        search.inText.begin(), search.inText.end(), [&db, version](const WordSearch& word) {
+            return !word.rest || (version >= 7 && !word.rest->empty() &&
+                                  matchCount(db, kEntryText, *word.rest) > kMostLookedUp);
+        });
+    if (version < 7 || !byNumbers) return search;
     const std::int64_t now = dataVersion(db);
     const std::int64_t changes = sqlite3_total_changes64(db.handle());
     if (memo.found && memo.search == text && memo.connection == db.handle() &&
@@ -1091,14 +1105,6 @@ SessionLog::Afresh SessionLog::startAfresh(const std::string& why) {
 
 namespace {
 
-// The number of rows the full-text query gives.
-std::int64_t matchCount(sqlite::Database& db, const SearchedText& in, const std::string& query) {
-    sqlite::Statement count(db, "SELECT count(*) FROM (" + matchesOf(in) + ")");
-    count.bind(1, query);
-    count.step();
-    return count.integer(0);
-}
-
 // How many entries a search finds, whatever the rest of the filter. One word not in any note is
 // counted as the entries the index gives, and those of the rest that hold it, without gathering
 // the ids: the two are apart.
@@ -1137,9 +1143,6 @@ std::int64_t searchCount(sqlite::Database& db, const Search& search) {
 // the list walks its order testing each entry and stops at the limit. Looking an entry up costs
 // about as much as testing this many.
 constexpr std::int64_t kLookupCost = 16;
-
-// Looking up more entries found than this one by one would cost more than testing every entry.
-constexpr std::int64_t kMostLookedUp = 4096;
 
 Drive searchDrive(sqlite::Database& db, const LogFilter& filter, const Search& search) {
     if (search.inText.empty()) return Drive::InOrder;
