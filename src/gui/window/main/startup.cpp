@@ -20,53 +20,12 @@
 #include "window/main/chart_location.h"
 #include "window/main/main_window.h"
 #include "window/main/result_navigation.h"
+#include "window/main/universal_charts.h"
 #include "window/panels/main_chart_panel.h"
 #include "window/panels/secondary_charts_panel.h"
 #include "window/settings/saved_state.h"
 
 namespace olvar {
-
-namespace {
-
-// One of the two universal charts that startup cannot go on without.
-struct UniversalChart {
-    const char* key;
-    const char* defaultName;
-    const char* title;
-    const char* question;
-};
-
-constexpr UniversalChart kUniversalAnimals{
-    settings::kUniversalAnimals, "Universal Animals.oem", "Locate Universal Animals Chart",
-    "Olvar Encounters cannot run without the Universal Animals Chart.\n\n"
-    "Look for it again, or quit?"};
-constexpr UniversalChart kUniversalMonsters{
-    settings::kUniversalMonsters, "Universal Monsters.oem", "Locate Universal Monsters Chart",
-    "Olvar Encounters cannot run without the Universal Monsters Chart.\n\n"
-    "Look for it again, or quit?"};
-
-// The path of a universal chart: the remembered one when it names a file, else one the user
-// chooses; the dialog comes back until an existing file is chosen. Nothing when the user chose to
-// quit.
-std::optional<std::string> locateUniversalChart(Platform& platform, const UniversalChart& chart,
-                                                const std::string& startFolder) {
-    std::string path = platform.readSetting(settings::kFiles, chart.key, chart.defaultName);
-    while (path.empty() || !platform.fileExists(path)) {
-        const std::string lookedFor = path.empty() ? std::string(chart.defaultName) : path;
-        std::string chosen =
-            platform.chooseOpenFile({chart.title, locateStart(lookedFor, startFolder),
-                                     kMiscellaneousChartFilter, 1, notFoundNote(lookedFor)});
-        if (chosen.empty()) {
-            // A cancelled dialog offers the way out that the locate loop otherwise lacks.
-            if (!platform.askLookAgain(chart.question)) return std::nullopt;
-            continue;
-        }
-        path = std::move(chosen);
-    }
-    return path;
-}
-
-}  // namespace
 
 bool EncountersWindow::startup() {
     Platform& store = platform_;
