@@ -75,6 +75,20 @@ void writeVersion1File(const std::string& path) {
         "the bridge')");
 }
 
+// Words searched for, each with the ids of the entries it must find.
+using Searches = std::vector<std::pair<std::string, std::set<std::int64_t>>>;
+
+// Each search lists exactly its entries and counts as many.
+void expectSearchesFind(SessionLog& log, const Searches& searches, const char* how) {
+    for (const auto& [words, ids] : searches) {
+        std::set<std::int64_t> found;
+        for (const EntrySummary& entry : log.list(searching(words))) found.insert(entry.id);
+        EXPECT_EQ(found, ids) << how << " " << words;
+        EXPECT_EQ(log.count(searching(words)), static_cast<std::int64_t>(ids.size()))
+            << how << " " << words;
+    }
+}
+
 TEST_F(LogFileTest, AVersion1FileIsMigratedAndItsEntriesAreSearchable) {
     writeVersion1File(path());
     auto log = openLog(path());
@@ -170,16 +184,10 @@ TEST_F(LogFileTest, AVersion5FileKeepsTheWordsOfItsEntriesAsItIsMigrated) {
             "(1, 1, 2000, 'generate', '{\\rtf1 x}', 'Trolls under the Bridge, grumbling'), "
             "(2, 1, 2000, 'generate', '{\\rtf1 x}', 'Goblins by the ford')");
     }
-    const std::vector<std::pair<std::string, std::set<std::int64_t>>> searches{
+    const Searches searches{
         {"ridge", {1}}, {"RUMBL", {1}}, {"oblin", {2}}, {"ord", {2}}, {"the", {1, 2}}};
     const auto expectFound = [&searches](SessionLog& log, const char* how) {
-        for (const auto& [words, ids] : searches) {
-            std::set<std::int64_t> found;
-            for (const EntrySummary& entry : log.list(searching(words))) found.insert(entry.id);
-            EXPECT_EQ(found, ids) << how << " " << words;
-            EXPECT_EQ(log.count(searching(words)), static_cast<std::int64_t>(ids.size()))
-                << how << " " << words;
-        }
+        expectSearchesFind(log, searches, how);
     };
     // Read as it stands, before any program writes to it, and after.
     OpenOutcome reading = SessionLog::openForReading(path());
@@ -203,17 +211,11 @@ TEST_F(LogFileTest, AVersion6FileNumbersTheWordsOfItsEntriesAsItIsMigrated) {
             "(2, 1, 2000, 'generate', '{\\rtf1 x}', 'Goblins by the ford of \xC3\x89tienne')");
         migrate(db, 6);
     }
-    const std::vector<std::pair<std::string, std::set<std::int64_t>>> searches{
-        {"ridge", {1}},        {"g", {1, 2}},     {"k", {}},     {",", {1}},
-        {"\xE2\x80\x94", {1}}, {"\xC3\xA9", {2}}, {"e", {1, 2}}, {"\xC3\x89t", {2}}};
+    const Searches searches{{"ridge", {1}}, {"g", {1, 2}},         {"k", {}},
+                            {",", {1}},     {"\xE2\x80\x94", {1}}, {"\xC3\xA9", {2}},
+                            {"e", {1, 2}},  {"\xC3\x89t", {2}}};
     const auto expectFound = [&searches](SessionLog& log, const char* how) {
-        for (const auto& [words, ids] : searches) {
-            std::set<std::int64_t> found;
-            for (const EntrySummary& entry : log.list(searching(words))) found.insert(entry.id);
-            EXPECT_EQ(found, ids) << how << " " << words;
-            EXPECT_EQ(log.count(searching(words)), static_cast<std::int64_t>(ids.size()))
-                << how << " " << words;
-        }
+        expectSearchesFind(log, searches, how);
     };
     OpenOutcome reading = SessionLog::openForReading(path());
     ASSERT_NE(reading.log, nullptr) << reading.notice;
