@@ -247,6 +247,13 @@ TEST_F(LogFileTest, AnUnusableFileIsSetAsideAndAFreshLogStarted) {
         std::function<void(const std::string&)> spoil;
         const char* why;
     };
+    // A log holding one entry, then spoiled by the statements given.
+    const auto afterOneEntry = [this](const char* sql) {
+        return [this, sql](const std::string& p) {
+            { openLog(p)->append(entryWith("kept")); }
+            sqlite::Database(p).exec(sql);
+        };
+    };
     const std::vector<Case> cases{
         {"garbage", [](const std::string& p) { writeBytes(p, std::string(5000, '\x5a')); },
          "damaged"},
@@ -263,55 +270,23 @@ TEST_F(LogFileTest, AnUnusableFileIsSetAsideAndAFreshLogStarted) {
          },
          "damaged"},
         {"no entries table",
-         [this](const std::string& p) {
-             { openLog(p)->append(entryWith("kept")); }
-             sqlite::Database db(p);
-             db.exec(
-                 "DROP TRIGGER entries_fts_insert; DROP TRIGGER entries_fts_delete;"
-                 "DROP TABLE charts; DROP TABLE entries");
-         },
+         afterOneEntry("DROP TRIGGER entries_fts_insert; DROP TRIGGER entries_fts_delete;"
+                       "DROP TABLE charts; DROP TABLE entries"),
          "damaged (no such table: entries)"},
-        {"its search data deleted",
-         [this](const std::string& p) {
-             { openLog(p)->append(entryWith("kept")); }
-             sqlite::Database(p).exec("DELETE FROM entries_fts_data");
-         },
+        {"its search data deleted", afterOneEntry("DELETE FROM entries_fts_data"),
          "damaged (the search index"},
-        {"a search trigger dropped",
-         [this](const std::string& p) {
-             { openLog(p)->append(entryWith("kept")); }
-             sqlite::Database(p).exec("DROP TRIGGER entries_fts_delete");
-         },
+        {"a search trigger dropped", afterOneEntry("DROP TRIGGER entries_fts_delete"),
          "damaged (no trigger entries_fts_delete)"},
-        {"a notes trigger dropped",
-         [this](const std::string& p) {
-             { openLog(p)->append(entryWith("kept")); }
-             sqlite::Database(p).exec("DROP TRIGGER entry_marks_fts_update");
-         },
+        {"a notes trigger dropped", afterOneEntry("DROP TRIGGER entry_marks_fts_update"),
          "damaged (no trigger entry_marks_fts_update)"},
-        {"the notes' search data deleted",
-         [this](const std::string& p) {
-             { openLog(p)->append(entryWith("kept")); }
-             sqlite::Database(p).exec("DELETE FROM entry_marks_fts_data");
-         },
+        {"the notes' search data deleted", afterOneEntry("DELETE FROM entry_marks_fts_data"),
          "damaged (the search index of the notes"},
-        {"the words of the texts dropped",
-         [this](const std::string& p) {
-             { openLog(p)->append(entryWith("kept")); }
-             sqlite::Database(p).exec("DROP TABLE text_words");
-         },
+        {"the words of the texts dropped", afterOneEntry("DROP TABLE text_words"),
          "damaged (the words of the texts"},
-        {"the numbers of the entries' words dropped",
-         [this](const std::string& p) {
-             { openLog(p)->append(entryWith("kept")); }
-             sqlite::Database(p).exec("DROP TABLE entry_words");
-         },
+        {"the numbers of the entries' words dropped", afterOneEntry("DROP TABLE entry_words"),
          "damaged (the words of the entries"},
         {"the trigger taking a deleted entry's words dropped",
-         [this](const std::string& p) {
-             { openLog(p)->append(entryWith("kept")); }
-             sqlite::Database(p).exec("DROP TRIGGER entry_words_delete");
-         },
+         afterOneEntry("DROP TRIGGER entry_words_delete"),
          "damaged (no trigger entry_words_delete)"},
         {"pages of old entries zeroed, which no append reads",
          [this](const std::string& p) {

@@ -182,38 +182,58 @@ TEST_F(TextSearchTest, EveryKindOfWordFindsWhatTheRuleFinds) {
         expectTheRule(*log, path(), words);
 }
 
-// Texts and words drawn from a small alphabet of letters in both cases, signs, blanks and
-// bytes beyond ASCII, with a fixed seed: words cut out of the texts and words made up.
-TEST_F(TextSearchTest, DrawnTextsAndWordsFindWhatTheRuleFinds) {
-    auto log = openLog(path());
-    std::mt19937 draw(20270101);
-    const std::vector<std::string> signs{"a", "b", "A",  "B",        "o",        "l",
-                                         "1", "-", "'",  ",",        "%",        "_",
-                                         " ", " ", "\n", "\xC3\xA9", "\xC3\x89", "\xE2\x80\x94"};
+// Texts drawn from an alphabet with a fixed seed, and words to search for in them.
+struct DrawnSearches {
+    std::uint32_t seed;
+    std::vector<std::string> signs;
+    int texts;
+    int rounds;                 // each gives the words cut out of a text and one made up
+    std::size_t longestCut;     // in bytes
+    std::size_t longestMadeUp;  // in signs
+};
+
+// Puts the drawn texts into the log and gives the drawn words.
+std::vector<std::string> drawTextsAndWords(SessionLog& log, const DrawnSearches& how) {
+    std::mt19937 draw(how.seed);
     const auto pick = [&draw](std::size_t n) {
         return std::uniform_int_distribution<std::size_t>(0, n - 1)(draw);
     };
     std::vector<std::string> texts;
     std::vector<LogEntry> batch;
-    for (int i = 0; i < 150; ++i) {
+    for (int i = 0; i < how.texts; ++i) {
         std::string text;
         const std::size_t length = 5 + pick(40);
-        for (std::size_t k = 0; k < length; ++k) text += signs[pick(signs.size())];
+        for (std::size_t k = 0; k < length; ++k) text += how.signs[pick(how.signs.size())];
         texts.push_back(text);
         batch.push_back(plainEntry(text));
     }
-    log->appendAll(std::move(batch));
+    log.appendAll(std::move(batch));
     std::vector<std::string> words;
-    for (int i = 0; i < 150; ++i) {
+    for (int i = 0; i < how.rounds; ++i) {
         const std::string& text = texts[pick(texts.size())];
         const std::size_t from = pick(text.size());
-        const std::size_t length = 1 + pick(6);
-        std::istringstream in(text.substr(from, length));
+        std::istringstream in(text.substr(from, 1 + pick(how.longestCut)));
         for (std::string word; in >> word;) words.push_back(word);
         std::string madeUp;
-        for (std::size_t k = 0; k < 1 + pick(4); ++k) madeUp += signs[pick(signs.size())];
+        for (std::size_t k = 0; k < 1 + pick(how.longestMadeUp); ++k)
+            madeUp += how.signs[pick(how.signs.size())];
         words.push_back(madeUp);
     }
+    return words;
+}
+
+// Texts and words drawn from a small alphabet of letters in both cases, signs, blanks and
+// bytes beyond ASCII, with a fixed seed: words cut out of the texts and words made up.
+TEST_F(TextSearchTest, DrawnTextsAndWordsFindWhatTheRuleFinds) {
+    auto log = openLog(path());
+    const std::vector<std::string> words =
+        drawTextsAndWords(*log, {20270101,
+                                 {"a", "b", "A", "B", "o", "l", "1", "-", "'", ",", "%", "_", " ",
+                                  " ", "\n", "\xC3\xA9", "\xC3\x89", "\xE2\x80\x94"},
+                                 150,
+                                 150,
+                                 6,
+                                 4});
     for (const std::string& word : words) expectTheRule(*log, path(), word);
     expectTheRule(*log, path(), words[0] + " " + words[1]);
 }
@@ -318,37 +338,20 @@ TEST_F(TextSearchTest, LettersDigitsSignsAndWordsBeyondAsciiFindWhatTheRuleFinds
 // to others, signs, and letters and digits held by many words.
 TEST_F(TextSearchTest, DrawnTextsBeyondAsciiFindWhatTheRuleFinds) {
     auto log = openLog(path());
-    std::mt19937 draw(20270102);
-    const std::vector<std::string> signs{
-        "a",        "E",        "e",        "o",        "1",        "7",        "-",
-        "(",        ")",        ",",        ".",        "!",        " ",        " ",
-        "\xCC\x81", "\xC3\xA9", "\xC3\x89", "\xC3\x9F", "\xCF\x82", "\xCE\xA3", "\xE2\x80\x94",
-        "\xC3\xA6", "\xA9"};
-    const auto pick = [&draw](std::size_t n) {
-        return std::uniform_int_distribution<std::size_t>(0, n - 1)(draw);
-    };
-    std::vector<std::string> texts;
-    std::vector<LogEntry> batch;
-    for (int i = 0; i < 200; ++i) {
-        std::string text;
-        const std::size_t length = 5 + pick(40);
-        for (std::size_t k = 0; k < length; ++k) text += signs[pick(signs.size())];
-        texts.push_back(text);
-        batch.push_back(plainEntry(text));
-    }
-    log->appendAll(std::move(batch));
-    std::vector<std::string> words{"a", "e", "E", "o", "1", "7"};
-    for (int i = 0; i < 100; ++i) {
-        const std::string& text = texts[pick(texts.size())];
-        const std::size_t from = pick(text.size());
-        std::istringstream in(text.substr(from, 1 + pick(5)));
-        for (std::string word; in >> word;) words.push_back(word);
-        std::string madeUp;
-        for (std::size_t k = 0; k < 1 + pick(3); ++k) madeUp += signs[pick(signs.size())];
-        words.push_back(madeUp);
-    }
+    const std::vector<std::string> words = drawTextsAndWords(
+        *log,
+        {20270102,
+         {"a",        "E",        "e",        "o",        "1",        "7",        "-",
+          "(",        ")",        ",",        ".",        "!",        " ",        " ",
+          "\xCC\x81", "\xC3\xA9", "\xC3\x89", "\xC3\x9F", "\xCF\x82", "\xCE\xA3", "\xE2\x80\x94",
+          "\xC3\xA6", "\xA9"},
+         200,
+         100,
+         5,
+         3});
+    for (const char* word : {"a", "e", "E", "o", "1", "7"}) expectTheRule(*log, path(), word);
     for (const std::string& word : words) expectTheRule(*log, path(), word);
-    expectTheRule(*log, path(), words[6] + " " + words[7]);
+    expectTheRule(*log, path(), words[0] + " " + words[1]);
 }
 
 // A search asked again after the log has changed, by this program or another, finds the change.
